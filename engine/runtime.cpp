@@ -1,0 +1,121 @@
+#include "engine/runtime.h"
+
+#include <chrono>
+
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/modules.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+Platform* platform = nullptr;
+bool running = false;
+bool developer = false;
+bool wasFocused = true;
+bool quitBroadcast = false;
+}  // namespace
+
+static Platform* current = nullptr;
+Platform& Platform::Get() {
+  if (!current) throw std::runtime_error("no platform");
+  return *current;
+}
+Platform* Platform::GetOrNull() { return current; }
+void Platform::Set(Platform* p) { current = p; }
+
+std::string Runtime::Start(Platform& p, const RuntimeOptions& options) {
+  std::string error = p.Open(options.platform);
+  if (!error.empty()) return error;
+  platform = &p;
+  Platform::Set(&p);
+  developer = options.developer;
+  Screen::orientationRequest = [](Orientation o) { platform->SetOrientation(o); };
+  Random::Seed(options.seed ? options.seed
+                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Files::SetDataFolder(p.DataFolder());
+  Preferences::Load();
+  FrameLoop::ClearSystems();
+  FrameLoop::AddSystem(Phase::Input, "input", [] { Input::BeginFrame(); });
+  modules::InitRender(p.HasGraphics());
+  modules::InitAudio(!options.platform.headless);
+  modules::RegisterPhysics();
+  modules::RegisterAnimation();
+  modules::RegisterParticles();
+  modules::RegisterUI();
+  modules::RegisterStorage();
+  wasFocused = true;
+  quitBroadcast = false;
+  running = true;
+  if (!options.firstScene.empty()) {
+    if (!SceneManager::Has(options.firstScene)) return "no scene named \"" + options.firstScene + "\"";
+    SceneManager::Load(options.firstScene);
+  }
+  return {};
+}
+
+void Runtime::Frame(float delta, bool draw) {
+  if (!running) return;
+  platform->PumpEvents();
+  bool focused = platform->Focused();
+  if (focused != wasFocused) {
+    wasFocused = focused;
+    FrameLoop::BroadcastFocus(focused);
+  }
+  FrameLoop::RunFrame(delta, draw && platform->HasGraphics());
+  if (draw && platform->HasGraphics()) platform->SwapBuffers();
+}
+
+int Runtime::Run() {
+  const double frame = 1.0 / 60.0;
+  double last = platform->MonotonicSeconds();
+  while (running && !platform->QuitRequested()) {
+    double now = platform->MonotonicSeconds();
+    if (!platform->Focused()) {
+      // Without focus the clock stands still and the process sleeps.
+      platform->PumpEvents();
+      if (platform->Focused() != wasFocused) {
+        wasFocused = platform->Focused();
+        FrameLoop::BroadcastFocus(wasFocused);
+      }
+      platform->Sleep(0.1);
+      last = platform->MonotonicSeconds();
+      continue;
+    }
+    double delta = now - last;
+    if (delta < frame) {
+      platform->Sleep(frame - delta);
+      continue;
+    }
+    last = now;
+    Frame(static_cast<float>(delta), true);
+  }
+  Stop();
+  return 0;
+}
+
+void Runtime::Stop() {
+  if (!running) return;
+  if (!quitBroadcast) {
+    quitBroadcast = true;
+    FrameLoop::BroadcastQuit();
+  }
+  Preferences::Save();
+  FrameLoop::Reset();
+  modules::ShutdownAudio();
+  modules::ShutdownRender();
+  FrameLoop::ClearSystems();
+  Input::Reset();
+  running = false;
+  Platform::Set(nullptr);
+  platform = nullptr;
+}
+
+bool Runtime::Developer() { return developer; }
+bool Runtime::Running() { return running; }
+
+}  // namespace engine

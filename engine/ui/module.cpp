@@ -1,0 +1,5 @@
+#include "engine/modules.h"
+
+namespace engine::modules {
+void RegisterUI() {}
+}  // namespace engine::modules
