@@ -2,6 +2,9 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
@@ -31,20 +34,41 @@ AudioModule& A() {
 
 std::atomic<int> deviceRate{audio::kOutputRate};
 
-void OutputAtRate(void* /*userdata*/, Uint8* stream, int len) {
+// Wall time of the last frame, in steady-clock ticks.
+std::atomic<std::int64_t> lastFrame{0};
+
+std::int64_t Ticks() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+void Output(void* /*userdata*/, Uint8* stream, int len) {
+  // A game without focus runs no frames: its sound stands still too, as on a phone sent to the back.
+  const auto stale = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250));
+  if (Ticks() - lastFrame.load(std::memory_order_relaxed) > stale.count()) {
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    return;
+  }
   audio::Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)), deviceRate);
 }
 
-// Opens the sound device; false leaves the silent back end. Drivers that play to nowhere count as none,
-// so that tests and headless runs mix nothing on another thread.
-bool OpenDevice() {
+bool StartDriver() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("sound: no audio driver ({}); playing silently", SDL_GetError());
     return false;
   }
   A().subsystem = true;
+  return true;
+}
+
+bool DriverIs(std::string_view name) {
   const char* driver = SDL_GetCurrentAudioDriver();
-  if (!driver || std::string_view(driver) == "dummy" || std::string_view(driver) == "disk") {
+  return driver && name == driver;
+}
+
+// Opens the sound device; false leaves the silent back end. Drivers that play to nowhere count as none,
+// so that tests and headless runs mix nothing on another thread.
+bool OpenDevice() {
+  // The disk driver counts as a device only when asked to write somewhere (tests listen to it).
+  if (DriverIs("dummy") || (DriverIs("disk") && !SDL_getenv("SDL_DISKAUDIOFILE"))) {
+    const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info("sound: driver {} plays to nowhere; playing silently", driver ? driver : "none");
     return false;
   }
@@ -53,7 +77,7 @@ bool OpenDevice() {
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
-  want.callback = OutputAtRate;
+  want.callback = Output;
   A().device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!A().device) {
     Log::Warning("sound: no output device ({}); playing silently", SDL_GetError());
@@ -69,11 +93,14 @@ bool OpenDevice() {
 void InitAudio(bool device) {
   ShutdownAudio();
   AudioListener::SetVolume(1);
-  const bool real = device && OpenDevice();
-  Microphone::Reset(real);
+  const bool driver = device && StartDriver();
+  if (driver) OpenDevice();
+  // The dummy driver's "microphone" records nothing; the disk driver's reads a file (tests use it).
+  Microphone::Reset(driver && !DriverIs("dummy"));
   const int serial = ++A().serial;
   FrameLoop::AddSystem(Phase::Animate, "audio", [serial] {
     if (serial != A().serial) return;
+    lastFrame.store(Ticks(), std::memory_order_relaxed);
     audio::Advance(Time::UnscaledNow());
     Microphone::Pump();
   });

@@ -17,6 +17,7 @@ float At(const std::vector<float>& mix, float seconds) {
 struct PitchCase {
   float pitch;
   float seconds;  // how long a one-second clip lasts
+  friend void PrintTo(const PitchCase& c, std::ostream* os) { *os << "pitch " << c.pitch; }
 };
 
 class AudioPitchTest : public AudioTest, public ::testing::WithParamInterface<PitchCase> {};
