@@ -26,8 +26,8 @@ struct Recorder {
 };
 
 Recorder& R() {
-  static Recorder r;
-  return r;
+  static auto* r = new Recorder;  // never destroyed: the capture thread may outlive the statics
+  return *r;
 }
 
 void Capture(void* /*userdata*/, Uint8* stream, int len) {

@@ -33,9 +33,10 @@ struct MixerState {
   VoiceId nextId = 1;
 };
 
+// Never destroyed: sources and the device thread may still reach it while statics are torn down.
 MixerState& M() {
-  static MixerState m;
-  return m;
+  static auto* m = new MixerState;
+  return *m;
 }
 
 std::atomic<float> listenerVolume{1};
