@@ -1,6 +1,9 @@
 #include "engine/scene/object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/scene/log.h"
@@ -219,7 +222,11 @@ SequenceHandle Behaviour::Run(Sequence s) {
 }
 
 std::string Behaviour::Describe() const {
-  std::string type = typeid(*this).name();
+  const char* raw = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : raw;
+  std::free(demangled);
   return fmt::format("{} on {}", type, object_ ? object_->Path() : std::string("(no object)"));
 }
 
