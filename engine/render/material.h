@@ -15,7 +15,7 @@ enum class ShaderKind {
 };
 
 // A shader with named properties. Toon reads _Color, _ShadowColor, _Rim, _Gloss, _OutlineWidth
-// (world units, 0 draws none) and _OutlineColor (multiplies the surface colour).
+// (the mesh's units, 0 draws none) and _OutlineColor (multiplies the surface colour).
 class Material {
  public:
   // Made in the current scene and released when it ends (properties cleared, Released() true).

@@ -1,5 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/mesh_gpu.h"
 
 namespace engine {
@@ -58,6 +61,8 @@ void MeshRenderer::Submit() {
   d.mesh = mesh;
   d.material = material;
   d.antiAlias = antiAlias;
+  const Vec3 scale = Object().LossyScale();
+  d.outlineScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   render::QueueMesh(std::move(d), Key(), LayerMask());
 }
 

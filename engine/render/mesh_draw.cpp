@@ -191,7 +191,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   glCullFace(GL_BACK);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   ++St().drawCalls;
-  const float outline = toon ? mat->GetFloat("_OutlineWidth", 0.011f) : 0;
+  const float outline = toon ? mat->GetFloat("_OutlineWidth", 0.011f) * d.outlineScale : 0;
   if (outline > 0) {
     // The inverted hull: the back faces of a slightly swollen copy show around the silhouette.
     glUniform1i(g.uMode, 2);
