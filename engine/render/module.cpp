@@ -81,7 +81,7 @@ void InitRender(bool graphics) {
     render::InitMeshPipeline();
   }
   FrameLoop::AddSystem(Phase::Draw, "render", render::SubmitRenderers);
-  FrameLoop::AddSystem(Phase::EndOfFrame, "render", render::EndFrame);
+  FrameLoop::AddSystem(Phase::Present, "render", render::EndFrame);
   st.unloadConnection = SceneManager::sceneUnloading.Connect([](const std::string&) { Sprites::UnloadSceneAtlases(); });
 }
 

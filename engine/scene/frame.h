@@ -12,7 +12,8 @@ enum class Phase {
   Input,
   UI,
   Animate,  // after sequences: animators and their events, particles
-  Draw,
+  Draw,     // renderers submit their geometry (only in frames that are drawn)
+  Present,  // every frame: the renderer draws what was submitted, or drops it
   EndOfFrame,  // after destruction: preferences reach the disk, etc.
   SceneChanged,
 };

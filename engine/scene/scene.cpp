@@ -390,6 +390,7 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
   RunPhase(Phase::Animate);
   ForEachLive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
   if (draw) RunPhase(Phase::Draw);
+  RunPhase(Phase::Present);
   Scheduler::ResumeEndOfFrame();
   for (Scene* s : scenes)
     if (s) {
