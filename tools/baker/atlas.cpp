@@ -46,12 +46,8 @@ BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites
     Image& page = built.pages[static_cast<size_t>(at.page)];
     bool alone = page.width == s.image.width && page.height == s.image.height && at.x == 0;
     Blit(s.image, page, at.x, at.y, alone ? 0 : kPadding);
-    index["sprites"][s.name] = {{"page", at.page},
-                                {"x", at.x},
-                                {"y", at.y},
-                                {"w", s.image.width},
-                                {"h", s.image.height},
-                                {"pivot", s.meta.pivot},
+    index["sprites"][s.name] = {{"page", at.page},        {"x", at.x},           {"y", at.y},
+                                {"w", s.image.width},     {"h", s.image.height}, {"pivot", s.meta.pivot},
                                 {"border", s.meta.border}};
   }
   // One sprite a line: short to read, and a diff of two bakes shows which sprites moved.

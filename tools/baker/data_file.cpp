@@ -45,8 +45,8 @@ void CheckData(const std::filesystem::path& source) {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
-      throw BakeError(source, "not valid XML at " + Place(text, static_cast<size_t>(parsed.offset)) + ": " +
-                                  parsed.description());
+      throw BakeError(
+          source, "not valid XML at " + Place(text, static_cast<size_t>(parsed.offset)) + ": " + parsed.description());
     }
   }
 }

@@ -23,7 +23,8 @@ namespace {
 void BakeSvg(const fs::path& source, const fs::path& png, const fs::path& record) {
   baker::SpriteMeta meta = baker::ReadSvgMeta(source);
   fs::create_directories(png.parent_path());
-  baker::ProcessResult rendered = baker::RunProcess({"rsvg-convert", "--format=png", "-o", png.string(), source.string()});
+  baker::ProcessResult rendered =
+      baker::RunProcess({"rsvg-convert", "--format=png", "-o", png.string(), source.string()});
   if (rendered.status != 0) throw baker::BakeError(source, "rsvg-convert cannot draw it:\n" + rendered.output);
   baker::WriteSpriteRecord(record, source.stem().string(), png, meta);
 }

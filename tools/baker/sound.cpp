@@ -79,8 +79,26 @@ void BakeSound(const fs::path& source, const fs::path& output, const fs::path& w
   if (ext == ".abc") {
     fs::path midi = workDir / "score.mid";
     ScoreToMidi(source, midi);
-    Run(source, {"fluidsynth", "-n", "-i", "-q", "-R", "1", "-C", "0", "-g", "0.6", "-r", "44100", "-T", "wav", "-O",
-                 "s16", "-F", raw.string(), soundFont.string(), midi.string()});
+    Run(source, {"fluidsynth",
+                 "-n",
+                 "-i",
+                 "-q",
+                 "-R",
+                 "1",
+                 "-C",
+                 "0",
+                 "-g",
+                 "0.6",
+                 "-r",
+                 "44100",
+                 "-T",
+                 "wav",
+                 "-O",
+                 "s16",
+                 "-F",
+                 raw.string(),
+                 soundFont.string(),
+                 midi.string()});
     if (music) loopSeconds = MidiLoopSeconds(midi);
   } else if (ext == ".sox") {
     Run(source, ParseRecipe(ReadFile(source), source, raw));

@@ -58,8 +58,8 @@ SpriteMeta ParseSvgMeta(const std::string& text, const std::filesystem::path& fi
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    throw BakeError(file, std::string("not valid XML: ") + parsed.description() + " at byte " +
-                              std::to_string(parsed.offset));
+    throw BakeError(
+        file, std::string("not valid XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
   }
   pugi::xml_node root = doc.document_element();
   std::string_view rootName = root.name();

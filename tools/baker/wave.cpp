@@ -56,8 +56,8 @@ Wave ReadWav(const std::filesystem::path& file) {
       haveFormat = true;
     } else if (std::memcmp(chunk, "data", 4) == 0 && haveFormat) {
       int step = bits / 8;
-      bool ok = wave.channels > 0 && ((format == 1 && (bits == 16 || bits == 24 || bits == 32)) ||
-                                      (format == 3 && bits == 32));
+      bool ok = wave.channels > 0 &&
+                ((format == 1 && (bits == 16 || bits == 24 || bits == 32)) || (format == 3 && bits == 32));
       if (!ok) throw BakeError(file, "has a sample format the baker does not read");
       for (size_t i = body; i + static_cast<size_t>(step) <= body + available; i += static_cast<size_t>(step)) {
         const unsigned char* p = &bytes[i];
