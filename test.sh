@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 source tools/prepare.sh
 velmora_prepare
 echo "velmora: running tests"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cd build && ctest --output-on-failure -j"$(nproc)"
