@@ -17,6 +17,7 @@ struct Box {
 void ExpectValid(const std::vector<PackSize>& sizes, const baker::PackResult& r, int maxPage, int pad) {
   ASSERT_EQ(r.placements.size(), sizes.size());
   std::vector<Box> boxes;
+  boxes.reserve(sizes.size());
   for (size_t i = 0; i < sizes.size(); ++i) {
     const auto& at = r.placements[i];
     ASSERT_GE(at.page, 0);

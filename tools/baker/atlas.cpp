@@ -29,6 +29,7 @@ std::string PageName(const std::string& atlas, size_t page) { return atlas + "-"
 BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites) {
   std::sort(sprites.begin(), sprites.end(), [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
   std::vector<PackSize> sizes;
+  sizes.reserve(sprites.size());
   for (const AtlasSprite& s : sprites) sizes.push_back({s.image.width, s.image.height});
   PackResult packed = Pack(sizes, kMaxPage, kPadding);
 

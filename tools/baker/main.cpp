@@ -31,6 +31,7 @@ void BakeSvg(const fs::path& source, const fs::path& png, const fs::path& record
 
 void BakeAtlas(const std::string& name, const fs::path& outDir, const std::vector<std::string>& records) {
   std::vector<baker::AtlasSprite> sprites;
+  sprites.reserve(records.size());
   for (const std::string& r : records) sprites.push_back(baker::ReadSpriteRecord(r));
   baker::WriteAtlas(name, baker::BuildAtlas(name, std::move(sprites)), outDir);
 }

@@ -15,6 +15,7 @@ ProcessResult RunProcess(const std::vector<std::string>& args) {
   int pipeFds[2];
   if (args.empty() || pipe(pipeFds) != 0) return result;
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
