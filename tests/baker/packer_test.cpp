@@ -48,6 +48,7 @@ TEST(Packer, PlacesManySpritesOnSeveralPagesWithoutOverlap) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> side(1, 400);
   std::vector<PackSize> sizes;
+  sizes.reserve(300);
   for (int i = 0; i < 300; ++i) sizes.push_back({side(random), side(random)});
   auto result = Pack(sizes, 1024, 2);
   EXPECT_GT(result.pages.size(), 1u);  // about 12 million pixels cannot fit one 1024 page
