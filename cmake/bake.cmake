@@ -123,7 +123,7 @@ function(velmora_bake_all dir target)
     velmora_sound(${sound})
   endforeach()
 
-  foreach(folder data Localisation)
+  foreach(folder data Localisation "Languages List")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/${folder}/*)
     foreach(file IN LISTS files)
       get_filename_component(base ${file} NAME)

@@ -79,7 +79,9 @@ void AudioManager::PlaySoundById(int id, SoundType soundType) {
     return;
   }
   switch (soundType) {
-    case SoundType::Click: PlayOnce(*sound); break;
+    case SoundType::Click:
+      PlayOnce(*sound);
+      break;
     case SoundType::Area: {
       AudioSource* free = nullptr;
       for (auto& h : areaSounds)
@@ -126,7 +128,8 @@ void AudioManager::PlaySoundById(int id, SoundType soundType) {
       free->Play();
       break;
     }
-    default: Log::Info("No sound Type {}", static_cast<int>(soundType));
+    default:
+      Log::Info("No sound Type {}", static_cast<int>(soundType));
   }
 }
 
@@ -142,7 +145,8 @@ void AudioManager::PlayPotionSound(PotionType potionType) {
     Log::Info("No potion type: {}", engine::EnumName(potionType));
     return;
   }
-  if (isSoundOn && static_cast<std::size_t>(position) < soundDatas.size()) PlayOnce(soundDatas[static_cast<std::size_t>(position)]);
+  if (isSoundOn && static_cast<std::size_t>(position) < soundDatas.size())
+    PlayOnce(soundDatas[static_cast<std::size_t>(position)]);
 }
 
 void AudioManager::StopAllAreaSoundEffects() {

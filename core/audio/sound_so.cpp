@@ -22,7 +22,9 @@ std::vector<SoundSO> LoadSoundTable(const std::string& resource) {
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
     const auto& e = j[i];
-    auto bad = [&](const char* field) { engine::Log::Error("{}: entry {}: bad or missing \"{}\"", resource, i, field); };
+    auto bad = [&](const char* field) {
+      engine::Log::Error("{}: entry {}: bad or missing \"{}\"", resource, i, field);
+    };
     if (!e.is_object() || !e.contains("id") || !e["id"].is_number_integer()) {
       bad("id");
       continue;
@@ -30,16 +32,22 @@ std::vector<SoundSO> LoadSoundTable(const std::string& resource) {
     SoundSO s;
     s.id = e["id"].get<int>();
     if (e.contains("pitch")) {
-      if (!e["pitch"].is_number()) bad("pitch");
-      else s.pitch = e["pitch"].get<float>();
+      if (!e["pitch"].is_number())
+        bad("pitch");
+      else
+        s.pitch = e["pitch"].get<float>();
     }
     if (e.contains("volume")) {
-      if (!e["volume"].is_number()) bad("volume");
-      else s.volume = e["volume"].get<float>();
+      if (!e["volume"].is_number())
+        bad("volume");
+      else
+        s.volume = e["volume"].get<float>();
     }
     if (e.contains("loop")) {
-      if (!e["loop"].is_boolean()) bad("loop");
-      else s.loop = e["loop"].get<bool>();
+      if (!e["loop"].is_boolean())
+        bad("loop");
+      else
+        s.loop = e["loop"].get<bool>();
     }
     if (!e.contains("clips") || !e["clips"].is_array() || e["clips"].empty()) {
       bad("clips");

@@ -43,8 +43,8 @@ int LocalDateTime::Day() const {
 }
 
 std::int64_t DateBinary::UtcTicks(TimePoint t) {
-  auto units = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-      t.time_since_epoch());
+  auto units =
+      std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(t.time_since_epoch());
   return kUnixEpochTicks + units.count();
 }
 

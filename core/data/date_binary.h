@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstdint>
 
-
-
 using TimePoint = std::chrono::system_clock::time_point;
 
 struct LocalDateTime {
@@ -41,5 +39,3 @@ class DateBinary {
   static std::int64_t UtcOffsetSeconds(TimePoint t);
   static bool IsValid(std::int64_t binary);
 };
-
-

@@ -10,9 +10,9 @@
 #include "core/data/types.h"
 
 struct DailyQuest {
-  int currentKeysCount = 0;   // keys collected today
+  int currentKeysCount = 0;    // keys collected today
   int currentMinigameId = -1;  // mini-game of the current quest step; -1: none
-  bool isChestOpen = false;   // today's chest was opened
+  bool isChestOpen = false;    // today's chest was opened
   DailyQuest() = default;
   explicit DailyQuest(int minigameId) : currentMinigameId(minigameId) {}
   bool IsMinigameHasQuest(int gameId) const { return currentMinigameId == gameId; }
@@ -106,7 +106,7 @@ struct PlayerData {
   int endlessJumperControlType = 0;
   std::vector<PlayerInteriorComponent> playerInteriorIgnoreLevelComponents;
   std::vector<PetClothesComponent> petCastomozationIgnoreLevelComponents;
-  std::vector<PlayerInteriorComponent> newInteriorComponents;  // never filled
+  std::vector<PlayerInteriorComponent> newInteriorComponents;      // never filled
   std::vector<PetClothesComponent> newPetCastomozationComponents;  // never filled
 
   // A new record; its dates are `nowBinary` (the local time of its creation).

@@ -35,10 +35,14 @@ void PlayerDataManager::SetPlayerCristals(int v) {
 
 bool PlayerDataManager::IsEnoughMoney(int cost, MoneyType moneyType) const {
   switch (moneyType) {
-    case MoneyType::Cristal: return data_.cristalsCount >= cost;
-    case MoneyType::Gold: return data_.goldCount >= cost;
-    case MoneyType::VideoRevard: return true;
-    case MoneyType::Money: return false;
+    case MoneyType::Cristal:
+      return data_.cristalsCount >= cost;
+    case MoneyType::Gold:
+      return data_.goldCount >= cost;
+    case MoneyType::VideoRevard:
+      return true;
+    case MoneyType::Money:
+      return false;
   }
   return false;
 }

@@ -12,8 +12,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
-using engine::Log;
 using Dravik::Utility::Encryptor::Decipher;
+using engine::Log;
 
 namespace {
 std::int64_t NowBinary() { return DateBinary::ToBinary(engine::WallClock::Now()); }
@@ -198,8 +198,12 @@ void PlayerDataManager::AddSickness(float value, HealthReduceReason reason) {
     case HealthReduceReason::Games:
       chosen = engine::Random::Value() > 0.5f ? SicknessType::Scratch : SicknessType::Splinter;
       break;
-    case HealthReduceReason::Food: chosen = SicknessType::Nausea; break;
-    case HealthReduceReason::BeingAway: chosen = SicknessType::Cold; break;
+    case HealthReduceReason::Food:
+      chosen = SicknessType::Nausea;
+      break;
+    case HealthReduceReason::BeingAway:
+      chosen = SicknessType::Cold;
+      break;
   }
   MakePetSick(true, chosen);
   for (int band = oldBand + 1; band < newBand; ++band) {
@@ -213,7 +217,8 @@ void PlayerDataManager::AddSickness(float value, HealthReduceReason reason) {
 }
 
 void PlayerDataManager::AddSickness(SicknessType sickness) {
-  if (!IsPetSick(sickness)) SetSicknessCurrent(data_.sicknessCurrent + static_cast<int>(SicknessMax) / kSicknessTypeCount);
+  if (!IsPetSick(sickness))
+    SetSicknessCurrent(data_.sicknessCurrent + static_cast<int>(SicknessMax) / kSicknessTypeCount);
   MakePetSick(true, sickness);
 }
 
@@ -230,8 +235,10 @@ bool PlayerDataManager::IsPetSick(HealthReduceReason reason) const {
   switch (reason) {
     case HealthReduceReason::Games:
       return IsPetSick(SicknessType::Cold) || IsPetSick(SicknessType::Scratch) || IsPetSick(SicknessType::Splinter);
-    case HealthReduceReason::Food: return IsPetSick(SicknessType::Cold) || IsPetSick(SicknessType::Nausea);
-    case HealthReduceReason::BeingAway: return IsPetSick(SicknessType::Cold);
+    case HealthReduceReason::Food:
+      return IsPetSick(SicknessType::Cold) || IsPetSick(SicknessType::Nausea);
+    case HealthReduceReason::BeingAway:
+      return IsPetSick(SicknessType::Cold);
   }
   return false;
 }
@@ -254,8 +261,8 @@ void PlayerDataManager::ApplyOfflineDecay(double minutesAway) {
   SetToiletCurrent(data_.toiletCurrent - m / 3.5f * ToiletMax * 0.01f);
   SetShowerCurrent(data_.showerCurrent - m / 6.0f * ShowerMax * 0.01f);
   const long long wholeHours = static_cast<long long>(std::min(hours, 1e12));
-  SetTeethCleannessParameter(static_cast<int>(std::max<long long>(
-      data_.teethCleannessParameter - wholeHours / 2, std::numeric_limits<int>::min())));
+  SetTeethCleannessParameter(static_cast<int>(
+      std::max<long long>(data_.teethCleannessParameter - wholeHours / 2, std::numeric_limits<int>::min())));
   if (data_.isLightOn)
     SetSleepCurrent(data_.sleepCurrent - 2 * m * SleepMax * 0.01f);
   else

@@ -25,22 +25,29 @@ std::string AssetPath(const std::string& name) { return "Localisation/" + name +
 SystemLanguage Localisation::LanguageOfLocale(std::string_view locale) {
   std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
   static const std::pair<const char*, SystemLanguage> table[] = {
-      {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-      {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-      {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
-      {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},
-      {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
-      {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
-      {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-      {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-      {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-      {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
-      {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian},
-      {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-      {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
-      {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
-      {"vi", SystemLanguage::Vietnamese}, {"C", SystemLanguage::English},     {"POSIX", SystemLanguage::English},
-      {"", SystemLanguage::English}};
+      {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+      {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+      {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+      {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+      {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+      {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+      {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+      {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+      {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+      {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+      {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+      {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+      {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+      {"nb", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+      {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+      {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+      {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+      {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+      {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+      {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+      {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+      {"vi", SystemLanguage::Vietnamese},    {"C", SystemLanguage::English},
+      {"POSIX", SystemLanguage::English},    {"", SystemLanguage::English}};
   for (auto& [c, lang] : table)
     if (code == c) return lang;
   return SystemLanguage::Unknown;

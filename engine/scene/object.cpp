@@ -164,9 +164,7 @@ void GameObject::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->Inver
 
 Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
-void GameObject::SetRotation(Quat q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q;
-}
+void GameObject::SetRotation(Quat q) { localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q; }
 
 Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 

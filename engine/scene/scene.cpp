@@ -263,7 +263,9 @@ void Destroy(Behaviour& b) {
 
 // ---------------------------------------------------------------- SceneManager
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { St().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+  St().builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::Has(std::string_view name) { return St().builders.find(name) != St().builders.end(); }
 

@@ -1,8 +1,9 @@
 // The house's sound player: pools that grow and reuse, pet sounds that cut the last one, the potion's
 // swallowed chewing sound, and the switches.
+#include "core/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "core/audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/modules.h"
 #include "engine/scene/frame.h"

@@ -1,9 +1,10 @@
 // Texts follow the device until the player picks a language, and a missing key shows "^" + key.
+#include "core/localisation/localisation.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "core/localisation/localisation.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/log.h"
 #include "engine/storage/files.h"
@@ -18,7 +19,8 @@ class LocalisationTest : public ::testing::Test {
     root = std::filesystem::temp_directory_path() / "velmora-localisation";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Localisation");
-    Write("English", R"(<resources><string name="Play">Play</string><string name="Only">Only English</string></resources>)");
+    Write("English",
+          R"(<resources><string name="Play">Play</string><string name="Only">Only English</string></resources>)");
     Write("French", R"(<resources><string name="Play">Jouer</string></resources>)");
     Write("Serbian", R"(<resources><string name="Play">Igraj</string></resources>)");
     Write("Croatian", R"(<resources><string name="Play">Igraj!</string></resources>)");

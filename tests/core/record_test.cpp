@@ -21,19 +21,58 @@ using Dravik::Utility::Encryptor::Decipher;
 namespace {
 
 TEST(Record, WritesThe52KeysInFieldOrder) {
-  const char* keys[] = {"isCompleteTutorial", "dailyQuestNotification", "sounds", "music", "pushNotification",
-                        "notificationSound", "toiletDoor", "isLightOn", "goldCount", "cristalsCount", "isNoAds", "is2X",
-                        "currentLocation", "petName", "petLevel", "boostXP", "petExperienceeMax",
-                        "petExperienceCurrent", "petSize", "hungryCurrent", "intertainmentCurrent",
-                        "musicEntertainmentCurrent", "toiletCurrent", "showerCurrent", "sleepCurrent",
-                        "sicknessCurrent", "petSickness", "dailyRewardReceived", "gameCloseTimeBinary",
-                        "lastShowerTimeBinary", "lastTeethCleaningTimeBinary", "teethCleannessParameter",
-                        "nextDayDateBinary", "rouletteAwailableDateBinary", "currentQuestData", "todayQuestsId",
-                        "daysInRow", "isDailyRewardShow", "isDailyOfferShow", "isDailyQuestShow", "isHungryGiftShow",
-                        "playerFoods", "playerPotions", "playerInteriorComponents", "playerToothpasteBuyDate",
-                        "petCastomozationComponents", "minigamesStat", "endlessJumperControlType",
-                        "playerInteriorIgnoreLevelComponents", "petCastomozationIgnoreLevelComponents",
-                        "newInteriorComponents", "newPetCastomozationComponents"};
+  const char* keys[] = {"isCompleteTutorial",
+                        "dailyQuestNotification",
+                        "sounds",
+                        "music",
+                        "pushNotification",
+                        "notificationSound",
+                        "toiletDoor",
+                        "isLightOn",
+                        "goldCount",
+                        "cristalsCount",
+                        "isNoAds",
+                        "is2X",
+                        "currentLocation",
+                        "petName",
+                        "petLevel",
+                        "boostXP",
+                        "petExperienceeMax",
+                        "petExperienceCurrent",
+                        "petSize",
+                        "hungryCurrent",
+                        "intertainmentCurrent",
+                        "musicEntertainmentCurrent",
+                        "toiletCurrent",
+                        "showerCurrent",
+                        "sleepCurrent",
+                        "sicknessCurrent",
+                        "petSickness",
+                        "dailyRewardReceived",
+                        "gameCloseTimeBinary",
+                        "lastShowerTimeBinary",
+                        "lastTeethCleaningTimeBinary",
+                        "teethCleannessParameter",
+                        "nextDayDateBinary",
+                        "rouletteAwailableDateBinary",
+                        "currentQuestData",
+                        "todayQuestsId",
+                        "daysInRow",
+                        "isDailyRewardShow",
+                        "isDailyOfferShow",
+                        "isDailyQuestShow",
+                        "isHungryGiftShow",
+                        "playerFoods",
+                        "playerPotions",
+                        "playerInteriorComponents",
+                        "playerToothpasteBuyDate",
+                        "petCastomozationComponents",
+                        "minigamesStat",
+                        "endlessJumperControlType",
+                        "playerInteriorIgnoreLevelComponents",
+                        "petCastomozationIgnoreLevelComponents",
+                        "newInteriorComponents",
+                        "newPetCastomozationComponents"};
   auto j = nlohmann::ordered_json::parse(ToJson(PlayerData::New(0)));
   ASSERT_EQ(j.size(), std::size(keys));
   std::size_t i = 0;
@@ -142,7 +181,8 @@ TEST_F(RecordFixture, DamagedSavesGiveANewRecordAndStayOnTheDiskByteForByte) {
     m.SaveData();
     bool kept = false;
     for (auto& e : std::filesystem::directory_iterator(Folder()))
-      if (e.path().filename().string().find(".damaged-") != std::string::npos && *engine::Files::Read(e.path()) == bytes)
+      if (e.path().filename().string().find(".damaged-") != std::string::npos &&
+          *engine::Files::Read(e.path()) == bytes)
         kept = true;
     EXPECT_TRUE(kept) << "damaged file " << n << " was not kept byte for byte";
   }
@@ -150,9 +190,16 @@ TEST_F(RecordFixture, DamagedSavesGiveANewRecordAndStayOnTheDiskByteForByte) {
 }
 
 TEST_F(RecordFixture, EachFieldNullNegativeHugeOrOfAnotherTypeStillStartsAndSaves) {
-  const auto base = nlohmann::ordered_json::parse(ToJson(PlayerData::New(DateBinary::ToBinary(engine::WallClock::Now()))));
-  const nlohmann::json odd[] = {nullptr, -1, -9223372036854775807LL - 1, 1e300, "text", nlohmann::json::array({1, "x"}),
-                                nlohmann::json::object({{"a", 1}}), true};
+  const auto base =
+      nlohmann::ordered_json::parse(ToJson(PlayerData::New(DateBinary::ToBinary(engine::WallClock::Now()))));
+  const nlohmann::json odd[] = {nullptr,
+                                -1,
+                                -9223372036854775807LL - 1,
+                                1e300,
+                                "text",
+                                nlohmann::json::array({1, "x"}),
+                                nlohmann::json::object({{"a", 1}}),
+                                true};
   for (auto& [key, _] : base.items()) {
     for (const auto& value : odd) {
       auto j = base;

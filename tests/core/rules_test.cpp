@@ -12,7 +12,8 @@ using M = PlayerDataManager;
 TEST_F(RecordFixture, SettersClampRoundHalfToEvenAndRaiseOnEveryWrite) {
   auto& m = StartManager();
   int raised = 0;
-  struct Listener : engine::Alive {} owner;
+  struct Listener : engine::Alive {
+  } owner;
   M::HungryChangeCullback.Connect(&owner, [&] { ++raised; });
   struct Case {
     float in, stored;
@@ -35,7 +36,8 @@ TEST_F(RecordFixture, SettersClampRoundHalfToEvenAndRaiseOnEveryWrite) {
 TEST_F(RecordFixture, OneLevelPerCheckWithTheRequirementsOfTheTable) {
   auto& m = StartManager();
   std::vector<int> levels;
-  struct Listener : engine::Alive {} owner;
+  struct Listener : engine::Alive {
+  } owner;
   M::PetLevelupCullback.Connect(&owner, [&](int l) { levels.push_back(l); });
   m.SetPetExperienceCurrent(250);
   m.CheckLevel();
@@ -127,7 +129,7 @@ TEST_F(RecordFixture, NinetyMinutesAwayDecayOnceEvenAfterAFocusLossElsewhere) {
   }
   AdvanceMinutes(90);
   {
-    auto& m = StartManager();  // e.g. the splash or a mini-game: accounts only up to its creation
+    auto& m = StartManager();                // e.g. the splash or a mini-game: accounts only up to its creation
     EXPECT_FLOAT_EQ(m.HungryCurrent(), 50);  // 70 - 90 / 4.5
     EXPECT_FLOAT_EQ(m.ShowerCurrent(), 55);
     EXPECT_FLOAT_EQ(m.SleepCurrent(), 0);

@@ -1,7 +1,7 @@
 // The save file's cipher agrees with openssl's aes-256-ecb and rejects damaged text.
-#include <gtest/gtest.h>
-
 #include "engine/storage/cipher.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -176,8 +176,8 @@ TEST(Signal, SurvivesChangesFromInsideAHandlerAndSkipsDestroyedListeners) {
   Connection second = 0;
   s.Connect([&](int) {
     calls.push_back("first");
-    s.Disconnect(second);                                   // detaching a later one: it is skipped
-    s.Connect([&](int) { calls.push_back("added"); });       // attached meanwhile: waits for the next raise
+    s.Disconnect(second);                               // detaching a later one: it is skipped
+    s.Connect([&](int) { calls.push_back("added"); });  // attached meanwhile: waits for the next raise
   });
   second = s.Connect([&](int) { calls.push_back("second"); });
   s(1);
@@ -189,7 +189,8 @@ TEST(Signal, SurvivesChangesFromInsideAHandlerAndSkipsDestroyedListeners) {
   Signal<> t;
   int count = 0;
   {
-    struct Owner : Alive {} owner;
+    struct Owner : Alive {
+    } owner;
     t.Connect(&owner, [&] { ++count; });
     t();
   }

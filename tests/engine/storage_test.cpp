@@ -77,7 +77,9 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossALoad) {
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartEmpty) {
   for (const char* damaged : {"{\"MusicOn\": {\"i\": 1", "[1,2]", "{\"x\": 5}", "\xff\xfe"}) {
-    { std::ofstream(dir / "preferences.json") << damaged; }
+    {
+      std::ofstream(dir / "preferences.json") << damaged;
+    }
     Preferences::Load();
     EXPECT_FALSE(Preferences::HasKey("MusicOn")) << damaged;
     EXPECT_FALSE(std::filesystem::exists(dir / "preferences.json")) << damaged;
