@@ -16,13 +16,13 @@ void Rigidbody2D::OnEnable() { detail::World2D::Of(Object()).AddBody(*this); }
 
 void Rigidbody2D::OnDisable() {
   // Out of the world: its velocity and contacts are gone (exits are sent now).
-  if (link_) detail::World2D::Of(Object()).RemoveBody(*this);
+  if (link_) link_->world->RemoveBody(*this);
   pendingVelocity_ = {0, 0};
   pendingAngularVelocity_ = 0;
 }
 
 void Rigidbody2D::Apply() {
-  if (link_) detail::World2D::Of(Object()).ApplySettings(*this);
+  if (link_) link_->world->ApplySettings(*this);
 }
 
 void Rigidbody2D::SetType(BodyType type) {
@@ -92,11 +92,11 @@ float Rigidbody2D::Rotation() const {
 
 void Rigidbody2D::SetPosition(Vec2 position) {
   Object().SetPosition(position);
-  if (link_) detail::World2D::Of(Object()).Teleport(*link_, detail::PoseOf(Object()));
+  if (link_) link_->world->Teleport(*link_, detail::PoseOf(Object()));
 }
 void Rigidbody2D::SetRotation(float degrees) {
   Object().SetRotation(RotationZ(degrees));
-  if (link_) detail::World2D::Of(Object()).Teleport(*link_, detail::PoseOf(Object()));
+  if (link_) link_->world->Teleport(*link_, detail::PoseOf(Object()));
 }
 void Rigidbody2D::MovePosition(Vec2 position) {
   if (!link_) return;

@@ -42,6 +42,16 @@ Rigidbody2D* OwnerBody(const GameObject& o) {
 
 }  // namespace
 
+Placement PlacementOf(const GameObject& collider, const GameObject& body) {
+  // The collider object's world matrix seen from the body's unscaled frame: R(-angle) (M - position).
+  Mat4 m = collider.LocalToWorld();
+  Pose2 bp = PoseOf(body);
+  float cs = std::cos(-bp.angle), sn = std::sin(-bp.angle);
+  auto rot = [&](Vec2 v) { return Vec2(cs * v.x - sn * v.y, sn * v.x + cs * v.y); };
+  Vec2 ax = rot({m[0][0], m[0][1]}), ay = rot({m[1][0], m[1][1]}), t = rot(Vec2(m[3][0], m[3][1]) - bp.position);
+  return {{ax.x, ax.y, ay.x, ay.y, t.x, t.y}};
+}
+
 Pose2 PoseOf(const GameObject& o) {
   Vec3 x = o.Rotation() * Vec3(1, 0, 0);
   Vec3 p = o.Position();
@@ -53,15 +63,51 @@ World2D::World2D() : world_(std::make_unique<b2World>(ToB2(GravityNow()))), list
   world_->SetContactFilter(listener_.get());
 }
 
+namespace {
+// Bodies and colliders of kept objects whose world went with its scene; the next world takes them.
+std::vector<Handle<Rigidbody2D>> orphanBodies;
+std::vector<Handle<Collider2D>> orphanColliders;
+}  // namespace
+
 World2D::~World2D() {
-  // The scene is going: its behaviours were disabled first, so nothing should be left; let go quietly.
-  for (auto& c : colliders_) c->collider->link_ = nullptr;
+  // The scene is going and its own behaviours were disabled first: what is left belongs to kept
+  // objects, which keep their speed and join the next scene's world.
+  for (auto& c : colliders_) {
+    c->collider->link_ = nullptr;
+    orphanColliders.emplace_back(c->collider);
+  }
   for (auto& b : bodies_)
-    if (b->rigidbody) b->rigidbody->link_ = nullptr;
+    if (Rigidbody2D* rb = b->rigidbody) {
+      rb->pendingVelocity_ = ToVec(b->body->GetLinearVelocity());
+      rb->pendingAngularVelocity_ = b->body->GetAngularVelocity() * kRad2Deg;
+      rb->link_ = nullptr;
+      orphanBodies.emplace_back(rb);
+    }
   world_.reset();
 }
 
+World2D& World2D::Of(const GameObject& object) {
+  // Kept objects share the current scene's world, so that they meet what is in it.
+  Scene* current = Scene::CurrentOrNull();
+  Scene& scene = current ? *current : object.OwnerScene();
+  return scene.Service<World2D>();
+}
+
+void World2D::AdoptOrphans() {
+  if (orphanBodies.empty() && orphanColliders.empty()) return;
+  if (!Scene::CurrentOrNull()) return;  // they wait for a scene
+  auto bodies = std::move(orphanBodies);
+  auto colliders = std::move(orphanColliders);
+  orphanBodies.clear();
+  orphanColliders.clear();
+  for (auto& rb : bodies)
+    if (rb && rb->IsActiveAndEnabled() && !rb->link_) Of(rb->Object()).AddBody(*rb);
+  for (auto& c : colliders)
+    if (c && c->IsActiveAndEnabled() && !c->link_) Of(c->Object()).AddCollider(*c);
+}
+
 std::vector<World2D*> World2D::All() {
+  AdoptOrphans();
   std::vector<World2D*> out;
   if (World2D* w = Scene::Persistent().ServiceIfAny<World2D>()) out.push_back(w);
   if (Scene* s = Scene::CurrentOrNull())
@@ -75,6 +121,7 @@ BodyLink* World2D::NewBody(Rigidbody2D* rb, GameObject& object) {
   auto link = std::make_unique<BodyLink>();
   link->id = nextId_++;
   link->rigidbody = rb;
+  link->world = this;
   link->object = &object;
   Pose2 pose = PoseOf(object);
   link->previous = link->current = link->seen = pose;
@@ -127,22 +174,6 @@ void World2D::ApplySettings(Rigidbody2D& rb) {
   UpdateMass(*rb.link_);
 }
 
-void World2D::UpdateMass(BodyLink& link) {
-  b2Body* body = link.body;
-  body->ResetMassData();
-  if (!link.rigidbody || link.rigidbody->UseAutoMass() || body->GetType() != b2_dynamicBody) return;
-  if (!body->GetFixtureList()) return;  // a body with no fixture keeps Box2D's rule: it does not fall
-  b2MassData md;
-  body->GetMassData(&md);
-  const float mass = std::max(link.rigidbody->mass_, 1e-4f);
-  if (md.mass <= 0) return;
-  // Scale the rotational inertia about the centre with the mass; the centre stays.
-  const float centreI = md.I - md.mass * b2Dot(md.center, md.center);
-  md.I = centreI * (mass / md.mass) + mass * b2Dot(md.center, md.center);
-  md.mass = mass;
-  body->SetMassData(&md);
-}
-
 void World2D::AddCollider(Collider2D& c) {
   if (c.link_) return;
   auto link = std::make_unique<ColliderLink>();
@@ -185,14 +216,9 @@ void World2D::Sync() {
     }
     if (!c.dirty && c.owner) {
       // Reshape when the collider moved against its body or its scale changed.
-      Mat4 m = c.collider->Object().LocalToWorld();
-      Pose2 bp = PoseOf(*c.owner->object);
-      float cs = std::cos(-bp.angle), sn = std::sin(-bp.angle);
-      auto rot = [&](Vec2 v) { return Vec2(cs * v.x - sn * v.y, sn * v.x + cs * v.y); };
-      Vec2 ax = rot({m[0][0], m[0][1]}), ay = rot({m[1][0], m[1][1]}), t = rot(Vec2(m[3][0], m[3][1]) - bp.position);
-      const float p[6] = {ax.x, ax.y, ay.x, ay.y, t.x, t.y};
+      Placement p = PlacementOf(c.collider->Object(), *c.owner->object);
       for (int k = 0; k < 6; ++k)
-        if (std::fabs(p[k] - c.placement[k]) > 1e-5f * std::max(1.0f, std::fabs(p[k]))) c.dirty = true;
+        if (std::fabs(p.m[k] - c.placement.m[k]) > 1e-5f * std::max(1.0f, std::fabs(p.m[k]))) c.dirty = true;
     }
     if (!c.dirty) continue;
     BodyLink* same = want ? want : c.ownBody;
@@ -202,7 +228,14 @@ void World2D::Sync() {
       Attach(c, *same);
       continue;
     }
-    Detach(c);
+    // Joined another body (or became static): the pairs carry on, keyed by the collider.
+    DropFixtures(c);
+    c.owner = nullptr;
+    if (want && c.ownBody) {
+      BodyLink* own = c.ownBody;
+      c.ownBody = nullptr;
+      DestroyBody(own);
+    }
     if (want) {
       Attach(c, *want);
     } else {
@@ -210,87 +243,6 @@ void World2D::Sync() {
       Attach(c, *c.ownBody);
     }
   }
-}
-
-void World2D::Attach(ColliderLink& c, BodyLink& owner) {
-  c.owner = &owner;
-  c.dirty = false;
-  Collider2D& col = *c.collider;
-  // Collider space to body space: the object's world matrix, seen from the body's unscaled frame.
-  Mat4 m = col.Object().LocalToWorld();
-  Pose2 bp = PoseOf(*owner.object);
-  float cs = std::cos(-bp.angle), sn = std::sin(-bp.angle);
-  auto rot = [&](Vec2 v) { return Vec2(cs * v.x - sn * v.y, sn * v.x + cs * v.y); };
-  Vec2 ax = rot({m[0][0], m[0][1]}), ay = rot({m[1][0], m[1][1]}), t = rot(Vec2(m[3][0], m[3][1]) - bp.position);
-  const float p[6] = {ax.x, ax.y, ay.x, ay.y, t.x, t.y};
-  std::copy(p, p + 6, c.placement);
-  auto place = [&](Vec2 v) { return ax * (v.x + col.Offset().x) + ay * (v.y + col.Offset().y) + t; };
-  const bool mirrored = ax.x * ay.y - ax.y * ay.x < 0;
-  const float radiusScale = std::max(glm::length(ax), glm::length(ay));
-
-  b2FixtureDef def;
-  def.friction = col.Friction();
-  def.restitution = col.Bounciness();
-  def.density = col.Density();
-  def.isSensor = col.IsTrigger();
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  for (const ShapePiece& piece : col.Pieces()) {
-    switch (piece.kind) {
-      case ShapePiece::Kind::Circle: {
-        if (piece.points.empty()) break;
-        b2CircleShape shape;
-        shape.m_p = ToB2(place(piece.points[0]));
-        shape.m_radius = piece.radius * radiusScale;
-        if (shape.m_radius <= b2_linearSlop) break;
-        def.shape = &shape;
-        c.fixtures.push_back(owner.body->CreateFixture(&def));
-        break;
-      }
-      case ShapePiece::Kind::Polygon: {
-        if (piece.points.size() < 3 || piece.points.size() > b2_maxPolygonVertices) break;
-        std::vector<b2Vec2> pts;
-        for (Vec2 v : piece.points) pts.push_back(ToB2(place(v)));
-        if (mirrored) std::reverse(pts.begin(), pts.end());
-        // Box2D welds corners closer than the slop and gives up on slivers: leave those out.
-        bool ok = true;
-        float area = 0;
-        for (std::size_t k = 0; k < pts.size(); ++k) {
-          b2Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
-          if (b2Distance(a, b) < b2_linearSlop) ok = false;
-          area += b2Cross(a, b);
-        }
-        if (!ok || area * 0.5f < b2_linearSlop * b2_linearSlop) break;
-        b2PolygonShape shape;
-        shape.Set(pts.data(), static_cast<int32>(pts.size()));
-        def.shape = &shape;
-        c.fixtures.push_back(owner.body->CreateFixture(&def));
-        break;
-      }
-      case ShapePiece::Kind::Segment: {
-        if (piece.points.size() < 2) break;
-        b2EdgeShape shape;
-        b2Vec2 a = ToB2(place(piece.points[0])), b = ToB2(place(piece.points[1]));
-        if (b2Distance(a, b) < b2_linearSlop) break;
-        shape.SetTwoSided(a, b);
-        def.shape = &shape;
-        c.fixtures.push_back(owner.body->CreateFixture(&def));
-        break;
-      }
-    }
-  }
-  if (owner.rigidbody) UpdateMass(owner);
-  owner.body->SetAwake(true);
-}
-
-void World2D::DropFixtures(ColliderLink& c) {
-  if (c.owner) {
-    for (b2Fixture* f : c.fixtures) c.owner->body->DestroyFixture(f);
-    if (c.owner->rigidbody) {
-      UpdateMass(*c.owner);
-      c.owner->body->SetAwake(true);
-    }
-  }
-  c.fixtures.clear();
 }
 
 void World2D::Detach(ColliderLink& c) {

@@ -23,10 +23,16 @@ struct Pose2 {
   float angle = 0;  // radians
 };
 
+// Collider space to body space: x axis, y axis, translation (scale and child offsets included).
+struct Placement {
+  float m[6] = {};
+};
+
 // A Box2D body and the object it follows: a Rigidbody2D's, or a static collider's own.
 struct BodyLink {
   std::uint64_t id = 0;              // registration order, for deterministic iteration
   Rigidbody2D* rigidbody = nullptr;  // null for a static collider's own body
+  World2D* world = nullptr;
   GameObject* object = nullptr;
   b2Body* body = nullptr;
   Pose2 previous, current;  // at the last two steps, for drawing in between
@@ -44,7 +50,7 @@ struct ColliderLink {
   BodyLink* owner = nullptr;    // null while waiting to join at the next sync
   BodyLink* ownBody = nullptr;  // the static body made for it when it has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;
-  float placement[6] = {};  // collider space to body space (2x3) when the fixtures were made
+  Placement placement;  // when the fixtures were made
   int layer = 0;
   bool dirty = true;
 };
@@ -56,7 +62,10 @@ class World2D : public SceneService {
  public:
   World2D();
   ~World2D() override;
-  static World2D& Of(const GameObject& object) { return object.OwnerScene().Service<World2D>(); }
+  // The world an object joins: the current scene's (kept objects too), else its own scene's.
+  static World2D& Of(const GameObject& object);
+  // Kept objects whose scene's world is gone join the current one.
+  static void AdoptOrphans();
   // The worlds that exist, the kept objects' first.
   static std::vector<World2D*> All();
 
@@ -125,6 +134,7 @@ class World2D : public SceneService {
 
 // One world pose of an object, in 2D.
 Pose2 PoseOf(const GameObject& o);
+Placement PlacementOf(const GameObject& collider, const GameObject& body);
 // Settings kept by Physics2D.
 bool LayersMeet(int a, int b);
 Vec2 GravityNow();

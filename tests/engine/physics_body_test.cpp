@@ -145,6 +145,20 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyAboveThem) {
   EXPECT_TRUE(Physics2D::OverlapPoint({2, 1}));
 }
 
+TEST_F(PhysicsTest, AKeptBodyFallsOnInTheNextSceneWithItsSpeed) {
+  Load("First");
+  auto& ball = Ball("kept", {0, 0});
+  ball.KeepAcrossScenes();
+  Steps(10);
+  float v = ball.Get<Rigidbody2D>()->Velocity().y;
+  SceneManager::Register("Second", [](Scene&) { Box("floor", {0, -3}, {10, 1}); });
+  SceneManager::Load("Second");
+  Steps(1);
+  EXPECT_NEAR(ball.Get<Rigidbody2D>()->Velocity().y, v - 9.81f * 0.02f, 1e-3f);
+  Steps(100);
+  EXPECT_NEAR(ball.Get<Rigidbody2D>()->Position().y, -2, 0.05f);  // on the new scene's floor
+}
+
 // 100 bodies dropped in a pile: the same inputs give the same positions, to the bit.
 std::vector<Vec2> RunPile(std::uint64_t seed) {
   FrameLoop::Reset();
