@@ -183,7 +183,8 @@ void World2D::SendExits(ColliderLink& c) {
       }
     }
   }
-  if (closing_) return;
+  // A scene being torn down (loaded over, or ended with no scene after it) hears nothing of it.
+  if (closing_ || !Scene::CurrentOrNull()) return;
   for (const Event& e : exits) Deliver(e);
 }
 

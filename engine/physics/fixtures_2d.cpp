@@ -31,6 +31,7 @@ void World2D::Attach(ColliderLink& c, BodyLink& owner) {
   c.dirty = false;
   Collider2D& col = *c.collider;
   c.placement = PlacementOf(col.Object(), *owner.object);
+  c.scale = col.Object().LossyScale();
   const Vec2 ax(c.placement.m[0], c.placement.m[1]), ay(c.placement.m[2], c.placement.m[3]);
   const Vec2 t(c.placement.m[4], c.placement.m[5]);
   auto place = [&](Vec2 v) { return ax * (v.x + col.Offset().x) + ay * (v.y + col.Offset().y) + t; };

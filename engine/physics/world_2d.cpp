@@ -40,6 +40,15 @@ Rigidbody2D* OwnerBody(const GameObject& o) {
   return nullptr;
 }
 
+// The object's transform as the world last left it; any change since was made by code.
+void MarkSeen(BodyLink& b) {
+  b.seenPosition = b.object->Position();
+  b.seenRotation = b.object->Rotation();
+}
+bool MovedByCode(const BodyLink& b) {
+  return b.object->Position() != b.seenPosition || b.object->Rotation() != b.seenRotation;
+}
+
 }  // namespace
 
 Placement PlacementOf(const GameObject& collider, const GameObject& body) {
@@ -124,7 +133,8 @@ BodyLink* World2D::NewBody(Rigidbody2D* rb, GameObject& object) {
   link->world = this;
   link->object = &object;
   Pose2 pose = PoseOf(object);
-  link->previous = link->current = link->seen = pose;
+  link->previous = link->current = link->written = pose;
+  MarkSeen(*link);
   b2BodyDef def;
   def.type = rb ? B2Type(rb->Type()) : b2_staticBody;
   def.position = ToB2(pose.position);
@@ -144,6 +154,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
   if (rb.link_) return;
   BodyLink* link = NewBody(&rb, rb.Object());
   rb.link_ = link;
+  ++bodyEpoch_;
   ApplySettings(rb);
   link->body->SetLinearVelocity(ToB2(rb.pendingVelocity_));
   link->body->SetAngularVelocity(rb.pendingAngularVelocity_ * kDeg2Rad);
@@ -160,6 +171,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
   for (auto& c : colliders_)
     if (c->owner == link) Detach(*c);
   rb.link_ = nullptr;
+  ++bodyEpoch_;
   DestroyBody(link);
 }
 
@@ -195,20 +207,25 @@ void World2D::RemoveCollider(Collider2D& c) {
 
 void World2D::Teleport(BodyLink& link, Pose2 pose) {
   link.body->SetTransform(ToB2(pose.position), pose.angle);
-  link.previous = link.current = link.seen = pose;
+  link.previous = link.current = link.written = pose;
+  MarkSeen(link);
   link.body->SetAwake(true);
 }
 
 void World2D::Sync() {
   for (auto& up : bodies_) {
     BodyLink& b = *up;
-    Pose2 now = PoseOf(*b.object);
-    if (Differs(now, b.seen)) Teleport(b, now);
+    if (MovedByCode(b)) Teleport(b, PoseOf(*b.object));
   }
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     ColliderLink& c = *colliders_[i];
-    Rigidbody2D* rb = OwnerBody(c.collider->Object());
-    BodyLink* want = rb ? rb->link_ : nullptr;
+    // The owner is looked up again only when bodies came or went or the object changed parent.
+    if (c.ownerEpoch != bodyEpoch_ || c.ownerParent != c.collider->Object().Parent()) {
+      c.ownerEpoch = bodyEpoch_;
+      c.ownerParent = c.collider->Object().Parent();
+      c.ownerBody = OwnerBody(c.collider->Object());
+    }
+    BodyLink* want = c.ownerBody ? c.ownerBody->link_ : nullptr;
     if (c.owner && want != c.owner && !(want == nullptr && c.owner == c.ownBody)) c.dirty = true;
     if (c.layer != c.collider->Object().Layer()) {
       c.layer = c.collider->Object().Layer();
@@ -216,9 +233,14 @@ void World2D::Sync() {
     }
     if (!c.dirty && c.owner) {
       // Reshape when the collider moved against its body or its scale changed.
-      Placement p = PlacementOf(c.collider->Object(), *c.owner->object);
-      for (int k = 0; k < 6; ++k)
-        if (std::fabs(p.m[k] - c.placement.m[k]) > 1e-5f * std::max(1.0f, std::fabs(p.m[k]))) c.dirty = true;
+      // On the body's own object only the scale can change that (and it is much cheaper to read).
+      if (&c.collider->Object() == c.owner->object) {
+        if (c.collider->Object().LossyScale() != c.scale) c.dirty = true;
+      } else {
+        Placement p = PlacementOf(c.collider->Object(), *c.owner->object);
+        for (int k = 0; k < 6; ++k)
+          if (std::fabs(p.m[k] - c.placement.m[k]) > 1e-5f * std::max(1.0f, std::fabs(p.m[k]))) c.dirty = true;
+      }
     }
     if (!c.dirty) continue;
     BodyLink* same = want ? want : c.ownBody;
@@ -262,7 +284,8 @@ void World2D::WriteBack(BodyLink& link, Pose2 pose) {
   Vec3 p = o.Position();
   o.SetPosition(Vec3(pose.position, p.z));
   if (!link.rigidbody || !link.rigidbody->FreezeRotation()) o.SetRotation(RotationZ(pose.angle * kRad2Deg));
-  link.seen = PoseOf(o);
+  link.written = pose;
+  MarkSeen(link);
 }
 
 void World2D::Step(float dt) {
@@ -298,7 +321,7 @@ void World2D::Step(float dt) {
     BodyLink& b = *up;
     if (!b.rigidbody || b.body->GetType() == b2_staticBody) continue;
     b.current = {ToVec(b.body->GetPosition()), b.body->GetAngle()};
-    if (Differs(b.current, b.seen)) WriteBack(b, b.current);
+    if (Differs(b.current, b.written)) WriteBack(b, b.current);
   }
 
   std::map<PairKey, Touch> solid, triggers;
@@ -314,14 +337,13 @@ void World2D::Interpolate(float alpha) {
     BodyLink& b = *up;
     if (!b.rigidbody || !b.rigidbody->Interpolate() || b.body->GetType() == b2_staticBody || !b.body->IsEnabled())
       continue;
-    Pose2 now = PoseOf(*b.object);
-    if (Differs(now, b.seen)) {
-      Teleport(b, now);  // moved by code since the step
+    if (MovedByCode(b)) {
+      Teleport(b, PoseOf(*b.object));  // moved by code since the step
       continue;
     }
     Pose2 drawn{mathf::Lerp(b.previous.position, b.current.position, alpha),
                 b.previous.angle + std::remainder(b.current.angle - b.previous.angle, 2 * kPi) * alpha};
-    if (Differs(drawn, b.seen)) WriteBack(b, drawn);
+    if (Differs(drawn, b.written)) WriteBack(b, drawn);
   }
 }
 

@@ -35,8 +35,10 @@ struct BodyLink {
   World2D* world = nullptr;
   GameObject* object = nullptr;
   b2Body* body = nullptr;
-  Pose2 previous, current;  // at the last two steps, for drawing in between
-  Pose2 seen;               // the object's world pose when it was last written or read
+  Pose2 previous, current;     // at the last two steps, for drawing in between
+  Pose2 written;               // the pose last given to the object (or taken from it)
+  Vec3 seenPosition{0, 0, 0};  // the object's transform then, exactly as it read
+  Quat seenRotation{1, 0, 0, 0};
   bool moveTarget = false, rotateTarget = false;
   Vec2 targetPosition{0, 0};
   float targetAngle = 0;
@@ -51,6 +53,11 @@ struct ColliderLink {
   BodyLink* ownBody = nullptr;  // the static body made for it when it has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;
   Placement placement;  // when the fixtures were made
+  Vec3 scale{1, 1, 1};  // the object's lossy scale then
+  // The body it should join, cached until bodies come or go or the object changes parent.
+  std::uint64_t ownerEpoch = 0;
+  const GameObject* ownerParent = nullptr;
+  Rigidbody2D* ownerBody = nullptr;
   int layer = 0;
   bool dirty = true;
 };
@@ -127,6 +134,7 @@ class World2D : public SceneService {
   std::vector<std::unique_ptr<BodyLink>> bodies_;  // registration order
   std::vector<std::unique_ptr<ColliderLink>> colliders_;
   std::uint64_t nextId_ = 1;
+  std::uint64_t bodyEpoch_ = 1;  // counts bodies joining and leaving
   std::map<PairKey, Touch> solid_, triggers_;
   std::vector<Event> events_;
   bool closing_ = false;

@@ -186,6 +186,28 @@ TEST_F(PhysicsTest, HidingABodySendsExitsToTheOtherSideOnly) {
   EXPECT_EQ(zoneLog.events.back(), "TExit:ball");
 }
 
+TEST_F(PhysicsTest, ASceneLoadedOverHearsNoExitsFromItsTeardown) {
+  static std::vector<std::string> heard;
+  struct Ear : Behaviour {
+    void OnCollisionExit2D(const Collision2D&) override { heard.push_back("exit"); }
+    void OnTriggerExit2D(Collider2D&) override { heard.push_back("exit"); }
+  };
+  heard.clear();
+  Load("Old");
+  Box("floor", {0, 0}, {10, 1}).Add<Ear>();
+  auto& zone = Box("zone", {0, 1}, {2, 2});
+  zone.Get<BoxCollider2D>()->SetIsTrigger(true);
+  zone.Add<Ear>();
+  Ball("ball", {0, 1}).Add<Ear>();
+  Steps(5);
+  ASSERT_TRUE(Physics2D::IsTouching(*Scene::Find("floor")->Get<BoxCollider2D>(),
+                                    *Scene::Find("ball")->Get<CircleCollider2D>()));
+  Load("New");
+  EXPECT_TRUE(heard.empty());
+  Steps(2);
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(PhysicsTest, NoReportReachesAnObjectHiddenByAnEarlierHandler) {
   // The floor hides the ball when it lands: the ball hears nothing of the landing.
   struct Hider : Behaviour {

@@ -178,6 +178,9 @@ TEST(PolygonSplitTest, OutlinesBecomeConvexPiecesThatCoverThem) {
       {"C ring", {{-2, -2}, {2, -2}, {2, -1}, {-1, -1}, {-1, 1}, {2, 1}, {2, 2}, {-2, 2}}, 4},
       {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2},
       {"12-gon", {}, 3},
+      {"square ring, cut open along a slit",
+       {{2, 0}, {2, 2}, {-2, 2}, {-2, -2}, {2, -2}, {2, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}, {1, 0}},
+       6},
       {"repeated points", {{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0, 1}}, 1},
   };
   for (const Case& c : cases) {
