@@ -30,10 +30,15 @@ void Collider2D::SetIsTrigger(bool trigger) {
 void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
   material_ = material;
   if (!link_) return;
-  // Friction and bounciness change in place; contacts that exist already keep their mix.
+  // Friction and bounciness change in place, in the contacts that exist already too.
   for (b2Fixture* f : link_->fixtures) {
     f->SetFriction(material.friction);
     f->SetRestitution(material.bounciness);
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+      if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+      }
   }
 }
 void Collider2D::SetDensity(float density) {

@@ -17,6 +17,8 @@ PlatformEffector2D* OneWay(const ColliderLink* c) {
   return e && e->IsActiveAndEnabled() && e->useOneWay ? e : nullptr;
 }
 
+Rigidbody2D* BodyOf(const ColliderLink* c) { return c->owner ? c->owner->rigidbody : nullptr; }
+
 // The pair's key and whether fixture A's collider is the one with the smaller id.
 bool AFirst(const ColliderLink* a, const ColliderLink* b) { return a->id < b->id; }
 
@@ -78,6 +80,8 @@ void World2D::CollectSolidTouches(std::map<PairKey, Touch>& out) {
     if (fresh) {
       t.a = (aFirst ? la : lb)->collider;
       t.b = (aFirst ? lb : la)->collider;
+      t.rbA = BodyOf(aFirst ? la : lb);
+      t.rbB = BodyOf(aFirst ? lb : la);
       t.idA = key.first;
       t.idB = key.second;
       t.normal = normal;
@@ -121,6 +125,8 @@ void World2D::CollectTriggerTouches(std::map<PairKey, Touch>& out) {
         const bool selfFirst = self->id < other->id;
         t.a = (selfFirst ? self : other)->collider;
         t.b = (selfFirst ? other : self)->collider;
+        t.rbA = BodyOf(selfFirst ? self : other);
+        t.rbB = BodyOf(selfFirst ? other : self);
         t.idA = key.first;
         t.idB = key.second;
         t.relativeVelocity = ToVec(a->GetLinearVelocity() - b->GetLinearVelocity()) * (selfFirst ? 1.0f : -1.0f);
@@ -170,9 +176,8 @@ void World2D::DispatchContacts() {
   }
 }
 
-void World2D::SendExits(ColliderLink& c) {
-  // A collider leaving the world ends its pairs at once; the side still shown hears of it.
-  std::vector<Event> exits;
+void World2D::TakeExits(ColliderLink& c, std::vector<Event>& exits) {
+  // A collider leaving the world ends its pairs at once.
   for (auto* pairs : {&solid_, &triggers_}) {
     for (auto it = pairs->begin(); it != pairs->end();) {
       if (it->first.first == c.id || it->first.second == c.id) {
@@ -183,7 +188,11 @@ void World2D::SendExits(ColliderLink& c) {
       }
     }
   }
-  // A scene being torn down (loaded over, or ended with no scene after it) hears nothing of it.
+}
+
+void World2D::DeliverExits(const std::vector<Event>& exits) {
+  // Sent once the world is in order again, since handlers may change it. A scene being torn down
+  // (loaded over, or ended with no scene after it) hears nothing of it.
   if (closing_ || !Scene::CurrentOrNull()) return;
   for (const Event& e : exits) Deliver(e);
 }
@@ -197,17 +206,16 @@ void World2D::DeliverSide(const Event& e, bool sideA) {
   Collider2D* self = sideA ? e.touch.a : e.touch.b;
   Collider2D* other = sideA ? e.touch.b : e.touch.a;
   GameObject& o = self->Object();
-  if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
   // Every behaviour of the collider's object, then of its body's object when that is another one.
   std::vector<GameObject*> targets{&o};
-  Rigidbody2D* rb = self->AttachedRigidbody();
+  Rigidbody2D* rb = (sideA ? e.touch.rbA : e.touch.rbB).Get();
   if (rb && &rb->Object() != &o) targets.push_back(&rb->Object());
 
   Collision2D col;
   if (!e.trigger) {
     col.collider = other;
     col.otherCollider = self;
-    col.rigidbody = other->AttachedRigidbody();
+    col.rigidbody = (sideA ? e.touch.rbB : e.touch.rbA).Get();
     col.otherRigidbody = rb;
     col.relativeVelocity = sideA ? e.touch.relativeVelocity : -e.touch.relativeVelocity;
     if (e.kind != EventKind::Exit)

@@ -160,19 +160,19 @@ void World2D::AddBody(Rigidbody2D& rb) {
   link->body->SetAngularVelocity(rb.pendingAngularVelocity_ * kDeg2Rad);
   rb.pendingVelocity_ = {0, 0};
   rb.pendingAngularVelocity_ = 0;
-  // Colliders below it (static until now) join it at the next sync.
-  for (auto& c : colliders_)
-    if (c->collider->Object().IsChildOf(rb.Object())) c->dirty = true;
+  // Colliders below it (static until now) join it at the next sync: the epoch tells them.
 }
 
 void World2D::RemoveBody(Rigidbody2D& rb) {
   BodyLink* link = rb.link_;
   if (!link) return;
+  std::vector<Event> exits;
   for (auto& c : colliders_)
-    if (c->owner == link) Detach(*c);
+    if (c->owner == link) Detach(*c, exits);
   rb.link_ = nullptr;
   ++bodyEpoch_;
   DestroyBody(link);
+  DeliverExits(exits);
 }
 
 void World2D::ApplySettings(Rigidbody2D& rb) {
@@ -200,9 +200,11 @@ void World2D::AddCollider(Collider2D& c) {
 void World2D::RemoveCollider(Collider2D& c) {
   ColliderLink* link = c.link_;
   if (!link) return;
-  Detach(*link);
+  std::vector<Event> exits;
+  Detach(*link, exits);
   c.link_ = nullptr;
   std::erase_if(colliders_, [link](const auto& l) { return l.get() == link; });
+  DeliverExits(exits);
 }
 
 void World2D::Teleport(BodyLink& link, Pose2 pose) {
@@ -267,8 +269,8 @@ void World2D::Sync() {
   }
 }
 
-void World2D::Detach(ColliderLink& c) {
-  SendExits(c);
+void World2D::Detach(ColliderLink& c, std::vector<Event>& exits) {
+  TakeExits(c, exits);
   DropFixtures(c);
   c.owner = nullptr;
   c.dirty = true;

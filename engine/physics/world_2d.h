@@ -105,8 +105,9 @@ class World2D : public SceneService {
     Collider2D* a = nullptr;  // the collider with the smaller id
     Collider2D* b = nullptr;
     std::uint64_t idA = 0, idB = 0;
-    Vec2 relativeVelocity{0, 0};  // a's minus b's
-    Vec2 normal{0, 0};            // from a towards b
+    Handle<Rigidbody2D> rbA, rbB;  // their bodies when the pair was seen (kept for the exit)
+    Vec2 relativeVelocity{0, 0};   // a's minus b's
+    Vec2 normal{0, 0};             // from a towards b
     std::vector<ContactPoint2D> points;
   };
   enum class EventKind { Enter, Stay, Exit };
@@ -117,7 +118,7 @@ class World2D : public SceneService {
   };
 
   void Attach(ColliderLink& c, BodyLink& owner);
-  void Detach(ColliderLink& c);  // out of its body, its pairs ended
+  void Detach(ColliderLink& c, std::vector<Event>& exits);  // out of its body, its pairs ended
   void DropFixtures(ColliderLink& c);
   BodyLink* NewBody(Rigidbody2D* rb, GameObject& object);
   void DestroyBody(BodyLink* link);
@@ -127,7 +128,8 @@ class World2D : public SceneService {
   void Diff(std::map<PairKey, Touch>& now, std::map<PairKey, Touch>& before, bool trigger);
   void Deliver(const Event& e);
   void DeliverSide(const Event& e, bool sideA);
-  void SendExits(ColliderLink& c);
+  void TakeExits(ColliderLink& c, std::vector<Event>& exits);
+  void DeliverExits(const std::vector<Event>& exits);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;

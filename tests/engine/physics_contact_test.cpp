@@ -186,6 +186,26 @@ TEST_F(PhysicsTest, HidingABodySendsExitsToTheOtherSideOnly) {
   EXPECT_EQ(zoneLog.events.back(), "TExit:ball");
 }
 
+TEST_F(PhysicsTest, TheBodysObjectHearsOfItsChildCollidersContacts) {
+  Load();
+  Box("floor", {0, 0}, {10, 1});
+  auto& body = GameObject::Create("body");
+  body.SetPosition(Vec2(0, 2));
+  body.Add<Rigidbody2D>();
+  auto& bodyLog = body.Add<ContactLog>();
+  auto& foot = body.AddChild("foot");
+  foot.SetLocalPosition(Vec2(0, -0.5f));
+  foot.Add<CircleCollider2D>().SetRadius(0.25f);
+  auto& footLog = foot.Add<ContactLog>();
+  Steps(60);
+  EXPECT_EQ(bodyLog.events, std::vector<std::string>{"Enter:floor"});
+  EXPECT_EQ(footLog.events, std::vector<std::string>{"Enter:floor"});
+  EXPECT_EQ(bodyLog.lastEnter.otherRigidbody, body.Get<Rigidbody2D>());
+  foot.SetActive(false);  // the foot hears nothing more; the body hears that the contact ended
+  EXPECT_EQ(bodyLog.events, (std::vector<std::string>{"Enter:floor", "Exit:floor"}));
+  EXPECT_EQ(footLog.events.size(), 1u);
+}
+
 TEST_F(PhysicsTest, ASceneLoadedOverHearsNoExitsFromItsTeardown) {
   static std::vector<std::string> heard;
   struct Ear : Behaviour {
