@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/physics/world_2d.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -133,7 +134,10 @@ void Physics2D::SetGravity(Vec2 gravity) {
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    Log::Error("Physics2D::IgnoreLayerCollision: layers are 0 to 31, not {} and {}", a, b);
+    return;
+  }
   auto set = [ignore](std::uint32_t& row, int bit) { row = ignore ? row & ~(1u << bit) : row | (1u << bit); };
   set(Config().meets[a], b);
   set(Config().meets[b], a);

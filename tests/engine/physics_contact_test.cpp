@@ -132,6 +132,11 @@ TEST_F(PhysicsTest, IgnoredLayersNeverMeet) {
   Load();
   Physics2D::IgnoreLayerCollision(3, 4);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(4, 3));
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 3));
+  Log::Allow("layers are 0 to 31");
+  Physics2D::IgnoreLayerCollision(3, 32);
+  Log::ClearAllowed();
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 0));  // the bad call changed nothing
   auto& floor = Box("floor", {0, 0}, {10, 1});
   floor.SetLayer(3);
   auto& zone = Box("zone", {0, -3}, {10, 2});
