@@ -1,10 +1,13 @@
 #include "engine/runtime.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/modules.h"
+#include "engine/physics/picking.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
@@ -18,6 +21,20 @@ bool running = false;
 bool developer = false;
 bool wasFocused = true;
 bool quitBroadcast = false;
+// Connects the modules' hooks: touches in the world go through the main camera.
+void ConnectModules() {
+  WorldPicker::screenToWorld = [](Vec2 p) {
+    Camera* c = Camera::Main();
+    return c ? Vec2(c->ScreenToWorld(p)) : Vec2(std::numeric_limits<float>::max());
+  };
+  WorldPicker::screenToRay = [](Vec2 p) {
+    Camera* c = Camera::Main();
+    if (!c) return Ray{{0, 0, 0}, {0, 0, 1}};
+    Vec3 nearPoint = c->ScreenToWorld(Vec3(p, 0.01f));
+    Vec3 farPoint = c->ScreenToWorld(Vec3(p, 100.0f));
+    return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+  };
+}
 }  // namespace
 
 static Platform* current = nullptr;
@@ -48,6 +65,7 @@ std::string Runtime::Start(Platform& p, const RuntimeOptions& options) {
   modules::RegisterParticles();
   modules::RegisterUI();
   modules::RegisterStorage();
+  ConnectModules();
   wasFocused = true;
   quitBroadcast = false;
   running = true;
