@@ -1,0 +1,58 @@
+#pragma once
+// A picture on a canvas: a sprite or a plain colour, drawn whole, nine-sliced (corners kept, edges and
+// middle stretched), tiled, or filled part way (horizontally, vertically or round a full turn).
+// RawImage draws any texture, such as a render target or a texture written by pixel.
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Horizontal: Left, Right. Vertical: Bottom, Top. Radial: where the fill starts.
+enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+
+class Image : public Graphic {
+ public:
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  FillOrigin fillOrigin = FillOrigin::RadialTop;
+  float fillAmount = 1;  // 0..1
+  bool fillClockwise = true;
+  bool fillCenter = true;       // sliced: draw the middle
+  bool preserveAspect = false;  // simple and filled: fit the sprite's shape inside the rect
+
+  // "atlas/name"; an empty name draws the colour alone. An unknown name is logged.
+  void SetSprite(std::string_view name);
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+  const Sprite* GetSprite() const { return sprite_; }
+  // Sizes the rect to the sprite's own size.
+  void SetNativeSize();
+
+  void Populate(UiMesh& mesh, engine::Rect local, Color tint) override;
+  TexturePtr MeshTexture() override;
+
+ private:
+  engine::Rect Fitted(engine::Rect local) const;
+  void Sliced(UiMesh& mesh, engine::Rect r, Color tint) const;
+  void Tiled(UiMesh& mesh, engine::Rect r, Color tint) const;
+  void Filled(UiMesh& mesh, engine::Rect r, Color tint) const;
+  const Sprite* sprite_ = nullptr;
+};
+
+class RawImage : public Graphic {
+ public:
+  TexturePtr texture;  // null: plain colour
+  engine::Rect uvRect{0, 0, 1, 1};
+
+  void Populate(UiMesh& mesh, engine::Rect local, Color tint) override { mesh.Quad(local, uvRect, tint); }
+  TexturePtr MeshTexture() override { return texture ? texture : UiRenderer::Current().White(); }
+};
+
+// A radial fill: a fan from the middle of `r` covering `amount` of a full turn from `origin`. The angle
+// is measured in the unit square, so a quarter fills one quarter of any rect.
+void RadialFill(UiMesh& mesh, engine::Rect r, engine::Rect uv, float amount, FillOrigin origin, bool clockwise,
+                Color tint);
+
+}  // namespace engine::ui
