@@ -56,7 +56,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   if (!content) return;
   dragging_ = true;
   velocity_ = springVelocity_ = {0, 0};
-  dragStartPointer_ = View().ScreenToLocal(e.position);
+  // From where the touch began, so that the content stays under the finger.
+  dragStartPointer_ = View().ScreenToLocal(e.pressPosition);
   dragStartContent_ = content->anchoredPosition;
 }
 
