@@ -34,16 +34,14 @@ std::vector<Canvas*> Canvas::Shown() {
 
 float GroupAlpha(const GameObject& object) {
   float alpha = 1;
-  for (const GameObject* o = &object; o; o = o->Parent())
-    for (CanvasGroup* g : o->GetAll<CanvasGroup>())
-      if (g->Enabled()) alpha *= g->alpha;
+  for (RectTransform* rt = object.Get<RectTransform>(); rt; rt = rt->Parts().parentRect.Get())
+    if (CanvasGroup* g = rt->Parts().group.Get(); g && g->Enabled()) alpha *= g->alpha;
   return alpha;
 }
 
 bool GroupInteractable(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->Parent())
-    for (CanvasGroup* g : o->GetAll<CanvasGroup>())
-      if (g->Enabled() && !g->interactable) return false;
+  for (RectTransform* rt = object.Get<RectTransform>(); rt; rt = rt->Parts().parentRect.Get())
+    if (CanvasGroup* g = rt->Parts().group.Get(); g && g->Enabled() && !g->interactable) return false;
   return true;
 }
 

@@ -10,57 +10,59 @@ namespace {
 
 bool Shown(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroying(); }
 
-void LayoutNode(GameObject& o) {
-  if (!Shown(o)) return;
-  if (auto* fitter = o.Get<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
-  if (auto* rt = o.Get<RectTransform>()) rt->Apply();
-  if (auto* group = o.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange();
-  for (GameObject* c : o.Children()) LayoutNode(*c);
+const UiParts* PartsOf(const GameObject& o) {
+  const RectTransform* rt = o.Get<RectTransform>();
+  return rt ? &rt->Parts() : nullptr;
 }
 
-float OwnAlpha(const GameObject& o, float alpha) {
-  for (CanvasGroup* g : o.GetAll<CanvasGroup>())
-    if (g->Enabled()) alpha *= g->alpha;
+float OwnAlpha(const UiParts* p, float alpha) {
+  if (CanvasGroup* g = p ? p->group.Get() : nullptr; g && g->Enabled()) alpha *= g->alpha;
   return alpha;
 }
 
-Graphic* DrawnGraphic(const GameObject& o) {
-  for (Graphic* g : o.GetAll<Graphic>())
-    if (g->IsActiveAndEnabled()) return g;
-  return nullptr;
+void LayoutNode(GameObject& o) {
+  if (!Shown(o)) return;
+  if (const UiParts* p = PartsOf(o)) {
+    if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
+    o.Get<RectTransform>()->Apply();
+    if (LayoutGroup* group = p->layout.Get(); group && group->Enabled()) group->Arrange();
+  }
+  for (GameObject* c : o.Children()) LayoutNode(*c);
 }
 
 void DrawNode(GameObject& o, float alpha, int order) {
   if (!Shown(o)) return;
-  alpha = OwnAlpha(o, alpha);
+  const UiParts* p = PartsOf(o);
+  alpha = OwnAlpha(p, alpha);
   if (alpha <= 0) return;
-  Mask* mask = o.Get<Mask>();
+  Mask* mask = p ? p->mask.Get() : nullptr;
   if (mask && !mask->Enabled()) mask = nullptr;
-  if (Graphic* g = DrawnGraphic(o); g && (!mask || mask->showMaskGraphic)) g->Draw(alpha, order);
+  Graphic* g = p ? p->graphic.Get() : nullptr;
+  if (g && g->IsActiveAndEnabled() && (!mask || mask->showMaskGraphic)) g->Draw(alpha, order);
   if (mask) UiRenderer::Current().PushClip(RectOf(o).WorldRect());
   for (GameObject* c : o.Children()) DrawNode(*c, alpha, order);
   if (mask) UiRenderer::Current().PopClip();
 }
 
-GameObject* RaycastNode(GameObject& o, Vec2 p) {
+GameObject* RaycastNode(GameObject& o, Vec2 point) {
   if (!Shown(o)) return nullptr;
-  for (CanvasGroup* g : o.GetAll<CanvasGroup>())
-    if (g->Enabled() && !g->blocksRaycasts) return nullptr;
-  Mask* mask = o.Get<Mask>();
-  bool clipped = mask && mask->Enabled() && !RectOf(o).Contains(p);
+  const UiParts* p = PartsOf(o);
+  if (CanvasGroup* g = p ? p->group.Get() : nullptr; g && g->Enabled() && !g->blocksRaycasts) return nullptr;
+  Mask* mask = p ? p->mask.Get() : nullptr;
+  bool clipped = mask && mask->Enabled() && !RectOf(o).Contains(point);
   if (!clipped) {
     const auto& children = o.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if (GameObject* hit = RaycastNode(**it, p)) return hit;
+      if (GameObject* hit = RaycastNode(**it, point)) return hit;
   }
-  for (Graphic* g : o.GetAll<Graphic>())
-    if (g->IsActiveAndEnabled() && g->raycastTarget && g->Rect().Contains(p)) return &o;
+  Graphic* g = p ? p->graphic.Get() : nullptr;
+  if (g && g->IsActiveAndEnabled() && g->raycastTarget && g->Rect().Contains(point)) return &o;
   return nullptr;
 }
 
 void WalkNode(GameObject& o, float alpha, const std::function<bool(GameObject&, float)>& visit) {
   if (!Shown(o)) return;
-  alpha = OwnAlpha(o, alpha);
+  alpha = OwnAlpha(PartsOf(o), alpha);
   if (!visit(o, alpha)) return;
   for (GameObject* c : o.Children()) WalkNode(*c, alpha, visit);
 }

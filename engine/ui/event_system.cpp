@@ -93,8 +93,8 @@ void Release(PointerState& s, const Touch& t) {
   s.event.position = t.position;
   Send<PressHandler>(s.press, &Behaviour::OnPointerUp, s.event, s.world, "OnPointerUp");
   if (GameObject* click = s.click.Get()) {
-    GameObject* over = s.world ? (EventSystem::worldPicker ? EventSystem::worldPicker(t.position) : nullptr)
-                               : RaycastUI(t.position);
+    GameObject* over =
+        s.world ? (EventSystem::worldPicker ? EventSystem::worldPicker(t.position) : nullptr) : RaycastUI(t.position);
     if (over && over->IsChildOf(*click))
       Send<ClickHandler>(s.click, &Behaviour::OnPointerClick, s.event, s.world, "OnPointerClick");
   }
@@ -111,9 +111,13 @@ void EventSystem::Update() {
   for (const Touch& t : std::vector<Touch>(Input::Touches())) {
     PointerState& s = states[t.id];
     switch (t.phase) {
-      case TouchPhase::Began: Press(s, t); break;
+      case TouchPhase::Began:
+        Press(s, t);
+        break;
       case TouchPhase::Moved:
-      case TouchPhase::Stationary: Move(s, t); break;
+      case TouchPhase::Stationary:
+        Move(s, t);
+        break;
       case TouchPhase::Ended:
       case TouchPhase::Canceled:
         if (t.delta != Vec2(0)) Move(s, t);

@@ -6,7 +6,6 @@
 // threshold hands the touch to the nearest drag handler and cancels the click.
 #include <functional>
 #include <optional>
-
 #include <vector>
 
 #include "engine/platform/screen.h"

@@ -14,7 +14,9 @@ Rect Lerp(Rect r, float x0, float y0, float x1, float y1) {
 Vec2 At(Rect r, Vec2 unit) { return {r.x + r.width * unit.x, r.y + r.height * unit.y}; }
 }  // namespace
 
-void Image::SetSprite(std::string_view name) { sprite_ = name.empty() ? nullptr : UiRenderer::Current().FindSprite(name); }
+void Image::SetSprite(std::string_view name) {
+  sprite_ = name.empty() ? nullptr : UiRenderer::Current().FindSprite(name);
+}
 
 void Image::SetNativeSize() {
   if (sprite_) Rect().sizeDelta = sprite_->size;
@@ -38,10 +40,18 @@ engine::Rect Image::Fitted(engine::Rect r) const {
 void Image::Populate(UiMesh& mesh, engine::Rect local, Color tint) {
   engine::Rect uv = sprite_ ? sprite_->uv : engine::Rect{0, 0, 1, 1};
   switch (sprite_ ? type : (type == ImageType::Filled ? type : ImageType::Simple)) {
-    case ImageType::Simple: mesh.Quad(Fitted(local), uv, tint); break;
-    case ImageType::Sliced: Sliced(mesh, local, tint); break;
-    case ImageType::Tiled: Tiled(mesh, local, tint); break;
-    case ImageType::Filled: Filled(mesh, Fitted(local), tint); break;
+    case ImageType::Simple:
+      mesh.Quad(Fitted(local), uv, tint);
+      break;
+    case ImageType::Sliced:
+      Sliced(mesh, local, tint);
+      break;
+    case ImageType::Tiled:
+      Tiled(mesh, local, tint);
+      break;
+    case ImageType::Filled:
+      Filled(mesh, Fitted(local), tint);
+      break;
   }
 }
 

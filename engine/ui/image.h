@@ -11,7 +11,16 @@ namespace engine::ui {
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Horizontal: Left, Right. Vertical: Bottom, Top. Radial: where the fill starts.
-enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+enum class FillOrigin {
+  Left = 0,
+  Right = 1,
+  Bottom = 0,
+  Top = 1,
+  RadialBottom = 0,
+  RadialRight = 1,
+  RadialTop = 2,
+  RadialLeft = 3
+};
 
 class Image : public Graphic {
  public:

@@ -70,7 +70,8 @@ void LinearLayoutGroup::Arrange() {
   float along = horizontal_ ? inner.x - need.x : inner.y - need.y;
   float lead = 0;
   if (horizontal_ && !controlWidth) lead = hAlign == HAlign::Center ? along / 2 : hAlign == HAlign::Right ? along : 0;
-  if (!horizontal_ && !controlHeight) lead = vAlign == VAlign::Middle ? along / 2 : vAlign == VAlign::Bottom ? along : 0;
+  if (!horizontal_ && !controlHeight)
+    lead = vAlign == VAlign::Middle ? along / 2 : vAlign == VAlign::Bottom ? along : 0;
   float cursor = lead;
   for (RectTransform* c : children) {
     Vec2 s = c->sizeDelta;

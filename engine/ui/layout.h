@@ -44,7 +44,7 @@ class GridLayoutGroup : public LayoutGroup {
 class LinearLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
-  bool controlWidth = false;   // children are stretched across (a column) or share the width (a row)
+  bool controlWidth = false;  // children are stretched across (a column) or share the width (a row)
   bool controlHeight = false;
   HAlign hAlign = HAlign::Left;
   VAlign vAlign = VAlign::Top;

@@ -9,12 +9,12 @@ namespace engine {
 class GameObject;
 
 struct PointerEvent {
-  int pointerId = 0;             // touch id; the left mouse button is touch 0
-  Vec2 position{0, 0};           // logical pixels, origin bottom left
-  Vec2 delta{0, 0};              // movement since the last frame
-  Vec2 pressPosition{0, 0};      // where the touch began
-  Handle<GameObject> pressed;    // the object that took the press
-  bool dragging = false;         // moved past the drag threshold
+  int pointerId = 0;           // touch id; the left mouse button is touch 0
+  Vec2 position{0, 0};         // logical pixels, origin bottom left
+  Vec2 delta{0, 0};            // movement since the last frame
+  Vec2 pressPosition{0, 0};    // where the touch began
+  Handle<GameObject> pressed;  // the object that took the press
+  bool dragging = false;       // moved past the drag threshold
 };
 
 namespace ui {

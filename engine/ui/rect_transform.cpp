@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
@@ -33,22 +36,45 @@ void RectTransform::SetOffsetMax(Vec2 v) {
   anchoredPosition = min + sizeDelta * pivot;
 }
 
+const UiParts& RectTransform::Parts() const {
+  const GameObject& o = Object();
+  UiParts& p = parts_;
+  if (p.behaviourCount != o.Behaviours().size()) {
+    p = UiParts{};
+    p.behaviourCount = o.Behaviours().size();
+    for (const auto& b : o.Behaviours()) {
+      Behaviour* raw = b.get();
+      if (!p.canvas) p.canvas = dynamic_cast<Canvas*>(raw);
+      if (!p.group) p.group = dynamic_cast<CanvasGroup*>(raw);
+      if (!p.graphic) p.graphic = dynamic_cast<Graphic*>(raw);
+      if (!p.mask) p.mask = dynamic_cast<Mask*>(raw);
+      if (!p.layout) p.layout = dynamic_cast<LayoutGroup*>(raw);
+      if (!p.fitter) p.fitter = dynamic_cast<ContentSizeFitter*>(raw);
+    }
+  }
+  if (p.parent != o.Parent() || (o.Parent() && !p.parentRect)) {
+    p.parent = o.Parent();
+    p.parentRect = p.parent ? p.parent->Get<RectTransform>() : nullptr;
+  }
+  return p;
+}
+
 Rect RectTransform::ParentRect() const {
-  GameObject* parent = Object().Parent();
-  if (parent && !Get<Canvas>())
-    if (auto* rt = parent->Get<RectTransform>()) return rt->LocalRect();
+  const UiParts& p = Parts();
+  if (!p.canvas)
+    if (RectTransform* rt = p.parentRect.Get()) return rt->LocalRect();
   return {0, 0, Screen::Width(), Screen::Height()};
 }
 
 Vec2 RectTransform::Size() const {
-  if (Get<Canvas>()) return Screen::Size();
+  if (Parts().canvas) return Screen::Size();
   Rect p = ParentRect();
   Vec2 span = Vec2(p.width, p.height) * (anchorMax - anchorMin);
   return span + sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
-  if (Get<Canvas>()) return {0, 0, Screen::Width(), Screen::Height()};
+  if (Parts().canvas) return {0, 0, Screen::Width(), Screen::Height()};
   Vec2 size = Size();
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -56,7 +82,7 @@ Rect RectTransform::LocalRect() const {
 void RectTransform::Apply() {
   GameObject& o = Object();
   Vec3 local = o.LocalPosition();
-  if (Get<Canvas>()) {
+  if (Parts().canvas) {
     o.SetLocalPosition(Vec3(0, 0, local.z));
     return;
   }
@@ -71,8 +97,7 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyUp() {
-  if (GameObject* parent = Object().Parent())
-    if (auto* rt = parent->Get<RectTransform>()) rt->ApplyUp();
+  if (RectTransform* rt = Parts().parentRect.Get()) rt->ApplyUp();
   Apply();
 }
 
@@ -89,8 +114,6 @@ Rect RectTransform::WorldRect() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-  return Vec2(Object().WorldToLocal() * Vec4(screen, 0, 1));
-}
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return Vec2(Object().WorldToLocal() * Vec4(screen, 0, 1)); }
 
 }  // namespace engine::ui

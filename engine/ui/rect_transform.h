@@ -8,6 +8,28 @@
 
 namespace engine::ui {
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class Mask;
+class RectTransform;
+
+// The UI parts of one object, found once and again whenever its behaviours or its parent change: the
+// canvas walks run every frame and should not search behaviours by type each time.
+struct UiParts {
+  Handle<Canvas> canvas;
+  Handle<CanvasGroup> group;
+  Handle<Graphic> graphic;
+  Handle<Mask> mask;
+  Handle<LayoutGroup> layout;
+  Handle<ContentSizeFitter> fitter;
+  Handle<RectTransform> parentRect;  // the parent's, if it has one
+  std::size_t behaviourCount = static_cast<std::size_t>(-1);
+  const GameObject* parent = nullptr;
+};
+
 class RectTransform : public Behaviour {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -46,10 +68,14 @@ class RectTransform : public Behaviour {
   // Applies this object and every parent, top down (before reading world positions).
   void ApplyUp();
 
+  // This object's UI parts (kept up to date).
+  const UiParts& Parts() const;
+
  private:
   Rect ParentRect() const;
   Vec2 written_{0, 0};
   bool hasWritten_ = false;
+  mutable UiParts parts_;
 };
 
 // The RectTransform of an object, added if missing.

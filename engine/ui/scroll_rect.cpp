@@ -36,8 +36,10 @@ Vec2 ScrollRect::Offset(Vec2 delta) {
       lo -= extra * c.pivot[a];
       hi += extra * (1 - c.pivot[a]);
     }
-    if (lo > viewMin) offset[a] = viewMin - lo;
-    else if (hi < viewMax) offset[a] = viewMax - hi;
+    if (lo > viewMin)
+      offset[a] = viewMin - lo;
+    else if (hi < viewMax)
+      offset[a] = viewMax - hi;
   }
   return offset;
 }

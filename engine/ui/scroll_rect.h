@@ -15,7 +15,7 @@ class ScrollRect : public Behaviour, public DragHandler {
   Handle<RectTransform> viewport;  // the object itself when empty
   bool horizontal = false, vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;         // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // speed kept after one second
   Signal<Vec2> onValueChanged;      // the normalized position

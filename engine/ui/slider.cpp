@@ -28,12 +28,15 @@ void Slider::OnDrag(const PointerEvent& e) {
 void Slider::FollowPointer(Vec2 screen) {
   // The slide area: the handle's parent, else the fill's, else the slider itself.
   GameObject* area = &Object();
-  if (RectTransform* h = handleRect.Get(); h && h->Object().Parent()) area = h->Object().Parent();
-  else if (RectTransform* f = fillRect.Get(); f && f->Object().Parent()) area = f->Object().Parent();
+  if (RectTransform* h = handleRect.Get(); h && h->Object().Parent())
+    area = h->Object().Parent();
+  else if (RectTransform* f = fillRect.Get(); f && f->Object().Parent())
+    area = f->Object().Parent();
   RectTransform& rt = RectOf(*area);
   Vec2 local = rt.ScreenToLocal(screen);
   Rect r = rt.LocalRect();
-  float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+  float t =
+      Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
   t = mathf::Clamp01(t);
   if (Reversed()) t = 1 - t;
   SetNormalizedValue(t);

@@ -30,8 +30,12 @@ class Slider : public Selectable, public DragHandler {
   void Set(float v, bool notify);
   void FollowPointer(Vec2 screen);
   void ShowValue();
-  bool Vertical() const { return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom; }
-  bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+  bool Vertical() const {
+    return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+  }
+  bool Reversed() const {
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  }
   float value_ = 0;
 };
 

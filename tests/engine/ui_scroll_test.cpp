@@ -29,7 +29,7 @@ class ScrollTest : public UiTest {
 TEST_F(ScrollTest, FlungContentGlidesOnAndSlowsDown) {
   BuildList();
   EXPECT_EQ(RectOf(scroll->content->Object()).Size().y, 2000);  // sized by its column
-  Drag({540, 700}, {540, 1000}, 5);  // 60 pixels a frame, upwards
+  Drag({540, 700}, {540, 1000}, 5);                             // 60 pixels a frame, upwards
   float atRelease = ContentY();
   EXPECT_GE(atRelease, 300 - 0.5f);  // the content kept under the finger
   std::vector<float> steps;
@@ -39,8 +39,8 @@ TEST_F(ScrollTest, FlungContentGlidesOnAndSlowsDown) {
     steps.push_back(ContentY() - last);
     last = ContentY();
   }
-  EXPECT_GT(steps.front(), 10);                      // still moving after the finger left
-  EXPECT_LT(steps.back(), steps.front() * 0.6f);     // and slowing down
+  EXPECT_GT(steps.front(), 10);                   // still moving after the finger left
+  EXPECT_LT(steps.back(), steps.front() * 0.6f);  // and slowing down
   for (float s : steps) EXPECT_GE(s, 0);
   for (int i = 0; i < 600; ++i) Frame();
   EXPECT_EQ(scroll->Velocity(), Vec2(0));
@@ -96,7 +96,7 @@ TEST_F(ScrollTest, DescribeScreenListsWhatIsShownWithTextsAndBoxes) {
   EXPECT_EQ(find("Canvas/Frame/List/Viewport/Content/Row 1"), nullptr);  // hidden
   EXPECT_NE(find("Canvas/Frame/List/Viewport/Content/Row 8"), nullptr);  // the last in view (row 1 is gone)
   EXPECT_EQ(find("Canvas/Frame/List/Viewport/Content/Row 9"), nullptr);  // scrolled out of the mask
-  ASSERT_NE(find("Canvas/Frame/List"), nullptr);                          // the scroll view is a control
+  ASSERT_NE(find("Canvas/Frame/List"), nullptr);                         // the scroll view is a control
   // Labels come after their buttons: front-most last.
   auto index = [&](std::string_view path) { return find(path) - nodes.data(); };
   EXPECT_LT(index("Canvas/Frame/List/Viewport/Content/Row 0"), index("Canvas/Frame/List/Viewport/Content/Row 0/Label"));
