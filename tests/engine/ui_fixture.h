@@ -49,6 +49,9 @@ class RecordingRenderer : public UiRenderer {
     TextLayout l;
     float w = style.size / 2;
     for (std::size_t i = 0; i < utf8.size(); ++i) l.quads.push_back({{w * i, 0, w, style.size}, {0, 0, 1, 1}, false});
+    // Outlines come after the fill here, so that the text must reorder them to draw them underneath.
+    if (style.outline > 0)
+      for (std::size_t i = 0; i < utf8.size(); ++i) l.quads.push_back({{w * i, 0, w, style.size}, {0, 0, 1, 1}, true});
     l.extent = {w * utf8.size(), style.size};
     l.finalSize = style.size;
     l.lines = 1;

@@ -178,6 +178,58 @@ INSTANTIATE_TEST_SUITE_P(Quadrants, RadialFillTest,
                                            RadialCase{FillOrigin::RadialRight, true, 0.5f, {0, 0, 1, 0.5f}},
                                            RadialCase{FillOrigin::RadialTop, true, 1.0f, {0, 0, 1, 1}}));
 
+struct LinearFillCase {
+  FillMethod method;
+  FillOrigin origin;
+  float amount;
+  Rect expect;  // relative to the image's rect (0..1)
+};
+
+class LinearFillTest : public UiTest, public ::testing::WithParamInterface<LinearFillCase> {};
+
+TEST_P(LinearFillTest, FillCutsPositionsAndUvsAlike) {
+  const LinearFillCase& c = GetParam();
+  Build([&] {
+    Image& image = MakeImage(MakeCanvas().Object(), "Bar", {}, {400, 200});
+    image.type = ImageType::Filled;
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.fillAmount = c.amount;
+  });
+  const UiMesh& m = renderer.draws.at(0).mesh;
+  ASSERT_EQ(m.vertices.size(), 4u);
+  Vec2 origin{540 - 200, 960 - 100};
+  EXPECT_NEAR(m.vertices[0].position.x, origin.x + c.expect.x * 400, 0.01f);
+  EXPECT_NEAR(m.vertices[0].position.y, origin.y + c.expect.y * 200, 0.01f);
+  EXPECT_NEAR(m.vertices[2].position.x, origin.x + (c.expect.x + c.expect.width) * 400, 0.01f);
+  EXPECT_NEAR(m.vertices[2].position.y, origin.y + (c.expect.y + c.expect.height) * 200, 0.01f);
+  EXPECT_NEAR(m.vertices[0].uv.x, c.expect.x, 1e-5f);
+  EXPECT_NEAR(m.vertices[2].uv.y, c.expect.y + c.expect.height, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, LinearFillTest,
+    ::testing::Values(LinearFillCase{FillMethod::Horizontal, FillOrigin::Left, 0.3f, {0, 0, 0.3f, 1}},
+                      LinearFillCase{FillMethod::Horizontal, FillOrigin::Right, 0.3f, {0.7f, 0, 0.3f, 1}},
+                      LinearFillCase{FillMethod::Vertical, FillOrigin::Bottom, 0.6f, {0, 0, 1, 0.6f}},
+                      LinearFillCase{FillMethod::Vertical, FillOrigin::Top, 0.6f, {0, 0.4f, 1, 0.6f}},
+                      LinearFillCase{FillMethod::Horizontal, FillOrigin::Left, 1.7f, {0, 0, 1, 1}}));
+
+TEST_F(UiTest, TextDrawsEveryOutlineUnderTheFill) {
+  Build([&] {
+    TextStyle style;
+    style.outline = 4;
+    style.color = Color(1, 1, 0);
+    style.outlineColor = Color(0, 0, 1);
+    MakeText(MakeCanvas().Object(), "Title", "Hi", style);
+  });
+  const UiMesh& m = renderer.draws.at(0).mesh;
+  ASSERT_EQ(m.vertices.size(), 16u);
+  for (std::size_t i = 0; i < 16; ++i)
+    EXPECT_EQ(m.vertices[i].color, (i < 8 ? Color(0, 0, 1) : Color(1, 1, 0)).Packed()) << i;
+  EXPECT_NEAR(m.vertices[0].position.x, 0, 0.01f);  // the text's box starts at the screen's left edge
+}
+
 TEST_F(UiTest, MeshHookReshapesTheImageBeforeItIsPlaced) {
   Build([&] {
     Image& image = MakeImage(MakeCanvas().Object(), "Wobble", {}, {100, 100});
