@@ -73,8 +73,9 @@ void Move(PointerState& s, const Touch& t) {
   s.event.delta = t.delta;
   if (!s.event.dragging && glm::length(t.position - s.event.pressPosition) >= EventSystem::kDragThreshold) {
     s.event.dragging = true;
-    s.click = nullptr;  // a drag is never a tap
     if (s.dragCandidate) {
+      // Taken as a drag, the touch is no longer a tap; with nothing to drag, a sloppy tap still clicks.
+      s.click = nullptr;
       s.drag = s.dragCandidate;
       if (s.press.Get() != s.drag.Get()) {
         // The drag belongs to something else (a scroll view): the pressed control lets go.
@@ -92,7 +93,8 @@ void Move(PointerState& s, const Touch& t) {
 void Release(PointerState& s, const Touch& t) {
   s.event.position = t.position;
   Send<PressHandler>(s.press, &Behaviour::OnPointerUp, s.event, s.world, "OnPointerUp");
-  if (GameObject* click = s.click.Get()) {
+  GameObject* click = t.phase == TouchPhase::Canceled ? nullptr : s.click.Get();  // a cancelled touch never clicks
+  if (click) {
     GameObject* over =
         s.world ? (EventSystem::worldPicker ? EventSystem::worldPicker(t.position) : nullptr) : RaycastUI(t.position);
     if (over && over->IsChildOf(*click))

@@ -2,8 +2,8 @@
 // Routes touches to the UI and to touchable world objects, once a frame in the UI phase. A touch is
 // hit-tested against the shown canvases, front-most first; when it is over no UI, the world picker (the
 // physics fills it in) names the object it touches. There is no hover: the pointer enters on the press
-// and leaves on the release. A tap clicks what took the press if it ends over it; a move past the drag
-// threshold hands the touch to the nearest drag handler and cancels the click.
+// and leaves on the release. A touch clicks what took the press if it ends over it, unless a move past
+// the drag threshold handed it to a drag handler (a scroll view, a slider) first.
 #include <functional>
 #include <optional>
 #include <vector>

@@ -135,6 +135,21 @@ TEST_F(UiTest, SlicedImageKeepsCornersAndShrinksThemWhenTooSmall) {
   EXPECT_NEAR(Area(renderer.draws.at(0).mesh), 25 * 200, 0.5f);
 }
 
+TEST_F(UiTest, TiledImageRepeatsTheSpriteAndCutsTheLastTiles) {
+  renderer.sprites["ui/tile"] = Sprite{"ui/tile", nullptr, {0.5f, 0, 0.5f, 0.5f}, {100, 50}};
+  Build([&] {
+    Image& image = MakeImage(MakeCanvas().Object(), "Floor", "ui/tile", {250, 100});
+    image.type = ImageType::Tiled;
+  });
+  const UiMesh& m = renderer.draws.at(0).mesh;
+  ASSERT_EQ(m.vertices.size(), 6u * 4);  // three across, two up
+  EXPECT_NEAR(Area(m), 250 * 100, 0.5f);
+  const Vertex2D* last = &m.vertices[2 * 4];  // the cut tile at the end of the first row
+  EXPECT_NEAR(last[1].position.x - last[0].position.x, 50, 0.01f);
+  EXPECT_NEAR(last[0].uv.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(last[1].uv.x, 0.75f, 1e-5f);
+}
+
 struct RadialCase {
   FillOrigin origin;
   bool clockwise;

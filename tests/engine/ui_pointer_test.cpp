@@ -38,9 +38,19 @@ TEST_F(PointerTest, TapClicksOnceAndOnlyWhenPressAndReleaseAreOnTheButton) {
   Release({100, 100});
   EXPECT_EQ(clicks, 1);
 
-  button->Click();  // from code
+  Press(center);  // a sloppy tap that slides but stays on it
+  MoveTo(center + Vec2(40, 20));
+  Release(center + Vec2(60, 20));
   EXPECT_EQ(clicks, 2);
-  EXPECT_EQ(anyClicks, 2);
+
+  Press(center);  // a touch the system cancels
+  Input::FeedPointer(0, TouchPhase::Canceled, center);
+  Frame();
+  EXPECT_EQ(clicks, 2);
+
+  button->Click();  // from code
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(anyClicks, 3);
 }
 
 TEST_F(PointerTest, TapOnTheLabelBubblesToTheButton) {
