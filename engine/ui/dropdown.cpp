@@ -28,6 +28,7 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
   if (!IsInteractable()) return;
+  Button::anyClicked();
   if (IsOpen())
     Hide();
   else

@@ -86,13 +86,19 @@ void RectTransform::Apply() {
     o.SetLocalPosition(Vec3(0, 0, local.z));
     return;
   }
-  if (hasWritten_) anchoredPosition += Vec2(local) - written_;  // someone moved the object
   Rect p = ParentRect();
   Vec2 lo = p.Min() + anchorMin * Vec2(p.width, p.height);
   Vec2 hi = p.Min() + anchorMax * Vec2(p.width, p.height);
-  Vec2 at = lo + (hi - lo) * pivot + anchoredPosition;
+  Vec2 reference = lo + (hi - lo) * pivot;
+  bool moved = hasWritten_ && Vec2(local) != written_;
+  if (moved && writtenParent_ != o.Parent())
+    anchoredPosition = Vec2(local) - reference;  // re-parented keeping its place on the screen
+  else if (moved)
+    anchoredPosition += Vec2(local) - written_;  // someone moved the object
+  Vec2 at = reference + anchoredPosition;
   o.SetLocalPosition(Vec3(at, local.z));
   written_ = at;
+  writtenParent_ = o.Parent();
   hasWritten_ = true;
 }
 

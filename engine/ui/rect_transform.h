@@ -73,7 +73,8 @@ class RectTransform : public Behaviour {
 
  private:
   Rect ParentRect() const;
-  Vec2 written_{0, 0};
+  Vec2 written_{0, 0};  // the local position last written, and under which parent
+  const GameObject* writtenParent_ = nullptr;
   bool hasWritten_ = false;
   mutable UiParts parts_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Controls: a Selectable takes presses when it and the groups above it are interactable, and dims its
 // target graphic when it is not. A Button clicks on a tap (or on Click() from code), dipping while held;
-// every click also raises Button::anyClicked, so that the game plays one click sound for all of them.
+// every click (of toggles and dropdowns too) also raises Button::anyClicked, so that the game plays one
+// click sound for all of them.
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event.h"

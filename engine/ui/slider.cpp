@@ -18,25 +18,37 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::OnPointerDown(const PointerEvent& e) {
   Selectable::OnPointerDown(e);
-  if (IsInteractable()) FollowPointer(e.position);
+  if (!IsInteractable()) return;
+  grab_ = 0;
+  if (RectTransform* h = handleRect.Get(); h && h->Contains(e.position)) {
+    RectTransform& area = SlideArea();
+    int axis = Vertical() ? 1 : 0;
+    Vec2 center = h->WorldRect().Center();
+    grab_ = area.ScreenToLocal(e.position)[axis] - area.ScreenToLocal(center)[axis];
+  }
+  FollowPointer(e.position);
 }
 
 void Slider::OnDrag(const PointerEvent& e) {
   if (IsInteractable()) FollowPointer(e.position);
 }
 
-void Slider::FollowPointer(Vec2 screen) {
-  // The slide area: the handle's parent, else the fill's, else the slider itself.
+RectTransform& Slider::SlideArea() {
+  // The handle's parent, else the fill's, else the slider itself.
   GameObject* area = &Object();
   if (RectTransform* h = handleRect.Get(); h && h->Object().Parent())
     area = h->Object().Parent();
   else if (RectTransform* f = fillRect.Get(); f && f->Object().Parent())
     area = f->Object().Parent();
-  RectTransform& rt = RectOf(*area);
+  return RectOf(*area);
+}
+
+void Slider::FollowPointer(Vec2 screen) {
+  RectTransform& rt = SlideArea();
   Vec2 local = rt.ScreenToLocal(screen);
   Rect r = rt.LocalRect();
-  float t =
-      Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+  float t = Vertical() ? (r.height > 0 ? (local.y - grab_ - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - grab_ - r.x) / r.width : 0);
   t = mathf::Clamp01(t);
   if (Reversed()) t = 1 - t;
   SetNormalizedValue(t);

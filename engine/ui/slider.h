@@ -1,6 +1,7 @@
 #pragma once
 // A slider: a value between min and max that a press or a drag sets from the pointer's place along its
-// slide area; the fill grows to the value and the handle sits on it.
+// slide area; the fill grows to the value and the handle sits on it. A handle grabbed off its middle
+// keeps that offset rather than jumping under the finger.
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
@@ -29,6 +30,7 @@ class Slider : public Selectable, public DragHandler {
  private:
   void Set(float v, bool notify);
   void FollowPointer(Vec2 screen);
+  RectTransform& SlideArea();
   void ShowValue();
   bool Vertical() const {
     return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
@@ -37,6 +39,7 @@ class Slider : public Selectable, public DragHandler {
     return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   }
   float value_ = 0;
+  float grab_ = 0;  // where on the handle it was grabbed, along the axis: the handle does not jump
 };
 
 }  // namespace engine::ui

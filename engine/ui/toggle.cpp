@@ -14,6 +14,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::Click() {
+  Button::anyClicked();
   ToggleGroup* g = group_.Get();
   if (isOn_ && g && !g->allowSwitchOff) return;
   SetIsOn(!isOn_);

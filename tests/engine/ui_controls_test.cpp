@@ -19,6 +19,8 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
     a->onValueChanged.Connect([&](bool on) { changes.push_back(on ? "a on" : "a off"); });
     b->onValueChanged.Connect([&](bool on) { changes.push_back(on ? "b on" : "b off"); });
   });
+  int sounds = 0;
+  Button::anyClicked.Connect([&] { ++sounds; });
   EXPECT_TRUE(a->IsOn());  // a group that cannot be all off starts with its first on
   EXPECT_TRUE(a->checkmark->ActiveSelf());
   Tap(CenterOf(b->Object()));
@@ -28,6 +30,7 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
   Tap(CenterOf(b->Object()));  // the one that is on stays on
   EXPECT_TRUE(b->IsOn());
   EXPECT_EQ(changes.size(), 2u);
+  EXPECT_EQ(sounds, 2);  // each tap is a click, changed or not
 
   a->SetIsOnWithoutNotify(true);
   EXPECT_EQ(changes.size(), 2u);
@@ -63,6 +66,15 @@ TEST_F(UiTest, SliderFollowsPressAndDragInWholeNumbers) {
   EXPECT_EQ(values.size(), 5u);
   Frame();
   ExpectRect(slider->fillRect->WorldRect(), track.x, track.y, 400, 60);
+
+  // Grabbed off its middle, the handle keeps the offset instead of jumping.
+  slider->wholeNumbers = false;
+  Vec2 handle = slider->handleRect->WorldRect().Center();
+  Press(handle + Vec2(40, 0));
+  EXPECT_NEAR(slider->Value(), 4, 1e-4f);
+  MoveTo(handle + Vec2(40 + 200, 0));
+  Release(handle + Vec2(40 + 200, 0));
+  EXPECT_NEAR(slider->Value(), 6, 1e-4f);
 }
 
 TEST_F(UiTest, InputFieldCountsWholeCharactersAgainstItsLimit) {

@@ -56,6 +56,30 @@ TEST_F(UiTest, MovingTheObjectMovesItsRectAndRotationScaleApplyToDrawing) {
   EXPECT_NEAR(Area(renderer.draws[0].mesh), 100 * 50 * 4, 0.5f);
 }
 
+TEST_F(UiTest, ReparentingKeepsTheScreenPlaceOrTheAnchoredPositionAsAsked) {
+  GameObject *a = nullptr, *b = nullptr, *item = nullptr;
+  Build([&] {
+    Canvas& canvas = MakeCanvas();
+    a = &MakeImage(canvas.Object(), "A", {}, {200, 200}).Object();
+    RectOf(*a).anchoredPosition = {-300, 0};
+    b = &MakeImage(canvas.Object(), "B", {}, {400, 100}).Object();
+    RectOf(*b).anchoredPosition = {300, 0};
+    item = &MakeImage(*a, "Item", {}, {50, 50}).Object();
+    RectOf(*item).anchorMin = RectOf(*item).anchorMax = {0, 0};  // the parent's corner: a different place in B
+    RectOf(*item).anchoredPosition = {20, 10};
+  });
+  Rect before = RectOf(*item).WorldRect();
+  item->SetParent(b);  // keeps the world pose
+  Frame();
+  ExpectRect(RectOf(*item).WorldRect(), before.x, before.y, 50, 50);
+  EXPECT_NEAR(RectOf(*item).anchoredPosition.x, -480, 0.01f);
+  EXPECT_NEAR(RectOf(*item).anchoredPosition.y, -40, 0.01f);
+  item->SetParent(a, false);  // keeps the local values
+  RectOf(*item).anchoredPosition = {20, 10};
+  Frame();
+  ExpectRect(RectOf(*item).WorldRect(), before.x, before.y, 50, 50);
+}
+
 TEST_F(UiTest, CanvasesDrawBackToFrontAndChildrenOverParents) {
   Build([&] {
     Canvas& front = MakeCanvas("Front", 5);
