@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 
 namespace engine::ui {
 
@@ -45,9 +47,12 @@ void Dropdown::Show() {
   blocker.Add<Image>().color = Color::Clear();
   blocker_ = blocker;
 
+  // Below the dropdown if it fits there or there is more room there than above; scrolled if too long.
   Rect box = RectOf(Object()).WorldRect();
-  float height = itemHeight * static_cast<float>(options.size());
-  bool below = box.y - height >= 0 || box.y + box.height + height > Screen::Height();
+  float full = itemHeight * static_cast<float>(options.size());
+  float roomBelow = box.y, roomAbove = Screen::Height() - (box.y + box.height);
+  bool below = roomBelow >= full || roomBelow >= roomAbove;
+  float height = std::max(itemHeight, std::min({full, maxListHeight, below ? roomBelow : roomAbove}));
   GameObject& list = root.AddChild(Object().Name() + " List");
   RectTransform& lrt = RectOf(list);
   lrt.anchorMin = lrt.anchorMax = {0, 0};
@@ -61,10 +66,20 @@ void Dropdown::Show() {
     back.type = ImageType::Sliced;
   }
   list_ = list;
+  GameObject* holder = &list;
+  bool scrolled = height < full;
+  if (scrolled) {
+    ScrollRect& scroll = MakeScrollView(list, "Scroll");
+    holder = &scroll.content->Object();
+    holder->Add<VerticalLayoutGroup>().controlWidth = true;
+  }
 
   for (std::size_t i = 0; i < options.size(); ++i) {
-    GameObject& item = list.AddChild("Item " + std::to_string(i));
-    RectOf(item).SetAnchor({0.5f, 1}, {box.width, itemHeight}, {0, -itemHeight * static_cast<float>(i)});
+    GameObject& item = holder->AddChild("Item " + std::to_string(i));
+    if (scrolled)
+      RectOf(item).sizeDelta = {0, itemHeight};  // the column places it
+    else
+      RectOf(item).SetAnchor({0.5f, 1}, {box.width, itemHeight}, {0, -itemHeight * static_cast<float>(i)});
     Image& bg = item.Add<Image>();
     bg.color = static_cast<int>(i) == value_ ? chosenColor : itemColor;
     if (!itemSprite.empty()) {
@@ -86,6 +101,14 @@ void Dropdown::Show() {
     text.SetStyle(itemStyle);
     text.SetText(options[i]);
   }
+}
+
+GameObject* Dropdown::Item(int index) const {
+  GameObject* list = list_.Get();
+  if (!list) return nullptr;
+  std::string name = "Item " + std::to_string(index);
+  if (GameObject* item = list->Find(name)) return item;
+  return list->Find("Scroll/Viewport/Content/" + name);
 }
 
 void Dropdown::Hide() {

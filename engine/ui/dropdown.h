@@ -1,6 +1,6 @@
 #pragma once
-// A dropdown shows its chosen option; a tap opens the list of options over everything on its canvas,
-// a tap on one chooses it, and a touch anywhere outside the list closes it.
+// A dropdown shows its chosen option; a tap opens the list of options over everything on its canvas (a
+// long list scrolls), a tap on one chooses it, and a touch anywhere outside the list closes it.
 #include <string>
 #include <vector>
 
@@ -18,7 +18,8 @@ class Dropdown : public Selectable, public ClickHandler {
   std::string listSprite, itemSprite;
   Color listColor = Color::White(), itemColor = Color(1, 1, 1, 0), chosenColor = Color::Hex("#FFE3F1");
   TextStyle itemStyle;
-  float itemHeight = 96;  // logical pixels
+  float itemHeight = 96;      // logical pixels
+  float maxListHeight = 640;  // a longer list scrolls
 
   int Value() const { return value_; }
   void SetValue(int index) { Set(index, true); }
@@ -29,8 +30,9 @@ class Dropdown : public Selectable, public ClickHandler {
   bool IsOpen() const { return static_cast<bool>(list_); }
   void Show();
   void Hide();
-  // The open list (null when closed): its items are its children, named "Item 0", "Item 1"...
+  // The open list and its items, "Item 0", "Item 1"... (null when closed).
   GameObject* List() const { return list_.Get(); }
+  GameObject* Item(int index) const;
 
   void OnEnable() override { RefreshShownValue(); }
   void OnDisable() override;

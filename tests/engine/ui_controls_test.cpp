@@ -128,7 +128,7 @@ TEST_F(UiTest, DropdownChoosesFromItsListAndClosesOnATouchOutside) {
   Tap(CenterOf(dropdown->Object()));
   ASSERT_TRUE(dropdown->IsOpen());
   Frame();
-  Tap(CenterOf(dropdown->List()->Child(2)));
+  Tap(CenterOf(*dropdown->Item(2)));
   EXPECT_FALSE(dropdown->IsOpen());
   EXPECT_EQ(chosen, std::vector<int>{2});
   EXPECT_EQ(dropdown->captionText->GetText(), "Српски");
@@ -143,6 +143,20 @@ TEST_F(UiTest, DropdownChoosesFromItsListAndClosesOnATouchOutside) {
   dropdown->SetValueWithoutNotify(1);
   EXPECT_EQ(dropdown->captionText->GetText(), "Русский");
   EXPECT_EQ(chosen.size(), 1u);
+
+  // A long list scrolls within its height; a drag scrolls it, and a tap still chooses.
+  for (int i = 0; i < 20; ++i) dropdown->options.push_back("Option " + std::to_string(i));
+  Tap(CenterOf(dropdown->Object()));
+  Frame();
+  ASSERT_TRUE(dropdown->IsOpen());
+  EXPECT_EQ(RectOf(*dropdown->List()).Size().y, dropdown->maxListHeight);
+  Vec2 at = CenterOf(*dropdown->Item(2));
+  Drag(at, at + Vec2(0, 300));
+  ASSERT_TRUE(dropdown->IsOpen());
+  Frame();
+  Tap(CenterOf(*dropdown->Item(6)));
+  EXPECT_EQ(dropdown->Value(), 6);
+  EXPECT_FALSE(dropdown->IsOpen());
 }
 
 }  // namespace
