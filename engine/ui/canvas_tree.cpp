@@ -20,10 +20,17 @@ float OwnAlpha(const UiParts* p, float alpha) {
   return alpha;
 }
 
+// Sizes come bottom up (a fitted column needs its fitted children), places top down.
+void FitNode(GameObject& o) {
+  if (!Shown(o)) return;
+  for (GameObject* c : o.Children()) FitNode(*c);
+  if (const UiParts* p = PartsOf(o))
+    if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
+}
+
 void LayoutNode(GameObject& o) {
   if (!Shown(o)) return;
   if (const UiParts* p = PartsOf(o)) {
-    if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
     o.Get<RectTransform>()->Apply();
     if (LayoutGroup* group = p->layout.Get(); group && group->Enabled()) group->Arrange();
   }
@@ -70,7 +77,10 @@ void WalkNode(GameObject& o, float alpha, const std::function<bool(GameObject&, 
 }  // namespace
 
 void LayoutCanvases() {
-  for (Canvas* c : Canvas::Shown()) LayoutNode(c->Object());
+  for (Canvas* c : Canvas::Shown()) {
+    FitNode(c->Object());
+    LayoutNode(c->Object());
+  }
 }
 
 void DrawCanvases() {

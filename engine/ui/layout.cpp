@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/text.h"
+
 namespace engine::ui {
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() {
@@ -109,10 +111,21 @@ Vec2 LinearLayoutGroup::PreferredSize() {
 }
 
 void ContentSizeFitter::Fit() {
-  auto* group = Object().Get<LayoutGroup>();
-  if (!group) return;
-  Vec2 want = group->PreferredSize();
   RectTransform& rt = RectOf(Object());
+  Vec2 want;
+  if (auto* group = Object().Get<LayoutGroup>()) {
+    want = group->PreferredSize();
+  } else if (auto* text = Object().Get<Text>()) {
+    // Laid out unbounded on the fitted axes: one line when the width is free.
+    Vec2 size = rt.Size();
+    TextStyle style = text->Style();
+    if (fitWidth) style.wrap = false;
+    style.shrinkToFit = false;
+    Vec2 box{fitWidth ? 1e6f : size.x, 1e6f};
+    want = text->GetText().empty() ? Vec2(0) : UiRenderer::Current().Layout(text->GetText(), style, box).extent;
+  } else {
+    return;
+  }
   if (fitWidth) rt.sizeDelta.x = want.x;
   if (fitHeight) rt.sizeDelta.y = want.y;
 }

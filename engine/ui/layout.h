@@ -1,6 +1,7 @@
 #pragma once
 // Layout groups place their shown children each frame before drawing: in a grid, a row or a column.
-// A content size fitter sizes its object to what its layout group needs (a scroll view's content).
+// A content size fitter sizes its object to what its layout group or its text needs (a scroll view's
+// content, a speech bubble).
 #include "engine/render/draw.h"
 #include "engine/ui/rect_transform.h"
 
@@ -72,7 +73,8 @@ class ContentSizeFitter : public Behaviour {
  public:
   bool fitWidth = false;
   bool fitHeight = true;
-  // Sets sizeDelta from the layout group on the same object (anchors should not stretch on a fitted axis).
+  // Sets sizeDelta from the layout group on the same object, else from its text (anchors should not
+  // stretch on a fitted axis).
   void Fit();
 };
 

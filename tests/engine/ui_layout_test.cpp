@@ -269,6 +269,32 @@ TEST_F(UiTest, TextDrawsEveryOutlineUnderTheFill) {
   EXPECT_NEAR(m.vertices[0].position.x, 0, 0.01f);  // the text's box starts at the screen's left edge
 }
 
+TEST_F(UiTest, RowOfFittedTextsSizesToTheirWords) {
+  GameObject* row = nullptr;
+  Build([&] {
+    Image& bar = MakeImage(MakeCanvas().Object(), "Bar", {}, {1000, 100});
+    row = &bar.Object();
+    auto& layout = row->Add<HorizontalLayoutGroup>();
+    layout.spacing = 10;
+    layout.padding = {20, 0, 0, 0};
+    layout.vAlign = VAlign::Middle;
+    for (const char* word : {"ab", "abcd"}) {
+      TextStyle style;
+      style.size = 40;
+      Text& t = MakeText(*row, word, word, style);
+      t.Rect().SetAnchor({0.5f, 0.5f}, {0, 0});
+      t.Object().Add<ContentSizeFitter>().fitWidth = true;
+    }
+  });
+  Rect bar = RectOf(*row).WorldRect();
+  ExpectRect(RectOf(row->Child(0)).WorldRect(), bar.x + 20, bar.y + 30, 40, 40);
+  ExpectRect(RectOf(row->Child(1)).WorldRect(), bar.x + 70, bar.y + 30, 80, 40);
+  // One layout pass sees a changed text: the words are sized before the row places them.
+  row->Child(0).Get<Text>()->SetText("abcdef");
+  LayoutCanvases();
+  ExpectRect(RectOf(row->Child(1)).WorldRect(), bar.x + 150, bar.y + 30, 80, 40);
+}
+
 TEST_F(UiTest, MeshHookReshapesTheImageBeforeItIsPlaced) {
   Build([&] {
     Image& image = MakeImage(MakeCanvas().Object(), "Wobble", {}, {100, 100});
