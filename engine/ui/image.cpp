@@ -94,12 +94,13 @@ void Image::Filled(UiMesh& mesh, engine::Rect r, Color tint) const {
   float a = mathf::Clamp01(fillAmount);
   if (a <= 0) return;
   engine::Rect uv = sprite_ ? sprite_->uv : engine::Rect{0, 0, 1, 1};
-  int origin = static_cast<int>(fillOrigin);
   if (fillMethod == FillMethod::Horizontal) {
-    float x0 = origin == 1 ? 1 - a : 0, x1 = origin == 1 ? 1 : a;
+    bool fromRight = fillOrigin == FillOrigin::Right;
+    float x0 = fromRight ? 1 - a : 0, x1 = fromRight ? 1 : a;
     mesh.Quad(Lerp(r, x0, 0, x1, 1), Lerp(uv, x0, 0, x1, 1), tint);
   } else if (fillMethod == FillMethod::Vertical) {
-    float y0 = origin == 1 ? 1 - a : 0, y1 = origin == 1 ? 1 : a;
+    bool fromTop = fillOrigin == FillOrigin::Top;
+    float y0 = fromTop ? 1 - a : 0, y1 = fromTop ? 1 : a;
     mesh.Quad(Lerp(r, 0, y0, 1, y1), Lerp(uv, 0, y0, 1, y1), tint);
   } else {
     RadialFill(mesh, r, uv, a, fillOrigin, fillClockwise, tint);
@@ -111,7 +112,7 @@ void RadialFill(UiMesh& mesh, engine::Rect r, engine::Rect uv, float amount, Fil
   amount = mathf::Clamp01(amount);
   if (amount <= 0) return;
   static constexpr float kStart[4] = {270, 0, 90, 180};  // bottom, right, top, left
-  float start = kStart[static_cast<int>(origin) & 3];
+  float start = kStart[static_cast<int>(origin)];
   float sweep = amount * 360 * (clockwise ? -1.0f : 1.0f);
   float end = start + sweep;
   // Angles of the boundary points: the start, every corner passed, the end.

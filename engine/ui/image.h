@@ -10,23 +10,15 @@ namespace engine::ui {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
-// Horizontal: Left, Right. Vertical: Bottom, Top. Radial: where the fill starts.
-enum class FillOrigin {
-  Left = 0,
-  Right = 1,
-  Bottom = 0,
-  Top = 1,
-  RadialBottom = 0,
-  RadialRight = 1,
-  RadialTop = 2,
-  RadialLeft = 3
-};
+// Where a fill starts: Left or Right for horizontal fills, Bottom or Top for vertical ones, any side for
+// radial ones (the direction from the middle).
+enum class FillOrigin { Bottom, Right, Top, Left };
 
 class Image : public Graphic {
  public:
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
-  FillOrigin fillOrigin = FillOrigin::RadialTop;
+  FillOrigin fillOrigin = FillOrigin::Bottom;
   float fillAmount = 1;  // 0..1
   bool fillClockwise = true;
   bool fillCenter = true;       // sliced: draw the middle

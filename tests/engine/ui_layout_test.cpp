@@ -211,11 +211,11 @@ TEST_P(RadialFillTest, QuarterFillsOneQuadrant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadrants, RadialFillTest,
-                         ::testing::Values(RadialCase{FillOrigin::RadialTop, true, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::RadialTop, false, 0.25f, {0, 0.5f, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::RadialBottom, true, 0.25f, {0, 0, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::RadialRight, true, 0.5f, {0, 0, 1, 0.5f}},
-                                           RadialCase{FillOrigin::RadialTop, true, 1.0f, {0, 0, 1, 1}}));
+                         ::testing::Values(RadialCase{FillOrigin::Top, true, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
+                                           RadialCase{FillOrigin::Top, false, 0.25f, {0, 0.5f, 0.5f, 0.5f}},
+                                           RadialCase{FillOrigin::Bottom, true, 0.25f, {0, 0, 0.5f, 0.5f}},
+                                           RadialCase{FillOrigin::Right, true, 0.5f, {0, 0, 1, 0.5f}},
+                                           RadialCase{FillOrigin::Top, true, 1.0f, {0, 0, 1, 1}}));
 
 struct LinearFillCase {
   FillMethod method;
