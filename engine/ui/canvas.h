@@ -1,14 +1,12 @@
 #pragma once
-// A canvas is a screen overlay: its rectangle is the logical screen, and its tree is drawn each frame
-// over the world, children over parents, in child order. Canvases stack by sortOrder.
-// A canvas group fades and locks a subtree: nested groups multiply their alpha, and at alpha 0 the
-// subtree draws nothing yet goes on updating.
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
+// A canvas is a screen overlay: its rectangle is the logical screen, and its tree is drawn each frame
+// over the world, children over parents, in child order. Canvases stack by sortOrder.
 class Canvas : public Behaviour {
  public:
   int sortOrder = 0;  // higher is in front
@@ -21,6 +19,8 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 };
 
+// A canvas group fades and locks a subtree: nested groups multiply their alpha, and at alpha 0 the
+// subtree draws nothing yet goes on updating (and, unless blocksRaycasts is off, still takes touches).
 class CanvasGroup : public Behaviour {
  public:
   float alpha = 1;

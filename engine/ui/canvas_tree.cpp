@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/text.h"
+#include "engine/ui/mask.h"
 
 namespace engine::ui {
 
@@ -67,13 +67,6 @@ GameObject* RaycastNode(GameObject& o, Vec2 point) {
   return nullptr;
 }
 
-void WalkNode(GameObject& o, float alpha, const std::function<bool(GameObject&, float)>& visit) {
-  if (!Shown(o)) return;
-  alpha = OwnAlpha(PartsOf(o), alpha);
-  if (!visit(o, alpha)) return;
-  for (GameObject* c : o.Children()) WalkNode(*c, alpha, visit);
-}
-
 }  // namespace
 
 void LayoutCanvases() {
@@ -92,10 +85,6 @@ GameObject* RaycastUI(Vec2 screen) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (GameObject* hit = RaycastNode((*it)->Object(), screen)) return hit;
   return nullptr;
-}
-
-void WalkCanvases(const std::function<bool(GameObject&, float)>& visit) {
-  for (Canvas* c : Canvas::Shown()) WalkNode(c->Object(), 1, visit);
 }
 
 }  // namespace engine::ui

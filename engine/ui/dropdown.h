@@ -1,6 +1,4 @@
 #pragma once
-// A dropdown shows its chosen option; a tap opens the list of options over everything on its canvas (a
-// long list scrolls), a tap on one chooses it, and a touch anywhere outside the list closes it.
 #include <string>
 #include <vector>
 
@@ -9,6 +7,8 @@
 
 namespace engine::ui {
 
+// A dropdown shows its chosen option; a tap opens the list of options over everything on its canvas (a
+// long list scrolls), a tap on one chooses it, and a touch anywhere outside the list closes it.
 class Dropdown : public Selectable, public ClickHandler {
  public:
   std::vector<std::string> options;

@@ -1,9 +1,4 @@
 #pragma once
-// Routes touches to the UI and to touchable world objects, once a frame in the UI phase. A touch is
-// hit-tested against the shown canvases, front-most first; when it is over no UI, the world picker (the
-// physics fills it in) names the object it touches. There is no hover: the pointer enters on the press
-// and leaves on the release. A touch clicks what took the press if it ends over it, unless a move past
-// the drag threshold handed it to a drag handler (a scroll view, a slider) first.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +9,11 @@
 
 namespace engine::ui {
 
+// Routes touches to the UI and to touchable world objects, once a frame in the UI phase. A touch is
+// hit-tested against the shown canvases, front-most first; when it is over no UI, the world picker (the
+// physics fills it in) names the object it touches. There is no hover: the pointer enters on the press
+// and leaves on the release. A touch clicks what took the press if it ends over it, unless a move past
+// the drag threshold handed it to a drag handler (a scroll view, a slider) first.
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 12;  // logical pixels

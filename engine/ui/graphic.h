@@ -1,6 +1,4 @@
 #pragma once
-// Base of everything a canvas draws: it builds a mesh in its own rectangle's space each frame, lets the
-// mesh hook reshape it, and hands it to the renderer in screen space. A raycast target takes touches.
 #include <functional>
 
 #include "engine/ui/rect_transform.h"
@@ -8,6 +6,8 @@
 
 namespace engine::ui {
 
+// Base of everything a canvas draws: it builds a mesh in its own rectangle's space each frame, lets the
+// mesh hook reshape it, and hands it to the renderer in screen space. A raycast target takes touches.
 class Graphic : public Behaviour {
  public:
   Color color = Color::White();

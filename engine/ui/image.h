@@ -1,7 +1,4 @@
 #pragma once
-// A picture on a canvas: a sprite or a plain colour, drawn whole, nine-sliced (corners kept, edges and
-// middle stretched), tiled, or filled part way (horizontally, vertically or round a full turn).
-// RawImage draws any texture, such as a render target or a texture written by pixel.
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -14,6 +11,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // radial ones (the direction from the middle).
 enum class FillOrigin { Bottom, Right, Top, Left };
 
+// A picture on a canvas: a sprite or a plain colour, drawn whole, nine-sliced (corners kept, edges and
+// middle stretched), tiled, or filled part way (horizontally, vertically or round a full turn).
 class Image : public Graphic {
  public:
   ImageType type = ImageType::Simple;
@@ -42,6 +41,7 @@ class Image : public Graphic {
   const Sprite* sprite_ = nullptr;
 };
 
+// Draws any texture, such as a render target or a texture written by pixel, stretched over its rect.
 class RawImage : public Graphic {
  public:
   TexturePtr texture;  // null: plain colour

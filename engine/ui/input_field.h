@@ -1,7 +1,4 @@
 #pragma once
-// A one-line text field. A tap focuses it; while focused it takes typed text and backspaces (whole
-// characters, never bytes), up to its character limit, and shows a blinking caret. Return, or a press
-// anywhere else, ends the edit. The placeholder shows while the field is empty.
 #include <string>
 
 #include "engine/ui/selectable.h"
@@ -9,6 +6,9 @@
 
 namespace engine::ui {
 
+// A one-line text field. A tap focuses it; while focused it takes typed text and backspaces (whole
+// characters, never bytes), up to its character limit, and shows a blinking caret. Return, or a press
+// anywhere else, ends the edit. The placeholder shows while the field is empty.
 class InputField : public Selectable, public ClickHandler {
  public:
   int characterLimit = 0;  // whole characters; 0 is no limit

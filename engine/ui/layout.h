@@ -1,16 +1,15 @@
 #pragma once
-// Layout groups place their shown children each frame before drawing: in a grid, a row or a column.
-// A content size fitter sizes its object to what its layout group or its text needs (a scroll view's
-// content, a speech bubble).
 #include "engine/render/draw.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
+// Insets from a layout group's edges, in logical pixels.
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// Layout groups place their shown children each frame before drawing: in a grid, a row or a column.
 class LayoutGroup : public Behaviour {
  public:
   Padding padding;
@@ -26,6 +25,8 @@ class LayoutGroup : public Behaviour {
 enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
+// Cells of one size in rows (or columns), from a start corner, with a fixed count of columns or rows
+// or as many columns as fit.
 class GridLayoutGroup : public LayoutGroup {
  public:
   Vec2 cellSize{100, 100};
@@ -60,15 +61,18 @@ class LinearLayoutGroup : public LayoutGroup {
   bool horizontal_;
 };
 
+// Children in a row, left to right.
 class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
   HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
 };
+// Children in a column, top to bottom.
 class VerticalLayoutGroup : public LinearLayoutGroup {
  public:
   VerticalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
+// Sizes its object to what its layout group or its text needs (a scroll view's content, a speech bubble).
 class ContentSizeFitter : public Behaviour {
  public:
   bool fitWidth = false;

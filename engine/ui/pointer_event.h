@@ -1,6 +1,4 @@
 #pragma once
-// A touch as UI elements and touchable world objects see it, and the marks that say which kinds of
-// pointer event a behaviour takes.
 #include "engine/math/math.h"
 #include "engine/scene/handle.h"
 
@@ -8,6 +6,7 @@ namespace engine {
 
 class GameObject;
 
+// A touch as UI elements and touchable world objects see it.
 struct PointerEvent {
   int pointerId = 0;           // touch id; the left mouse button is touch 0
   Vec2 position{0, 0};         // logical pixels, origin bottom left
@@ -21,16 +20,20 @@ namespace ui {
 
 // A UI event goes to the nearest object, from the one touched up to its canvas, that has a behaviour
 // marked for that kind, and to every such behaviour on it. World objects picked by the physics get every
-// kind without marks.
-class PressHandler {  // OnPointerDown, OnPointerUp, OnPointerEnter, OnPointerExit
+// kind without marks. A behaviour takes a kind by deriving from its mark as well as from Behaviour.
+//
+// Marks a behaviour that takes OnPointerDown, OnPointerUp, OnPointerEnter and OnPointerExit.
+class PressHandler {
  public:
   virtual ~PressHandler() = default;
 };
-class ClickHandler {  // OnPointerClick
+// Marks a behaviour that takes OnPointerClick.
+class ClickHandler {
  public:
   virtual ~ClickHandler() = default;
 };
-class DragHandler {  // OnBeginDrag, OnDrag, OnEndDrag
+// Marks a behaviour that takes OnBeginDrag, OnDrag and OnEndDrag.
+class DragHandler {
  public:
   virtual ~DragHandler() = default;
 };

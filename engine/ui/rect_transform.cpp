@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {

@@ -1,8 +1,4 @@
 #pragma once
-// A UI element's rectangle, anchored to its parent's: the anchors are fractions of the parent's rect,
-// the pivot a fraction of its own, and sizeDelta what the size adds to the anchors' span. It writes the
-// object's local position (the pivot's place in the parent), so that the object's transform, rotation
-// and scale included, stays true for drawing and for code that reads it.
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 
@@ -30,6 +26,10 @@ struct UiParts {
   const GameObject* parent = nullptr;
 };
 
+// A UI element's rectangle, anchored to its parent's: the anchors are fractions of the parent's rect,
+// the pivot a fraction of its own, and sizeDelta what the size adds to the anchors' span. It writes the
+// object's local position (the pivot's place in the parent), so that the object's transform, rotation
+// and scale included, stays true for drawing and for code that reads it.
 class RectTransform : public Behaviour {
  public:
   Vec2 anchorMin{0.5f, 0.5f};

@@ -1,7 +1,4 @@
 #pragma once
-// A scroll view: its content, a child of the viewport, follows drags along the allowed axes. Let go, it
-// glides on and slows down (inertia); pulled past an end, it stretches less the farther it goes and
-// springs back (elasticity). Taps on buttons inside still click; a drag does not.
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 
@@ -9,6 +6,9 @@ namespace engine::ui {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
+// A scroll view: its content, a child of the viewport, follows drags along the allowed axes. Let go, it
+// glides on and slows down (inertia); pulled past an end, it stretches less the farther it goes and
+// springs back (elasticity). Taps on buttons inside still click; a drag does not.
 class ScrollRect : public Behaviour, public DragHandler {
  public:
   Handle<RectTransform> content;

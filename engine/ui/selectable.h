@@ -1,14 +1,12 @@
 #pragma once
-// Controls: a Selectable takes presses when it and the groups above it are interactable, and dims its
-// target graphic when it is not. A Button clicks on a tap (or on Click() from code), dipping while held;
-// every click (of toggles and dropdowns too) also raises Button::anyClicked, so that the game plays one
-// click sound for all of them.
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event.h"
 
 namespace engine::ui {
 
+// The base of controls: it takes presses when it and the groups above it are interactable, and dims its
+// target graphic when it is not.
 class Selectable : public Behaviour, public PressHandler {
  public:
   bool interactable = true;
@@ -28,6 +26,8 @@ class Selectable : public Behaviour, public PressHandler {
   bool held_ = false;
 };
 
+// A button clicks on a tap (or on Click() from code), dipping while held. Every click, of toggles and
+// dropdowns too, also raises Button::anyClicked, so that the game plays one click sound for all of them.
 class Button : public Selectable, public ClickHandler {
  public:
   Signal<> onClick;

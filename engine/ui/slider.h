@@ -1,13 +1,13 @@
 #pragma once
-// A slider: a value between min and max that a press or a drag sets from the pointer's place along its
-// slide area; the fill grows to the value and the handle sits on it. A handle grabbed off its middle
-// keeps that offset rather than jumping under the finger.
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+// A slider: a value between min and max that a press or a drag sets from the pointer's place along its
+// slide area; the fill grows to the value and the handle sits on it. A handle grabbed off its middle
+// keeps that offset rather than jumping under the finger.
 class Slider : public Selectable, public DragHandler {
  public:
   float minValue = 0, maxValue = 1;

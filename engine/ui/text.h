@@ -1,12 +1,12 @@
 #pragma once
-// A text on a canvas, laid out in its rectangle: outlined, wrapped, aligned, and shrunk to fit when asked.
-// The layout is kept until the text, the style or the size changes.
 #include <string>
 
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
 
+// A text on a canvas, laid out in its rectangle: outlined, wrapped, aligned, and shrunk to fit when asked.
+// The layout is kept until the text, the style or the size changes.
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
@@ -35,13 +35,6 @@ class Text : public Graphic {
   TextLayout layout_;
   Vec2 laidFor_{-1, -1};
   bool dirty_ = true;
-};
-
-// Clips what its children draw to its own rectangle (nested masks intersect); touches outside it do not
-// reach them either.
-class Mask : public Behaviour {
- public:
-  bool showMaskGraphic = true;  // false: the mask's own image is not drawn
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,4 @@
 #pragma once
-// A toggle flips on a tap and shows its checkmark while on. Toggles in one group are exclusive: turning
-// one on turns the others off, and unless the group allows it, the one that is on cannot be switched off.
 #include <vector>
 
 #include "engine/ui/selectable.h"
@@ -9,6 +7,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
+// A toggle flips on a tap and shows its checkmark while on.
 class Toggle : public Selectable, public ClickHandler {
  public:
   Signal<bool> onValueChanged;
@@ -36,6 +35,8 @@ class Toggle : public Selectable, public ClickHandler {
   Handle<ToggleGroup> group_;
 };
 
+// Toggles in one group are exclusive: turning one on turns the others off, and unless the group allows
+// it, the one that is on cannot be switched off.
 class ToggleGroup : public Behaviour {
  public:
   bool allowSwitchOff = false;

@@ -1,6 +1,4 @@
 #pragma once
-// Where the UI's geometry goes. By default it is the renderer's draw queue (screen space, logical
-// pixels); tests put a recorder in its place and check the geometry instead of pixels.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -9,7 +7,7 @@
 
 namespace engine::ui {
 
-// Triangles in screen space, with their texture, in the order they are drawn.
+// One graphic's triangles: in its own space while it is built, then in screen space.
 struct UiMesh {
   std::vector<Vertex2D> vertices;
   std::vector<std::uint16_t> indices;
@@ -23,6 +21,8 @@ struct UiMesh {
   }
 };
 
+// Where the UI's geometry goes. By default it is the renderer's draw queue (screen space, logical
+// pixels); tests put a recorder in its place and check the geometry instead of pixels.
 class UiRenderer {
  public:
   virtual ~UiRenderer() = default;
