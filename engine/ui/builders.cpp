@@ -14,6 +14,15 @@ Image& Background(GameObject& o, std::string_view sprite, Color color) {
   }
   return image;
 }
+
+// A control's object: sized, centred in its parent, on its background.
+GameObject& ControlObject(GameObject& parent, std::string name, Vec2 size, std::string_view sprite) {
+  GameObject& o = parent.AddChild(std::move(name));
+  RectOf(o).sizeDelta = size;
+  Background(o, sprite, Color::White());
+  return o;
+}
+
 }  // namespace
 
 Canvas& MakeCanvas(std::string name, int sortOrder) {
@@ -53,9 +62,7 @@ Text& MakeText(GameObject& parent, std::string name, std::string text, const Tex
 
 Button& MakeButton(GameObject& parent, std::string_view label, std::string_view sprite, std::function<void()> onClick,
                    Vec2 size) {
-  GameObject& o = parent.AddChild(std::string(label));
-  RectOf(o).sizeDelta = size;
-  Background(o, sprite, Color::White());
+  GameObject& o = ControlObject(parent, std::string(label), size, sprite);
   Button& button = o.Add<Button>();
   if (onClick) button.onClick.Connect(std::move(onClick));
   MakeText(o, "Label", std::string(label)).Rect().Stretch(16);
@@ -64,9 +71,7 @@ Button& MakeButton(GameObject& parent, std::string_view label, std::string_view 
 
 Toggle& MakeToggle(GameObject& parent, std::string name, std::string_view boxSprite, std::string_view checkSprite,
                    std::string_view label, Vec2 size) {
-  GameObject& o = parent.AddChild(std::move(name));
-  RectOf(o).sizeDelta = size;
-  Background(o, boxSprite, Color::White());
+  GameObject& o = ControlObject(parent, std::move(name), size, boxSprite);
   Toggle& toggle = o.Add<Toggle>();
   Image& check = MakePanel(o, "Checkmark", {}, Color::White(), size.x * 0.15f);
   if (!checkSprite.empty()) check.SetSprite(checkSprite);
@@ -89,9 +94,7 @@ Toggle& MakeToggle(GameObject& parent, std::string name, std::string_view boxSpr
 
 Slider& MakeSlider(GameObject& parent, std::string name, std::string_view trackSprite, std::string_view fillSprite,
                    std::string_view handleSprite, Vec2 size) {
-  GameObject& o = parent.AddChild(std::move(name));
-  RectOf(o).sizeDelta = size;
-  Background(o, trackSprite, Color::White());
+  GameObject& o = ControlObject(parent, std::move(name), size, trackSprite);
   Slider& slider = o.Add<Slider>();
   Image& fill = MakePanel(o, "Fill", fillSprite);
   fill.raycastTarget = false;
@@ -108,9 +111,7 @@ Slider& MakeSlider(GameObject& parent, std::string name, std::string_view trackS
 
 InputField& MakeInputField(GameObject& parent, std::string name, std::string_view sprite, std::string placeholder,
                            Vec2 size) {
-  GameObject& o = parent.AddChild(std::move(name));
-  RectOf(o).sizeDelta = size;
-  Background(o, sprite, Color::White());
+  GameObject& o = ControlObject(parent, std::move(name), size, sprite);
   InputField& field = o.Add<InputField>();
   TextStyle style;
   style.hAlign = HAlign::Left;
@@ -128,9 +129,7 @@ InputField& MakeInputField(GameObject& parent, std::string name, std::string_vie
 
 Dropdown& MakeDropdown(GameObject& parent, std::string name, std::string_view sprite, std::vector<std::string> options,
                        Vec2 size) {
-  GameObject& o = parent.AddChild(std::move(name));
-  RectOf(o).sizeDelta = size;
-  Background(o, sprite, Color::White());
+  GameObject& o = ControlObject(parent, std::move(name), size, sprite);
   Dropdown& dropdown = o.Add<Dropdown>();
   dropdown.options = std::move(options);
   dropdown.itemHeight = size.y;

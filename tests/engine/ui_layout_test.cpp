@@ -174,28 +174,28 @@ TEST_F(UiTest, TiledImageRepeatsTheSpriteAndCutsTheLastTiles) {
   EXPECT_NEAR(last[1].uv.x, 0.75f, 1e-5f);
 }
 
-struct RadialCase {
+struct FillCase {
+  FillMethod method;
   FillOrigin origin;
   bool clockwise;
   float amount;
   Rect expectBounds;  // relative to the image's rect (0..1)
 };
 
-class RadialFillTest : public UiTest, public ::testing::WithParamInterface<RadialCase> {};
+class FillTest : public UiTest, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(RadialFillTest, QuarterFillsOneQuadrant) {
-  const RadialCase& c = GetParam();
+TEST_P(FillTest, FillCoversItsShareAndUvsFollowPositions) {
+  const FillCase& c = GetParam();
   Build([&] {
     Image& image = MakeImage(MakeCanvas().Object(), "Clock", {}, {400, 200});
     image.type = ImageType::Filled;
-    image.fillMethod = FillMethod::Radial360;
+    image.fillMethod = c.method;
     image.fillOrigin = c.origin;
     image.fillClockwise = c.clockwise;
     image.fillAmount = c.amount;
   });
-  Frame();
   const UiMesh& m = renderer.draws.at(0).mesh;
-  EXPECT_NEAR(Area(m), 400 * 200 * c.amount, 1);
+  EXPECT_NEAR(Area(m), 400 * 200 * std::min(c.amount, 1.0f), 1);
   Vec2 lo(1e9f), hi(-1e9f);
   for (const Vertex2D& v : m.vertices) {
     lo = glm::min(lo, Vec2(v.position));
@@ -206,53 +206,25 @@ TEST_P(RadialFillTest, QuarterFillsOneQuadrant) {
   EXPECT_NEAR(lo.y, origin.y + c.expectBounds.y * 200, 0.01f);
   EXPECT_NEAR(hi.x, origin.x + (c.expectBounds.x + c.expectBounds.width) * 400, 0.01f);
   EXPECT_NEAR(hi.y, origin.y + (c.expectBounds.y + c.expectBounds.height) * 200, 0.01f);
-  // uvs follow positions across the rect
-  for (const Vertex2D& v : m.vertices) EXPECT_NEAR(v.uv.x, (v.position.x - origin.x) / 400, 1e-4f);
+  for (const Vertex2D& v : m.vertices) {
+    EXPECT_NEAR(v.uv.x, (v.position.x - origin.x) / 400, 1e-4f);
+    EXPECT_NEAR(v.uv.y, (v.position.y - origin.y) / 200, 1e-4f);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Quadrants, RadialFillTest,
-                         ::testing::Values(RadialCase{FillOrigin::Top, true, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::Top, false, 0.25f, {0, 0.5f, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::Bottom, true, 0.25f, {0, 0, 0.5f, 0.5f}},
-                                           RadialCase{FillOrigin::Right, true, 0.5f, {0, 0, 1, 0.5f}},
-                                           RadialCase{FillOrigin::Top, true, 1.0f, {0, 0, 1, 1}}));
-
-struct LinearFillCase {
-  FillMethod method;
-  FillOrigin origin;
-  float amount;
-  Rect expect;  // relative to the image's rect (0..1)
-};
-
-class LinearFillTest : public UiTest, public ::testing::WithParamInterface<LinearFillCase> {};
-
-TEST_P(LinearFillTest, FillCutsPositionsAndUvsAlike) {
-  const LinearFillCase& c = GetParam();
-  Build([&] {
-    Image& image = MakeImage(MakeCanvas().Object(), "Bar", {}, {400, 200});
-    image.type = ImageType::Filled;
-    image.fillMethod = c.method;
-    image.fillOrigin = c.origin;
-    image.fillAmount = c.amount;
-  });
-  const UiMesh& m = renderer.draws.at(0).mesh;
-  ASSERT_EQ(m.vertices.size(), 4u);
-  Vec2 origin{540 - 200, 960 - 100};
-  EXPECT_NEAR(m.vertices[0].position.x, origin.x + c.expect.x * 400, 0.01f);
-  EXPECT_NEAR(m.vertices[0].position.y, origin.y + c.expect.y * 200, 0.01f);
-  EXPECT_NEAR(m.vertices[2].position.x, origin.x + (c.expect.x + c.expect.width) * 400, 0.01f);
-  EXPECT_NEAR(m.vertices[2].position.y, origin.y + (c.expect.y + c.expect.height) * 200, 0.01f);
-  EXPECT_NEAR(m.vertices[0].uv.x, c.expect.x, 1e-5f);
-  EXPECT_NEAR(m.vertices[2].uv.y, c.expect.y + c.expect.height, 1e-5f);
-}
-
+constexpr auto kRadial = FillMethod::Radial360;
 INSTANTIATE_TEST_SUITE_P(
-    Bars, LinearFillTest,
-    ::testing::Values(LinearFillCase{FillMethod::Horizontal, FillOrigin::Left, 0.3f, {0, 0, 0.3f, 1}},
-                      LinearFillCase{FillMethod::Horizontal, FillOrigin::Right, 0.3f, {0.7f, 0, 0.3f, 1}},
-                      LinearFillCase{FillMethod::Vertical, FillOrigin::Bottom, 0.6f, {0, 0, 1, 0.6f}},
-                      LinearFillCase{FillMethod::Vertical, FillOrigin::Top, 0.6f, {0, 0.4f, 1, 0.6f}},
-                      LinearFillCase{FillMethod::Horizontal, FillOrigin::Left, 1.7f, {0, 0, 1, 1}}));
+    Fills, FillTest,
+    ::testing::Values(FillCase{kRadial, FillOrigin::Top, true, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
+                      FillCase{kRadial, FillOrigin::Top, false, 0.25f, {0, 0.5f, 0.5f, 0.5f}},
+                      FillCase{kRadial, FillOrigin::Bottom, true, 0.25f, {0, 0, 0.5f, 0.5f}},
+                      FillCase{kRadial, FillOrigin::Right, true, 0.5f, {0, 0, 1, 0.5f}},
+                      FillCase{kRadial, FillOrigin::Top, true, 1.0f, {0, 0, 1, 1}},
+                      FillCase{FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, {0, 0, 0.3f, 1}},
+                      FillCase{FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {0.7f, 0, 0.3f, 1}},
+                      FillCase{FillMethod::Vertical, FillOrigin::Bottom, true, 0.6f, {0, 0, 1, 0.6f}},
+                      FillCase{FillMethod::Vertical, FillOrigin::Top, true, 0.6f, {0, 0.4f, 1, 0.6f}},
+                      FillCase{FillMethod::Horizontal, FillOrigin::Left, true, 1.7f, {0, 0, 1, 1}}));
 
 TEST_F(UiTest, TextDrawsEveryOutlineUnderTheFill) {
   Build([&] {
