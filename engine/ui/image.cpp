@@ -15,7 +15,7 @@ Vec2 At(Rect r, Vec2 unit) { return {r.x + r.width * unit.x, r.y + r.height * un
 }  // namespace
 
 void Image::SetSprite(std::string_view name) {
-  sprite_ = name.empty() ? nullptr : UiRenderer::Current().FindSprite(name);
+  SetSprite(name.empty() ? nullptr : UiRenderer::Current().FindSprite(name));
 }
 
 void Image::SetNativeSize() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -25,8 +26,9 @@ class Image : public Graphic {
 
   // "atlas/name"; an empty name draws the colour alone. An unknown name is logged.
   void SetSprite(std::string_view name);
-  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-  const Sprite* GetSprite() const { return sprite_; }
+  // The image keeps its own copy (and so its texture), which outlives the atlas's scene.
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite ? std::optional<Sprite>(*sprite) : std::nullopt; }
+  const Sprite* GetSprite() const { return sprite_ ? &*sprite_ : nullptr; }
   // Sizes the rect to the sprite's own size.
   void SetNativeSize();
 
@@ -38,7 +40,7 @@ class Image : public Graphic {
   void Sliced(UiMesh& mesh, engine::Rect r, Color tint) const;
   void Tiled(UiMesh& mesh, engine::Rect r, Color tint) const;
   void Filled(UiMesh& mesh, engine::Rect r, Color tint) const;
-  const Sprite* sprite_ = nullptr;
+  std::optional<Sprite> sprite_;
 };
 
 // Draws any texture, such as a render target or a texture written by pixel, stretched over its rect.

@@ -152,7 +152,9 @@ TEST_F(UiTest, SlicedImageKeepsCornersAndShrinksThemWhenTooSmall) {
   EXPECT_NEAR(m.vertices[2].uv.x, 0.2f, 1e-5f);
   EXPECT_NEAR(m.vertices[2].uv.y, 0.1f, 1e-5f);
   EXPECT_NEAR(Area(m), 300 * 200, 0.5f);
-  // Narrower than its borders: the corners shrink to meet, the middle column vanishes.
+  // Narrower than its borders: the corners shrink to meet, the middle column vanishes. The atlas is gone
+  // meanwhile (its scene was unloaded): the image keeps its own copy of the sprite.
+  renderer.sprites.clear();
   image->Rect().sizeDelta = {25, 200};
   Frame();
   EXPECT_EQ(renderer.draws.at(0).mesh.vertices.size(), 24u);
