@@ -157,6 +157,9 @@ TEST_F(UiTest, DropdownChoosesFromItsListAndClosesOnATouchOutside) {
   Tap(CenterOf(*dropdown->Item(6)));
   EXPECT_EQ(dropdown->Value(), 6);
   EXPECT_FALSE(dropdown->IsOpen());
+
+  Tap(CenterOf(dropdown->Object()));  // left open: the scene ends with the list still up
+  EXPECT_TRUE(dropdown->IsOpen());
 }
 
 }  // namespace
