@@ -7,7 +7,10 @@
 #include "engine/math/random.h"
 #include "engine/modules.h"
 #include "engine/physics/picking.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
@@ -33,6 +36,26 @@ void ConnectModules() {
     Vec3 nearPoint = c->ScreenToWorld(Vec3(p, 0.01f));
     Vec3 farPoint = c->ScreenToWorld(Vec3(p, 100.0f));
     return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+  };
+  ui::EventSystem::worldPicker = [](Vec2 p) { return PickAtScreenPoint(p); };
+  ui::EventSystem::worldBounds = [](const GameObject& o) { return RendererScreenBounds(o); };
+  ui::EventSystem::worldNodes = [] {
+    // Objects with colliders are what a touch can reach in the world; their box is their picture's,
+    // or a finger-sized box round their place when they draw nothing themselves.
+    std::vector<ScreenNode> nodes;
+    auto add = [&](GameObject& o) {
+      std::optional<Rect> box = RendererScreenBounds(o);
+      if (!box) {
+        Camera* c = Camera::Main();
+        if (!c) return;
+        Vec3 s = c->WorldToScreen(o.Position());
+        box = Rect{s.x - 65, s.y - 65, 130, 130};
+      }
+      nodes.push_back(ScreenNode{&o, o.Path(), "", *box, true, false});
+    };
+    for (Collider2D* c : Scene::FindObjectsOfType<Collider2D>()) add(c->Object());
+    for (Collider3D* c : Scene::FindObjectsOfType<Collider3D>()) add(c->Object());
+    return nodes;
   };
 }
 }  // namespace
