@@ -6,16 +6,16 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/modules.h"
-#include "engine/physics/picking.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/picking.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {

@@ -25,7 +25,8 @@ void ChooseLanguage::Awake() {
   if (auto text = engine::Resources::ReadText("Languages List/Languages.xml")) {
     pugi::xml_document doc;
     if (doc.load_buffer(text->data(), text->size()))
-      for (auto node : doc.select_nodes("//string")) shown[node.node().attribute("name").value()] = node.node().text().get();
+      for (auto node : doc.select_nodes("//string"))
+        shown[node.node().attribute("name").value()] = node.node().text().get();
   }
   dropdown->options.clear();
   for (const std::string& name : languagesList) dropdown->options.push_back(shown.count(name) ? shown[name] : name);
