@@ -15,21 +15,31 @@ namespace kit {
 namespace {
 const char* ToneName(Tone t) {
   switch (t) {
-    case Tone::Mint: return "mint";
-    case Tone::Violet: return "violet";
-    case Tone::Pink: return "pink";
-    case Tone::Sun: return "sun";
-    case Tone::Sky: return "sky";
-    case Tone::Grey: return "grey";
+    case Tone::Mint:
+      return "mint";
+    case Tone::Violet:
+      return "violet";
+    case Tone::Pink:
+      return "pink";
+    case Tone::Sun:
+      return "sun";
+    case Tone::Sky:
+      return "sky";
+    case Tone::Grey:
+      return "grey";
   }
   return "mint";
 }
 const char* CurrencySprite(Currency c) {
   switch (c) {
-    case Currency::Coin: return "ui/icon_coin";
-    case Currency::Crystal: return "ui/icon_crystal";
-    case Currency::Key: return "ui/icon_key";
-    case Currency::Star: return "ui/icon_star";
+    case Currency::Coin:
+      return "ui/icon_coin";
+    case Currency::Crystal:
+      return "ui/icon_crystal";
+    case Currency::Key:
+      return "ui/icon_key";
+    case Currency::Star:
+      return "ui/icon_star";
   }
   return "ui/icon_coin";
 }
@@ -173,7 +183,8 @@ Popup& MakePopup(GameObject& canvas, std::string name, std::string_view titleKey
   dim.raycastTarget = true;  // the screen behind takes no touch while a popup is open
   ui::Image& panel = ui::MakePanel(root, "Panel", "ui/panel");
   panel.Rect().SetAnchor({0.5f, 0.5f}, size, {0, -40});
-  GameObject& ribbon = ui::MakeImage(panel.Object(), "Ribbon", "ui/ribbon", {std::min(size.x * 0.82f, 760.0f), 200}).Object();
+  GameObject& ribbon =
+      ui::MakeImage(panel.Object(), "Ribbon", "ui/ribbon", {std::min(size.x * 0.82f, 760.0f), 200}).Object();
   ui::Image* ribbonImage = ribbon.Get<ui::Image>();
   ribbonImage->type = ui::ImageType::Sliced;
   ribbonImage->raycastTarget = false;

@@ -26,8 +26,8 @@ engine::TextStyle InkStyle(float size = 44);
 engine::ui::Text& Label(engine::GameObject& parent, std::string name, std::string_view key,
                         const engine::TextStyle& style = OutlinedStyle());
 // A sliced button with a translated label; it shows its pressed picture while held.
-engine::ui::Button& Button(engine::GameObject& parent, std::string_view key, Tone tone,
-                           std::function<void()> onClick, engine::Vec2 size = {400, 176});
+engine::ui::Button& Button(engine::GameObject& parent, std::string_view key, Tone tone, std::function<void()> onClick,
+                           engine::Vec2 size = {400, 176});
 // A round button with an icon ("ui/icon_home"...).
 engine::ui::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view icon, Tone tone,
                                std::function<void()> onClick, float size = 170);
