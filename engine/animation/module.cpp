@@ -1,5 +1,12 @@
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/modules.h"
+#include "engine/scene/frame.h"
 
 namespace engine::modules {
-void RegisterAnimation() {}
+// Animators, then plain clips, after sequences and before late update; particles follow them.
+void RegisterAnimation() {
+  FrameLoop::AddSystem(Phase::Animate, "animators", [] { Animator::StepAll(); });
+  FrameLoop::AddSystem(Phase::Animate, "animations", [] { Animation::StepAll(); });
+}
 }  // namespace engine::modules

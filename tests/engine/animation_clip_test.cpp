@@ -1,0 +1,182 @@
+// Curves, clip events across big steps and loops, clips from JSON, plain clips and tweens.
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/tween.h"
+#include "tests/engine/animation_fixture.h"
+
+using namespace engine;
+
+TEST(Curve, EvaluatesEachEasingBetweenKeysAndHoldsOutside) {
+  Curve c;
+  c.Add(0, 0, Ease::Linear).Add(1, 10, Ease::Step).Add(2, 20, Ease::Smooth).Add(3, 40);
+  struct Case {
+    float t, expected;
+  } cases[] = {{-1, 0},
+               {0, 0},
+               {0.25f, 2.5f},
+               {1, 10},
+               {1.5f, 10},  // step holds until the next key
+               {1.99f, 10},
+               {2, 20},
+               {2.5f, 30},  // zero tangents: symmetric ease in and out
+               {2.1f, 20 + 20 * (3 * 0.01f - 2 * 0.001f)},
+               {3, 40},
+               {9, 40}};
+  for (const Case& k : cases) EXPECT_NEAR(c.Evaluate(k.t), k.expected, 1e-4f) << "t=" << k.t;
+}
+
+TEST(Curve, SmoothKeysFollowTheirTangents) {
+  Curve c{{0, 0, Ease::Smooth, 0, 10}, {1, 10, Ease::Linear, 10, 0}};  // tangents of the straight line
+  for (float t : {0.1f, 0.3f, 0.5f, 0.9f}) EXPECT_NEAR(c.Evaluate(t), 10 * t, 1e-4f);
+}
+
+TEST(ClipEvents, FireOncePerPassAcrossBigStepsAndInLoops) {
+  auto clip = AnimationClip::Create("Walk", true);
+  clip->SetLength(1).Event(0, "Start").Event(0.5f, "Step");
+  std::vector<std::string> got;
+  auto collect = [&](double from, double to) {
+    clip->ForEventsBetween(from, to, clip->Loop(), [&](const AnimationEvent& e) { got.push_back(e.name); });
+  };
+  collect(-1e-6, 2.7);  // entering: the event at 0 is due too
+  EXPECT_EQ(got, (std::vector<std::string>{"Start", "Step", "Start", "Step", "Start", "Step"}));
+  got.clear();
+  collect(2.7, 3.0);  // lands exactly on the next pass's start
+  collect(3.0, 3.2);  // and does not fire it twice
+  EXPECT_EQ(got, (std::vector<std::string>{"Start"}));
+
+  got.clear();
+  clip->SetLoop(false);
+  collect(-1e-6, 5);
+  collect(5, 9);
+  EXPECT_EQ(got, (std::vector<std::string>{"Start", "Step"}));
+}
+
+TEST(ClipJson, ReadsCurvesEventsAndEasings) {
+  auto clip = AnimationClip::Parse(R"({"name": "Hop", "loop": true, "length": 0.6,
+      "curves": [{"path": "Body", "property": "position.y",
+                  "keys": [[0, 0], [0.3, 40, "step"], {"time": 0.6, "value": 0}]}],
+      "events": [{"time": 0.3, "name": "Land", "int": 2, "float": 0.5, "string": "dust"}]})",
+                                   "hop.json");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Name(), "Hop");
+  EXPECT_TRUE(clip->Loop());
+  EXPECT_FLOAT_EQ(clip->Length(), 0.6f);
+  ASSERT_EQ(clip->Curves().size(), 1u);
+  EXPECT_EQ(clip->Curves()[0].path, "Body");
+  EXPECT_FLOAT_EQ(clip->Curves()[0].curve.Evaluate(0.45f), 40);
+  ASSERT_EQ(clip->Events().size(), 1u);
+  const AnimationEvent& e = clip->Events()[0];
+  EXPECT_EQ(e.name, "Land");
+  EXPECT_EQ(e.intArg, 2);
+  EXPECT_FLOAT_EQ(e.floatArg, 0.5f);
+  EXPECT_EQ(e.stringArg, "dust");
+}
+
+TEST(ClipJson, ABadFieldGivesAnErrorNamingTheFileAndTheField) {
+  struct Case {
+    const char* json;
+    const char* message;
+  } cases[] = {
+      {"{", "hop.json: (document): not valid JSON"},
+      {R"({"loop": true})", "hop.json: name: missing"},
+      {R"({"name": "x", "loop": 1})", "hop.json: loop: expected true or false"},
+      {R"({"name": "x", "curves": [{"property": "position.q", "keys": [[0, 1]]}]})",
+       "hop.json: curves[0].property: no property named \"position.q\""},
+      {R"({"name": "x", "curves": [{"property": "scale", "keys": [[0, 1], ["a", 2]]}]})",
+       "hop.json: curves[0].keys[1][0]: expected a number"},
+      {R"({"name": "x", "curves": [{"property": "scale", "keys": [{"time": 0, "value": 1, "ease": "bouncy"}]}]})",
+       "hop.json: curves[0].keys[0].ease: unknown easing"},
+      {R"({"name": "x", "events": [{"time": 1}]})", "hop.json: events[0].name: missing"},
+      {R"({"name": "x", "events": [{"time": 1, "name": "a", "int": 1.5}]})", "hop.json: events[0].int: expected"},
+  };
+  for (const Case& c : cases) {
+    try {
+      AnimationClip::Parse(c.json, "hop.json");
+      ADD_FAILURE() << "accepted: " << c.json;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(AnimationTest, PlainClipBuiltFromKeysPlaysLoopsAndStops) {
+  auto bob = AnimationClip::Create("Bob", true);
+  bob->Key("Body", Prop::PositionY, 0, 0).Key("Body", Prop::PositionY, 0.5f, 10).Key("Body", Prop::PositionY, 1, 0);
+  auto shrink = AnimationClip::Create("Shrink");
+  shrink->Key("Body/Head", Prop::Scale, 0, 1).Key("Body/Head", Prop::Scale, 0.4f, 0.5f).Event(0.4f, "Done");
+  auto& anim = pet->Add<Animation>();
+  anim.AddClip(bob);
+  anim.AddClip(shrink);
+  int done = 0;
+  anim.onEvent.Connect([&](const AnimationEvent& e) { done += e.name == "Done"; });
+  Frames(1);  // plays the first clip on its own
+  EXPECT_TRUE(anim.IsPlaying("Bob"));
+  Frames(14);  // 1.5 s: half-way up again in the second pass
+  EXPECT_NEAR(body->LocalPosition().y, 10, 1e-3f);
+
+  EXPECT_FALSE(anim.Play("Nope"));
+  EXPECT_TRUE(anim.Play("Shrink"));
+  Frames(2);
+  EXPECT_NEAR(head->LocalScale().x, 0.75f, 1e-4f);
+  Frames(5);
+  EXPECT_FALSE(anim.IsPlaying());  // a clip that does not loop stops on its last pose
+  EXPECT_NEAR(head->LocalScale().y, 0.5f, 1e-5f);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(AnimationTest, CrossFadeMixesFromThePoseAsItStood) {
+  auto low = AnimationClip::Create("Low", true);
+  low->Key("", Prop::PositionX, 0, 0).SetLength(1);
+  auto high = AnimationClip::Create("High", true);
+  high->Key("", Prop::PositionX, 0, 100).SetLength(1);
+  auto& anim = pet->Add<Animation>();
+  anim.AddClip(low);
+  anim.AddClip(high);
+  Frames(2);
+  anim.CrossFade("High", 0.4f);
+  Frames(2);
+  EXPECT_NEAR(pet->LocalPosition().x, 50, 1e-3f);
+  Frames(3);
+  EXPECT_NEAR(pet->LocalPosition().x, 100, 1e-3f);
+}
+
+TEST_F(AnimationTest, CustomPropertiesAnimateThroughTheRegistry) {
+  static float glow = 0;
+  RegisterAnimatable("Test.glow", [](GameObject&) { return glow; }, [](GameObject&, float v) { glow = v; });
+  auto clip = AnimationClip::Create("Glow");
+  clip->Key("", "Test.glow", 0, 0).Key("", "Test.glow", 1, 1);
+  pet->Add<Animation>().AddClip(clip);
+  Frames(5);  // the first frame enables it and steps it
+  EXPECT_NEAR(glow, 0.5f, 1e-4f);
+}
+
+namespace {
+struct PopUser : Behaviour {
+  bool finished = false;
+  Sequence Go(Handle<GameObject> target) {
+    co_await tween::PopIn(target, 0.3f);
+    co_await tween::MoveTo(target, {5, 0, 0}, 0.2f, Easing::Linear);
+    finished = true;
+  }
+};
+}  // namespace
+
+TEST_F(AnimationTest, TweensCanBeAwaitedAndLandOnTheirTargets) {
+  head->SetLocalScale(2);
+  auto& user = pet->Add<PopUser>();
+  Frames(1);
+  user.Run(user.Go(head));
+  EXPECT_FLOAT_EQ(head->LocalScale().x, 0);
+  bool overshot = false;
+  for (int i = 0; i < 3; ++i) {
+    Frames(1, 0.05f);
+    overshot = overshot || head->LocalScale().x > 2;
+  }
+  EXPECT_TRUE(overshot);
+  Frames(20, 0.05f);
+  EXPECT_TRUE(user.finished);
+  EXPECT_FLOAT_EQ(head->LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(head->LocalPosition().x, 5);
+}
