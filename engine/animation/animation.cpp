@@ -95,6 +95,8 @@ void Animation::Step(float seconds) {
   dueEvents_.clear();
 }
 
+Animation::~Animation() { Live().Remove(this); }
+
 void Animation::OnEnable() {
   Live().Add(this);
   if (playAutomatically && !playing_ && !clips_.empty()) Play();

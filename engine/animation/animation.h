@@ -17,6 +17,7 @@ namespace engine {
 
 class Animation : public Behaviour {
  public:
+  ~Animation() override;
   bool playAutomatically = true;  // plays the first clip when enabled
   float speed = 1;
 

@@ -329,6 +329,8 @@ void Animator::Step(float seconds) {
   dueEvents_.clear();
 }
 
+Animator::~Animator() { Live().Remove(this); }
+
 void Animator::OnEnable() { Live().Add(this); }
 
 void Animator::OnDisable() {

@@ -25,6 +25,7 @@ class Animator : public Behaviour {
  public:
   Animator() = default;
   explicit Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {}
+  ~Animator() override;
 
   float speed = 1;
   bool unscaledTime = false;  // keeps animating when the game's time scale is 0 (pause menus)

@@ -133,7 +133,12 @@ void ParticleSystem::EmitFromSchedule(double from, double to) {
       }
 }
 
-void ParticleSystem::Awake() { EnsurePool(); }
+ParticleSystem::~ParticleSystem() { Live().Remove(this); }
+
+void ParticleSystem::Awake() {
+  // The pool is made up front, so that emitting never allocates.
+  particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
+}
 
 void ParticleSystem::OnEnable() {
   Live().Add(this);

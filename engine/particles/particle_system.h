@@ -107,6 +107,7 @@ struct ParticleCollisionEvent {
 
 class ParticleSystem : public Behaviour {
  public:
+  ~ParticleSystem() override;
   // Main.
   float duration = 5;  // seconds of one emission cycle
   bool looping = true;

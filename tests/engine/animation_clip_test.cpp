@@ -150,6 +150,20 @@ TEST_F(AnimationTest, CustomPropertiesAnimateThroughTheRegistry) {
   pet->Add<Animation>().AddClip(clip);
   Frames(5);  // the first frame enables it and steps it
   EXPECT_NEAR(glow, 0.5f, 1e-4f);
+
+  // A colour is four channels; each writes only its own.
+  static Color tint = Color::White();
+  PropertyBindings::RegisterColor(
+      "Test.tint", [](GameObject&) { return tint; }, [](GameObject&, Color c) { tint = c; });
+  auto fade = AnimationClip::Create("Fade");
+  fade->Key("", "Test.tint.g", 0, 1).Key("", "Test.tint.g", 1, 0).Key("", "Test.tint.a", 0, 0.5f);
+  auto& anim = head->Add<Animation>();
+  anim.AddClip(fade);
+  Frames(3);
+  EXPECT_EQ(tint.r, 1);
+  EXPECT_NEAR(tint.g, 0.7f, 1e-4f);
+  EXPECT_EQ(tint.b, 1);
+  EXPECT_EQ(tint.a, 0.5f);
 }
 
 namespace {
