@@ -45,6 +45,15 @@ std::deque<PropertyAccess>& Registry() {
   return registry;
 }
 
+struct Family {
+  std::string prefix;
+  std::function<bool(std::string_view, PropertyAccess&)> make;
+};
+std::vector<Family>& Families() {
+  static std::vector<Family> families;
+  return families;
+}
+
 }  // namespace
 
 const char* PropName(Prop p) {
@@ -85,9 +94,27 @@ void PropertyBindings::RegisterColor(const std::string& name, std::function<Colo
   }
 }
 
+void PropertyBindings::RegisterFamily(std::string prefix,
+                                      std::function<bool(std::string_view rest, PropertyAccess& out)> make) {
+  for (Family& f : Families())
+    if (f.prefix == prefix) {
+      f.make = std::move(make);
+      return;
+    }
+  Families().push_back({std::move(prefix), std::move(make)});
+}
+
 const PropertyAccess* PropertyBindings::Find(std::string_view name) {
   for (const PropertyAccess& a : Registry())
     if (a.name == name) return &a;
+  for (const Family& f : Families()) {
+    if (!name.starts_with(f.prefix)) continue;
+    PropertyAccess made;
+    if (!f.make(name.substr(f.prefix.size()), made) || !made.get || !made.set) continue;
+    made.name = std::string(name);
+    Registry().push_back(std::move(made));  // cached: later finds are exact
+    return &Registry().back();
+  }
   return nullptr;
 }
 

@@ -54,6 +54,9 @@ class PropertyBindings {
   // Registers name.r, name.g, name.b and name.a for a colour property.
   static void RegisterColor(const std::string& name, std::function<Color(GameObject&)> get,
                             std::function<void(GameObject&, Color)> set);
+  // A family of properties under one prefix, made on first use: RegisterFamily("Material.", make) lets
+  // "Material._Glow" resolve through make("_Glow"). `make` returns false for a name it does not know.
+  static void RegisterFamily(std::string prefix, std::function<bool(std::string_view rest, PropertyAccess& out)> make);
   // Null when no module registered it. The pointer stays valid for the program's life.
   static const PropertyAccess* Find(std::string_view name);
 };

@@ -90,7 +90,7 @@ void ParticleSystem::PickShape(Vec3& position, Vec3& direction) {
   if (shape.randomDirection) direction = unit(Rand() * 360);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(float preAge) {
   const std::size_t limit = std::min(particles_.capacity(), static_cast<std::size_t>(std::max(0, maxParticles)));
   if (particles_.size() >= limit) return;
   Vec3 position, direction;
@@ -108,16 +108,22 @@ void ParticleSystem::EmitOne() {
   p.rotation = Pick(startRotation);
   p.angularVelocity = Pick(angularVelocity);
   p.startColor = startColor.a == startColor.b ? startColor.a : mathf::Lerp(startColor.a, startColor.b, Rand());
+  if (preAge > 0) {
+    // Born earlier within this step: already on its way, so that a stream does not come out in clumps.
+    p.age = preAge;
+    p.position += (p.velocity + velocityOverLifetime) * preAge;
+  }
   Refresh(p);
   particles_.push_back(p);  // within the reserved pool: no allocation
 }
 
 void ParticleSystem::EmitFromSchedule(double from, double to) {
   // Rate over time: whole particles, the fraction carried to the next step.
-  rateCarry_ += rateOverTime * std::max(0.0, to - std::max(from, 0.0));
+  const double span = std::max(0.0, to - std::max(from, 0.0));
+  rateCarry_ += rateOverTime * span;
   const int n = static_cast<int>(std::floor(rateCarry_));
   rateCarry_ -= n;
-  for (int i = 0; i < n; ++i) EmitOne();
+  for (int i = 0; i < n; ++i) EmitOne(static_cast<float>(span * (n - 1 - i) / n));
   // Bursts, in each cycle the step spans (once per cycle however big the step).
   if (bursts.empty() || duration <= 0) return;
   const long long firstCycle = looping ? static_cast<long long>(std::floor(std::max(from, 0.0) / duration)) : 0;

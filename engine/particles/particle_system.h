@@ -180,7 +180,7 @@ class ParticleSystem : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void EnsurePool();
-  void EmitOne();
+  void EmitOne(float preAge = 0);
   void EmitFromSchedule(double from, double to);
   void PickShape(Vec3& position, Vec3& direction);
   float Rand();  // 0..1

@@ -1,9 +1,15 @@
 // Curves, clip events across big steps and loops, clips from JSON, plain clips and tweens.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/tween.h"
+#include "engine/platform/resources.h"
 #include "tests/engine/animation_fixture.h"
 
 using namespace engine;
@@ -101,6 +107,38 @@ TEST(ClipJson, ABadFieldGivesAnErrorNamingTheFileAndTheField) {
   }
 }
 
+TEST(ClipJson, LoadLogsTheErrorWithTheResourceName) {
+  namespace fs = std::filesystem;
+  const fs::path saved = Resources::Root();
+  const fs::path dir = fs::temp_directory_path() / fmt::format("clips-{}", ::getpid());
+  fs::create_directories(dir / "anim");
+  std::ofstream(dir / "anim" / "good.json")
+      << R"({"name": "Good", "curves": [{"property": "scale", "keys": [[0, 1]]}]})";
+  std::ofstream(dir / "anim" / "bad.json") << R"({"name": "Bad", "length": "long"})";
+  Resources::SetRoot(dir);
+  // Errors fail the test as usual; the expected one is allowed, and seen here as a warning.
+  std::vector<std::string> seen;
+  auto failOnError = [](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+  };
+  Log::SetSink([&](LogLevel level, std::string_view text) {
+    seen.emplace_back(text);
+    failOnError(level, text);
+  });
+  Log::Allow("anim/bad.json");
+  auto good = AnimationClip::Load("anim/good.json");
+  auto bad = AnimationClip::Load("anim/bad.json");
+  Log::ClearAllowed();
+  Log::SetSink(failOnError);
+  Resources::SetRoot(saved);
+  fs::remove_all(dir);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->Curves().size(), 1u);
+  EXPECT_FALSE(bad);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("anim/bad.json: length: expected a number"), std::string::npos) << seen[0];
+}
+
 TEST_F(AnimationTest, PlainClipBuiltFromKeysPlaysLoopsAndStops) {
   auto bob = AnimationClip::Create("Bob", true);
   bob->Key("Body", Prop::PositionY, 0, 0).Key("Body", Prop::PositionY, 0.5f, 10).Key("Body", Prop::PositionY, 1, 0);
@@ -164,6 +202,22 @@ TEST_F(AnimationTest, CustomPropertiesAnimateThroughTheRegistry) {
   EXPECT_NEAR(tint.g, 0.7f, 1e-4f);
   EXPECT_EQ(tint.b, 1);
   EXPECT_EQ(tint.a, 0.5f);
+
+  // A family resolves names it was never told one by one, and declines the ones it does not know.
+  static std::map<std::string, float> material;
+  PropertyBindings::RegisterFamily("TestMaterial.", [](std::string_view rest, PropertyAccess& out) {
+    if (rest.empty() || rest[0] != '_') return false;
+    std::string key(rest);
+    out.get = [key](GameObject&) { return material[key]; };
+    out.set = [key](GameObject&, float v) { material[key] = v; };
+    return true;
+  });
+  EXPECT_EQ(PropertyBindings::Find("TestMaterial.nope"), nullptr);
+  const PropertyAccess* outline = PropertyBindings::Find("TestMaterial._Outline");
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(PropertyBindings::Find("TestMaterial._Outline"), outline);
+  outline->set(*pet, 3);
+  EXPECT_EQ(material["_Outline"], 3);
 }
 
 namespace {

@@ -12,6 +12,7 @@ class AnimationTest : public ::testing::Test {
   void SetUp() override {
     engine::FrameLoop::Reset();
     engine::FrameLoop::ClearSystems();
+    engine::Log::ResetErrorCount();
     engine::modules::RegisterAnimation();
     engine::SceneManager::Register("AnimationTest", [this](engine::Scene&) {
       pet = &engine::GameObject::Create("Pet");

@@ -2,6 +2,8 @@
 // playing, seeded determinism, collisions through the hook, and the quads they draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 #include "engine/modules.h"
 #include "engine/particles/particle_system.h"
@@ -94,6 +96,20 @@ TEST_F(ParticlesTest, RateOverTimeCarriesFractionsAndStartDelayWaits) {
   EXPECT_EQ(ps.ParticleCount(), 0);
   Frames(10);  // one second of emission at 15 a second
   EXPECT_EQ(ps.ParticleCount(), 15);
+}
+
+TEST_F(ParticlesTest, AStreamIsSpreadOverTheStepRatherThanClumped) {
+  auto& ps = fx->Add<ParticleSystem>();
+  ps.rateOverTime = 100;
+  ps.startSpeed = 10;
+  ps.shape.radius = 0;
+  ps.shape.angle = 0;  // straight up
+  Frames(1);
+  ASSERT_EQ(ps.ParticleCount(), 10);
+  std::vector<float> heights;
+  for (const Particle& p : ps.Particles()) heights.push_back(p.position.y);
+  std::sort(heights.begin(), heights.end());
+  for (std::size_t i = 0; i < heights.size(); ++i) EXPECT_NEAR(heights[i], 0.1f * i, 1e-4f);
 }
 
 TEST_F(ParticlesTest, ParticlesExpireAtTheEndOfTheirLifetimeAndTheSystemDies) {
