@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// Plays plain clips by name, one at a time, with cross-fades.
 class Animation : public Behaviour {
  public:
   ~Animation() override;

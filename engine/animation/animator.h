@@ -21,6 +21,7 @@
 
 namespace engine {
 
+// Runs a shared controller's state machine on its object.
 class Animator : public Behaviour {
  public:
   Animator() = default;

@@ -33,6 +33,7 @@ struct ClipCurve {
   Curve curve;
 };
 
+// A named, timed set of curves and events; shared by every animator that plays it.
 class AnimationClip {
  public:
   explicit AnimationClip(std::string name, bool loop = false) : name_(std::move(name)), loop_(loop) {}

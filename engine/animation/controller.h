@@ -19,6 +19,7 @@ namespace engine {
 
 enum class ParamType { Trigger, Bool, Int, Float };
 
+// A named value that transitions test; each animator keeps its own copy.
 struct AnimatorParameter {
   std::string name;
   ParamType type;
@@ -35,6 +36,7 @@ struct TransitionCondition {
   int index = -1;  // resolved parameter
 };
 
+// A state plays one clip at a speed.
 struct AnimatorState {
   std::string name;
   ClipPtr clip;  // may be null: the state holds the rest pose
@@ -97,6 +99,7 @@ struct AnimatorTransition {
   }
 };
 
+// Parameters, states and transitions, built once and shared by the animators that run them.
 class AnimatorController {
  public:
   explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}

@@ -11,6 +11,7 @@ enum class Ease {
   Step,    // holds its value until the next key
 };
 
+// One key of a curve.
 struct Keyframe {
   float time = 0;  // seconds
   float value = 0;

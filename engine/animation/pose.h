@@ -14,6 +14,7 @@ namespace engine {
 
 class GameObject;
 
+// The bound properties of one animated object, and the poses written to them.
 class PoseBinder {
  public:
   using Pose = std::vector<float>;

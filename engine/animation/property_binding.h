@@ -46,6 +46,7 @@ struct PropertyAccess {
   PropBlend blend = PropBlend::Linear;
 };
 
+// The registry of animatable properties, by name.
 class PropertyBindings {
  public:
   // Registers (or replaces) a property; the built-in ones are there from the start.

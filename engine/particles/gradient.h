@@ -7,16 +7,19 @@
 
 namespace engine {
 
+// A colour at a point of the gradient.
 struct GradientColorKey {
   float time;  // 0..1
   Color color;
 };
 
+// An opacity at a point of the gradient.
 struct GradientAlphaKey {
   float time;  // 0..1
   float alpha;
 };
 
+// Colour keys and alpha keys, mixed apart.
 class Gradient {
  public:
   Gradient() = default;

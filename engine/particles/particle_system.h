@@ -52,6 +52,7 @@ enum class ParticleShape {
   Edge,    // from a line of length 2 * radius along local x, along local +y
 };
 
+// Where particles are born and which way they set off, in the object's local space.
 struct EmitShape {
   ParticleShape type = ParticleShape::Cone;
   float radius = 1;
@@ -90,6 +91,7 @@ struct SheetAnimation {
   float cycles = 1;  // times through all frames in one lifetime
 };
 
+// One live particle of the pool.
 struct Particle {
   Vec3 position{0};             // in the simulation space
   Vec3 velocity{0};             // units per second, in the simulation space
@@ -99,12 +101,14 @@ struct Particle {
   Color startColor, color;
 };
 
+// A particle's hit, raised after the step.
 struct ParticleCollisionEvent {
   Vec2 point{0}, normal{0};
   Vec2 velocity{0};  // world units per second, before the bounce
   GameObject* other = nullptr;
 };
 
+// A particle effect on its object (see above).
 class ParticleSystem : public Behaviour {
  public:
   ~ParticleSystem() override;
