@@ -3,11 +3,13 @@
 // each frame (after sequences), cross-fades between states, and clip events raised on `onEvent` and on
 // handlers registered by event name.
 //
-// Triggers stay set until a transition takes them. When a transition takes a trigger, every other
-// trigger set since the animator's previous step and before that one is cleared too: of two triggers set
-// in one frame the later wins. A trigger set earlier than that stays set until something takes it.
+// Triggers stay set until a transition takes them. Of the transitions that could be taken in a step, the
+// one whose trigger was set last wins (then any-state transitions before the state's own, in the order
+// added); taking it also clears every trigger set before it since the animator's previous step. So of two
+// triggers set in one frame the later wins, and one set in an earlier frame waits until it is taken.
 // Names that the controller lacks are harmless (a warning, once). Disabling the behaviour freezes the
-// pose; hiding the object resets it to the default state and parameters.
+// pose; hiding the object resets it to the default state and parameters. During a cross-fade the
+// events of both states are raised.
 #include <functional>
 #include <map>
 #include <memory>
