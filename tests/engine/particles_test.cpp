@@ -7,6 +7,8 @@
 #include "engine/math/random.h"
 #include "engine/modules.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 
@@ -26,6 +28,7 @@ class ParticlesTest : public ::testing::Test {
   }
   void TearDown() override {
     ParticleSystem::collisionQuery = nullptr;
+    Physics2D::ResetSettings();
     FrameLoop::Reset();
     FrameLoop::ClearSystems();
   }
@@ -218,6 +221,36 @@ TEST_F(ParticlesTest, CollisionHookBouncesDampensShortensLifeAndReports) {
     EXPECT_NEAR(p.velocity.y, -fallSpeed * 0.5f * 0.8f, 1e-4f);  // half kept, then a fifth lost
     EXPECT_GT(p.age, 2.5f);                                      // a quarter of 10 s gone
   }
+}
+
+TEST_F(ParticlesTest, BySolidCollidersOfThePhysicsModuleAndThroughTriggers) {
+  modules::RegisterPhysics();
+  GameObject& floor = GameObject::Create("Floor");
+  floor.Add<BoxCollider2D>().SetSize({20, 1});  // top at y = 0.5
+  GameObject& mist = GameObject::Create("Mist");
+  mist.SetLocalPosition(Vec3(0, 2, 0));
+  auto& trigger = mist.Add<BoxCollider2D>();
+  trigger.SetSize({20, 1});
+  trigger.SetIsTrigger(true);
+  fx->SetLocalPosition(Vec3(0, 4, 0));
+  auto& ps = Burster(5);
+  ps.shape.type = ParticleShape::Point;
+  ps.startSpeed = 0;
+  ps.gravityModifier = 1;
+  ps.collision.enabled = true;
+  std::vector<GameObject*> others;
+  ps.onParticleCollision.Connect([&](const ParticleCollisionEvent& e) { others.push_back(e.other); });
+  bool rose = false;
+  for (int i = 0; i < 80; ++i) {
+    Frames(1, 1.0f / 60);
+    for (const Particle& p : ps.Particles()) {
+      ASSERT_GE(p.position.y + 4, 0.5f - 1e-3f);  // local to the emitter at y = 4
+      rose = rose || p.velocity.y > 0;
+    }
+  }
+  EXPECT_TRUE(rose);
+  ASSERT_FALSE(others.empty());
+  for (GameObject* o : others) EXPECT_EQ(o, &floor);
 }
 
 TEST_F(ParticlesTest, StopLetsParticlesPlayOutWhileClearEndsThem) {
