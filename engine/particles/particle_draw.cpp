@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -55,6 +57,46 @@ std::size_t ParticleSystem::BuildQuads(std::vector<Vertex2D>& out) const {
     for (int k = 0; k < 4; ++k) out.push_back({Vec3(corners[k], centre.z), uvs[k], color});
   }
   return out.size() / 4;
+}
+
+namespace {
+
+// The picture of particles without a sprite: a soft round dot, made once per scene (textures do not
+// outlive their scene).
+struct ParticleDot : SceneService {
+  TexturePtr texture;
+};
+
+const TexturePtr& DefaultTexture(Scene& scene) {
+  ParticleDot& dot = scene.Service<ParticleDot>();
+  if (!dot.texture) {
+    constexpr int kSize = 32;
+    std::vector<std::uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        // Solid in the middle, fading to nothing at the rim; stored premultiplied.
+        const float t = mathf::Clamp01((r - 0.35f) / 0.65f);
+        const float a = 1 - t * t * (3 - 2 * t);
+        const auto v = static_cast<std::uint32_t>(std::lround(a * 255));
+        pixels[static_cast<std::size_t>(y) * kSize + x] = v | v << 8 | v << 16 | v << 24;
+      }
+    dot.texture = Texture::FromPixels(kSize, kSize, pixels.data(), false, true);
+  }
+  return dot.texture;
+}
+
+}  // namespace
+
+void ParticleSystem::DrawAll() {
+  Live().ForEach([](ParticleSystem& s) {
+    if (s.particles_.empty()) return;
+    const std::size_t quads = s.BuildQuads(s.quads_);
+    const TexturePtr& texture =
+        s.sprite && s.sprite->texture ? s.sprite->texture : DefaultTexture(s.Object().OwnerScene());
+    DrawQueue::Quads(texture, s.quads_.data(), quads, s.sortKey, Space::World, s.blend, s.cameraMask);
+  });
 }
 
 }  // namespace engine

@@ -11,12 +11,10 @@ namespace engine {
 
 std::function<bool(Vec2, Vec2, Vec2&, Vec2&, GameObject*&)> ParticleSystem::collisionQuery;
 
-namespace {
-LiveList<ParticleSystem>& Live() {
+LiveList<ParticleSystem>& ParticleSystem::Live() {
   static LiveList<ParticleSystem> live;
   return live;
 }
-}  // namespace
 
 float ParticleSystem::Rand() {
   // xorshift32: cheap, and private to this system so that effects do not shift the game's own rolls.
@@ -164,15 +162,6 @@ void ParticleSystem::StepAll() {
     } catch (...) {
       ReportCallbackFault("ParticleSystem");
     }
-  });
-}
-
-void ParticleSystem::DrawAll() {
-  Live().ForEach([](ParticleSystem& s) {
-    if (s.particles_.empty()) return;
-    const std::size_t quads = s.BuildQuads(s.quads_);
-    const TexturePtr& texture = s.sprite && s.sprite->texture ? s.sprite->texture : DrawQueue::White();
-    DrawQueue::Quads(texture, s.quads_.data(), quads, s.sortKey, Space::World, s.blend, s.cameraMask);
   });
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
+#include "engine/animation/live_list.h"
 #include "engine/particles/gradient.h"
 #include "engine/render/draw.h"
 #include "engine/scene/object.h"
@@ -145,7 +146,7 @@ class ParticleSystem : public Behaviour {
   ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
   float lengthScale = 1;           // stretch: length in sizes
   float speedScale = 0.1f;         // stretch: extra length per unit of speed
-  const Sprite* sprite = nullptr;  // null: plain white squares
+  const Sprite* sprite = nullptr;  // null: a soft round dot
   SheetAnimation sheet;
   SortKey sortKey;
   Blend blend = Blend::Alpha;
@@ -180,6 +181,7 @@ class ParticleSystem : public Behaviour {
   static void DrawAll();
 
  private:
+  static LiveList<ParticleSystem>& Live();
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
