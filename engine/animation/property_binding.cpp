@@ -74,8 +74,8 @@ void PropertyBindings::Register(std::string name, std::function<float(GameObject
   Registry().push_back({std::move(name), std::move(get), std::move(set), blend});
 }
 
-void PropertyBindings::RegisterColor(const std::string& name, std::function<Color(GameObject&)> get,
-                                     std::function<void(GameObject&, Color)> set) {
+void PropertyBindings::RegisterColor(const std::string& name, const std::function<Color(GameObject&)>& get,
+                                     const std::function<void(GameObject&, Color)>& set) {
   const char* channels[] = {".r", ".g", ".b", ".a"};
   for (int c = 0; c < 4; ++c) {
     Register(

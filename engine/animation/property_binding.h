@@ -53,8 +53,8 @@ class PropertyBindings {
   static void Register(std::string name, std::function<float(GameObject&)> get,
                        std::function<void(GameObject&, float)> set, PropBlend blend = PropBlend::Linear);
   // Registers name.r, name.g, name.b and name.a for a colour property.
-  static void RegisterColor(const std::string& name, std::function<Color(GameObject&)> get,
-                            std::function<void(GameObject&, Color)> set);
+  static void RegisterColor(const std::string& name, const std::function<Color(GameObject&)>& get,
+                            const std::function<void(GameObject&, Color)>& set);
   // A family of properties under one prefix, made on first use: RegisterFamily("Material.", make) lets
   // "Material._Glow" resolve through make("_Glow"). `make` returns false for a name it does not know.
   static void RegisterFamily(std::string prefix, std::function<bool(std::string_view rest, PropertyAccess& out)> make);

@@ -71,7 +71,7 @@ const TexturePtr& DefaultTexture(Scene& scene) {
   ParticleDot& dot = scene.Service<ParticleDot>();
   if (!dot.texture) {
     constexpr int kSize = 32;
-    std::vector<std::uint32_t> pixels(kSize * kSize);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSize) * kSize);
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
         const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
