@@ -3,9 +3,14 @@
 #include "engine/modules.h"
 #include "engine/scene/frame.h"
 
+namespace engine::detail {
+void RegisterRenderBindings();  // render_bindings.cpp
+}  // namespace engine::detail
+
 namespace engine::modules {
 // Animators, then plain clips, after sequences and before late update; particles follow them.
 void RegisterAnimation() {
+  detail::RegisterRenderBindings();
   FrameLoop::AddSystem(Phase::Animate, "animators", [] { Animator::StepAll(); });
   FrameLoop::AddSystem(Phase::Animate, "animations", [] { Animation::StepAll(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Properties that clips can animate, found by name. The transform and the active state are built in;
-// other modules add theirs (a sprite's colour, an image's fill, a material's property):
+// Properties that clips can animate, found by name. The transform and the active state are built in, and
+// so are "SpriteRenderer.color.r" (g, b, a) and "Material.<property>" (".r" etc. for a colour) once the
+// animation module is registered. Other modules add theirs (an image's fill, a group's alpha):
 //   RegisterAnimatable("SpriteRenderer.color.a",
 //                      [](GameObject& o) { return o.Get<SpriteRenderer>()->Color().a; },
 //                      [](GameObject& o, float v) { ... });

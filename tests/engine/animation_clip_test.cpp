@@ -10,6 +10,9 @@
 #include "engine/animation/clip.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/animation_fixture.h"
 
 using namespace engine;
@@ -218,6 +221,28 @@ TEST_F(AnimationTest, CustomPropertiesAnimateThroughTheRegistry) {
   EXPECT_EQ(PropertyBindings::Find("TestMaterial._Outline"), outline);
   outline->set(*pet, 3);
   EXPECT_EQ(material["_Outline"], 3);
+}
+
+TEST_F(AnimationTest, SpriteColoursAndMaterialPropertiesAnimateByName) {
+  auto& sprite = head->Add<SpriteRenderer>();
+  sprite.color = Color(1, 0.5f, 0.25f, 1);
+  auto& mesh = body->Add<MeshRenderer>();
+  mesh.material = std::make_shared<Material>(ShaderKind::Toon);
+  mesh.material->SetColor("_OutlineColor", Color(0, 0, 0, 1));
+  auto clip = AnimationClip::Create("Fade");
+  clip->Key("Body/Head", "SpriteRenderer.color.a", 0, 1)
+      .Key("Body/Head", "SpriteRenderer.color.a", 1, 0)
+      .Key("Body", "Material._OutlineWidth", 0, 0)
+      .Key("Body", "Material._OutlineWidth", 1, 0.1f)
+      .Key("Body", "Material._OutlineColor.g", 0, 1);
+  pet->Add<Animation>().AddClip(clip);
+  Frames(5);
+  EXPECT_EQ(sprite.color.r, 1);
+  EXPECT_EQ(sprite.color.g, 0.5f);
+  EXPECT_NEAR(sprite.color.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(mesh.material->GetFloat("_OutlineWidth"), 0.05f, 1e-5f);
+  EXPECT_EQ(mesh.material->GetColor("_OutlineColor"), Color(0, 1, 0, 1));
+  EXPECT_EQ(PropertyBindings::Find("Material._Color.q"), nullptr);
 }
 
 namespace {
