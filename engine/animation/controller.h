@@ -120,7 +120,8 @@ class AnimatorController {
   }
   AnimatorController& AddParameter(std::string name, ParamType type, float defaultValue);
 
-  // The first state added is the default one.
+  // The first state added is the default one. The reference is for setting the state up at once
+  // (speed, loop): the next AddState may move it.
   AnimatorState& AddState(std::string name, ClipPtr clip, float speed = 1);
   void SetDefaultState(std::string_view name);
   AnimatorTransition& AddTransition(std::string from, std::string to);
