@@ -1,10 +1,10 @@
 #pragma once
 // Properties that clips can animate, found by name. The transform and the active state are built in, and
-// so are "SpriteRenderer.color.r" (g, b, a) and "Material.<property>" (".r" etc. for a colour) once the
-// animation module is registered. Other modules add theirs (an image's fill, a group's alpha):
-//   RegisterAnimatable("SpriteRenderer.color.a",
-//                      [](GameObject& o) { return o.Get<SpriteRenderer>()->Color().a; },
-//                      [](GameObject& o, float v) { ... });
+// so are, once the animation module is registered, "SpriteRenderer.color.r" (g, b, a), "Material.<property>"
+// (".r" etc. for a colour) and the widget kit's (render_bindings.cpp, ui_bindings.cpp). Others add theirs:
+//   RegisterAnimatable("Halo.radius",
+//                      [](GameObject& o) { auto* h = o.Get<Halo>(); return h ? h->radius : 0.0f; },
+//                      [](GameObject& o, float v) { if (auto* h = o.Get<Halo>()) h->radius = v; });
 #include <functional>
 #include <string>
 #include <string_view>

@@ -13,6 +13,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/engine/animation_fixture.h"
 
 using namespace engine;
@@ -223,7 +226,7 @@ TEST_F(AnimationTest, CustomPropertiesAnimateThroughTheRegistry) {
   EXPECT_EQ(material["_Outline"], 3);
 }
 
-TEST_F(AnimationTest, SpriteColoursAndMaterialPropertiesAnimateByName) {
+TEST_F(AnimationTest, RendererAndWidgetPropertiesAnimateByName) {
   auto& sprite = head->Add<SpriteRenderer>();
   sprite.color = Color(1, 0.5f, 0.25f, 1);
   auto& mesh = body->Add<MeshRenderer>();
@@ -243,6 +246,24 @@ TEST_F(AnimationTest, SpriteColoursAndMaterialPropertiesAnimateByName) {
   EXPECT_NEAR(mesh.material->GetFloat("_OutlineWidth"), 0.05f, 1e-5f);
   EXPECT_EQ(mesh.material->GetColor("_OutlineColor"), Color(0, 1, 0, 1));
   EXPECT_EQ(PropertyBindings::Find("Material._Color.q"), nullptr);
+
+  // The widget kit's too.
+  GameObject& bar = pet->AddChild("Bar");
+  auto& image = bar.Add<ui::Image>();
+  bar.Add<ui::CanvasGroup>();
+  auto grow = AnimationClip::Create("Grow");
+  grow->Key("Bar", "Image.fillAmount", 0, 0)
+      .Key("Bar", "Image.fillAmount", 1, 1)
+      .Key("Bar", "CanvasGroup.alpha", 0, 0.25f)
+      .Key("Bar", "RectTransform.anchoredPosition.y", 0, 40)
+      .Key("Bar", "Graphic.color.b", 0, 0);
+  auto& anim = pet->Add<Animation>();
+  anim.AddClip(grow);
+  Frames(3);
+  EXPECT_NEAR(image.fillAmount, 0.3f, 1e-4f);
+  EXPECT_EQ(bar.Get<ui::CanvasGroup>()->alpha, 0.25f);
+  EXPECT_EQ(ui::RectOf(bar).anchoredPosition, Vec2(0, 40));
+  EXPECT_EQ(image.color, Color(1, 1, 0, 1));
 }
 
 namespace {
