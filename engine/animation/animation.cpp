@@ -108,13 +108,8 @@ void Animation::OnDisable() {
 }
 
 void Animation::StepAll() {
-  Live().ForEach([](Animation& a) {
-    try {
-      a.Step(Time::Delta());
-    } catch (...) {
-      ReportCallbackFault("Animation");
-    }
-  });
+  Live().ForEachGuarded("Animation",
+                        [](Animation& a) { a.Step(a.unscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class Animation : public Behaviour {
   ~Animation() override;
   bool playAutomatically = true;  // plays the first clip when enabled
   float speed = 1;
+  bool unscaledTime = false;  // keeps playing when the game's time scale is 0
 
   void AddClip(ClipPtr clip);
   const AnimationClip* Clip(std::string_view name) const;

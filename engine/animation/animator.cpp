@@ -198,13 +198,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::StepAll() {
-  Live().ForEach([](Animator& a) {
-    try {
-      a.Step(a.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-    } catch (...) {
-      ReportCallbackFault("Animator");
-    }
-  });
+  Live().ForEachGuarded("Animator",
+                        [](Animator& a) { a.Step(a.unscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/signal.h"
+
 namespace engine {
 
 template <class T>
@@ -30,6 +32,17 @@ class LiveList {
     for (std::size_t i = 0; i < count; ++i)
       if (T* item = items_[i]) fn(*item);
     if (--passes_ == 0) std::erase(items_, nullptr);
+  }
+  // The same, each call guarded: a fault in one is logged as `where` and the rest still run.
+  template <class F>
+  void ForEachGuarded(const char* where, F&& fn) {
+    ForEach([&](T& item) {
+      try {
+        fn(item);
+      } catch (...) {
+        ReportCallbackFault(where);
+      }
+    });
   }
   std::size_t Size() const { return items_.size(); }
   void Clear() { items_.clear(); }

@@ -1,6 +1,6 @@
 // Animatable properties of the renderer's components: a sprite's colour, and the named properties of
 // the material that an object draws with ("Material._OutlineWidth", "Material._Color.a").
-#include "engine/animation/property_binding.h"
+#include "engine/animation/field_bindings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
@@ -56,15 +56,7 @@ bool MaterialProperty(std::string_view rest, PropertyAccess& out) {
 }  // namespace
 
 void RegisterRenderBindings() {
-  PropertyBindings::RegisterColor(
-      "SpriteRenderer.color",
-      [](GameObject& o) {
-        auto* s = o.Get<SpriteRenderer>();
-        return s ? s->color : Color::White();
-      },
-      [](GameObject& o, Color c) {
-        if (auto* s = o.Get<SpriteRenderer>()) s->color = c;
-      });
+  RegisterColorField("SpriteRenderer.color", &SpriteRenderer::color);
   PropertyBindings::RegisterFamily("Material.", MaterialProperty);
 }
 

@@ -156,13 +156,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::StepAll() {
-  Live().ForEach([](ParticleSystem& s) {
-    try {
-      s.Simulate(s.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-    } catch (...) {
-      ReportCallbackFault("ParticleSystem");
-    }
-  });
+  Live().ForEachGuarded("ParticleSystem",
+                        [](ParticleSystem& s) { s.Simulate(s.unscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
 }
 
 }  // namespace engine
