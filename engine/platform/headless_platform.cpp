@@ -97,6 +97,13 @@ void HeadlessPlatform::Finish() {
   if (gl_) glFinish();
 }
 
+void HeadlessPlatform::PresentClearedFrame() {
+  if (!gl_) return;
+  glClearColor(0.86f, 0.78f, 0.98f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SDL_GL_SwapWindow(gl_->window);
+}
+
 bool HeadlessPlatform::SavePixels(const std::filesystem::path& png) {
   if (!gl_) {
     Log::Error("cannot save {}: no graphics", png.string());
@@ -107,6 +114,8 @@ bool HeadlessPlatform::SavePixels(const std::filesystem::path& png) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   // The frame just drawn is in the back buffer until the next swap, so read what was presented.
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // A screen is opaque, whatever alpha the surface kept.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {
     Log::Error("cannot save {}: {}", png.string(), SDL_GetError());
