@@ -100,9 +100,11 @@ void DesktopPlatform::HandleWindowEvent(const SDL_WindowEvent& e) {
       UpdateScreen();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (!focused_ && Runtime::Developer()) Log::Info("focus gained");
       focused_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (focused_ && Runtime::Developer()) Log::Info("focus lost");
       focused_ = false;
       // A button held when focus goes would otherwise stay down.
       if (mouseHeld_) {
