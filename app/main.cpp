@@ -1,6 +1,5 @@
 // build/velmora: the game in a desktop window.
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <optional>

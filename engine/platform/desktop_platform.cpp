@@ -44,8 +44,8 @@ std::string DesktopPlatform::Open(const PlatformOptions& options) {
   Vec2i size = options.windowSize.x > 0 && options.windowSize.y > 0 ? options.windowSize : FittedWindowSize();
   orientation_ = size.x > size.y ? Orientation::Landscape : Orientation::Portrait;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             flags);
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window_) return std::string("Velmora needs a display: ") + SDL_GetError();
   SDL_SetWindowMinimumSize(window_, 180, 180);
   context_ = SDL_GL_CreateContext(window_);

@@ -51,7 +51,8 @@ std::string HeadlessPlatform::Open(const PlatformOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    gl_->window = SDL_CreateWindow(options.title.c_str(), 0, 0, size_.x, size_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    gl_->window =
+        SDL_CreateWindow(options.title.c_str(), 0, 0, size_.x, size_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!gl_->window) return std::string("Velmora needs OpenGL ES 3.0: ") + SDL_GetError();
     gl_->context = SDL_GL_CreateContext(gl_->window);
     if (!gl_->context) return std::string("Velmora needs OpenGL ES 3.0: ") + SDL_GetError();

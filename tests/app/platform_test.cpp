@@ -40,9 +40,13 @@ std::filesystem::path TempFolder(const char* name) {
 }
 
 TEST(Locale, ComesFromTheFirstVariableSetAndCReadsAsEnglish) {
-  for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{
-           {"ru_RU.UTF-8", "ru_RU"}, {"de_DE@euro", "de_DE"}, {"C", "en_US"}, {"POSIX", "en_US"}, {"", "en_US"},
-           {"C.UTF-8", "en_US"}, {"pt_BR", "pt_BR"}})
+  for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{{"ru_RU.UTF-8", "ru_RU"},
+                                                                         {"de_DE@euro", "de_DE"},
+                                                                         {"C", "en_US"},
+                                                                         {"POSIX", "en_US"},
+                                                                         {"", "en_US"},
+                                                                         {"C.UTF-8", "en_US"},
+                                                                         {"pt_BR", "pt_BR"}})
     EXPECT_EQ(desktop::NormaliseLocale(in), out) << in;
   Env env;
   env.Set("LC_ALL", "");

@@ -24,7 +24,9 @@ TEST(ScriptLine, SplitsWordsKeepsQuotedTextWholeAndDropsComments) {
   std::vector<Case> cases = {
       {"tap ExitPopup/Yes", {"tap", "ExitPopup/Yes"}, "ExitPopup/Yes"},
       {"  type hello   world  # a comment", {"type", "hello", "world"}, "hello   world"},
-      {"expect text Title \"Hi, \\\"you\\\"\"", {"expect", "text", "Title", "Hi, \"you\""}, "text Title \"Hi, \\\"you\\\"\""},
+      {"expect text Title \"Hi, \\\"you\\\"\"",
+       {"expect", "text", "Title", "Hi, \"you\""},
+       "text Title \"Hi, \\\"you\\\"\""},
       {"# only a comment", {}, ""},
       {"type \"# not a comment\"", {"type", "# not a comment"}, "# not a comment"},
   };
@@ -56,20 +58,20 @@ class ScriptTest : public ::testing::Test {
 };
 
 TEST_F(ScriptTest, AScriptWhoseChecksHoldExitsZeroAndPrintsResults) {
-  auto [status, out] = Run(
-      "start\n"
-      "# the button counts taps\n"
-      "tap Button\n"
-      "drag Button 10,10 0.2\n"
-      "until Late 2\n"
-      "expect scene TapTest\n"
-      "expect shown Panel/Button\n"
-      "expect hidden Hidden\n"
-      "expect text Button Button\n"
-      "key Escape\n"
-      "clock +30\n"
-      "print scene\n"
-      "tree\n");
+  auto [status, out] =
+      Run("start\n"
+          "# the button counts taps\n"
+          "tap Button\n"
+          "drag Button 10,10 0.2\n"
+          "until Late 2\n"
+          "expect scene TapTest\n"
+          "expect shown Panel/Button\n"
+          "expect hidden Hidden\n"
+          "expect text Button Button\n"
+          "key Escape\n"
+          "clock +30\n"
+          "print scene\n"
+          "tree\n");
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("TapTest\n"), std::string::npos);
   EXPECT_NE(out.find("Panel/Button  \"Button\"  440,860 200x200  control\n"), std::string::npos) << out;

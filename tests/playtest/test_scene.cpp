@@ -41,7 +41,8 @@ class Recorder : public engine::Behaviour {
       Mix(Bits(Input::PointerPosition().y));
     }
     if (Input::KeyHeld(engine::Key::Space)) ++seen.spaceHeldFrames;
-    if (seen.tilts.empty() || seen.tilts.back() != Input::Acceleration().x) seen.tilts.push_back(Input::Acceleration().x);
+    if (seen.tilts.empty() || seen.tilts.back() != Input::Acceleration().x)
+      seen.tilts.push_back(Input::Acceleration().x);
     if (Input::Shaken()) ++seen.shakes;
     seen.typed += Input::Typed();
   }

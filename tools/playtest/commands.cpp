@@ -50,9 +50,8 @@ void AddCheckCommands() {
   Add("expect hidden", "expect hidden TARGET", 1, 1, [](Context& c, const Args& a) { c.driver.ExpectHidden(a[0]); });
   Add("expect text", "expect text TARGET TEXT", 2, kRest,
       [](Context& c, const Args& a) { c.driver.ExpectText(a[0], a.Rest(1)); });
-  Add("expect", "expect scene|shown|hidden|text ...", 0, kRest, [](Context&, const Args& a) {
-    throw Failure("no check named \"" + (a.Count() ? a[0] : std::string()) + "\"");
-  });
+  Add("expect", "expect scene|shown|hidden|text ...", 0, kRest,
+      [](Context&, const Args& a) { throw Failure("no check named \"" + (a.Count() ? a[0] : std::string()) + "\""); });
   Add("allow", "allow TEXT", 1, kRest, [](Context&, const Args& a) { engine::Log::Allow(a.Rest(0)); });
 }
 

@@ -180,11 +180,20 @@ void Driver::Key(const std::string& name, double seconds) {
 std::optional<engine::Key> Driver::KeyNamed(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   using engine::Key;
-  static const std::pair<const char*, Key> names[] = {
-      {"escape", Key::Escape}, {"back", Key::Escape},        {"space", Key::Space},  {"jump", Key::Space},
-      {"left", Key::Left},     {"right", Key::Right},        {"up", Key::Up},        {"down", Key::Down},
-      {"return", Key::Return}, {"enter", Key::Return},       {"backspace", Key::Backspace},
-      {"tab", Key::Tab},       {"f2", Key::F2},              {"f12", Key::F12}};
+  static const std::pair<const char*, Key> names[] = {{"escape", Key::Escape},
+                                                      {"back", Key::Escape},
+                                                      {"space", Key::Space},
+                                                      {"jump", Key::Space},
+                                                      {"left", Key::Left},
+                                                      {"right", Key::Right},
+                                                      {"up", Key::Up},
+                                                      {"down", Key::Down},
+                                                      {"return", Key::Return},
+                                                      {"enter", Key::Return},
+                                                      {"backspace", Key::Backspace},
+                                                      {"tab", Key::Tab},
+                                                      {"f2", Key::F2},
+                                                      {"f12", Key::F12}};
   for (auto& [n, k] : names)
     if (name == n) return k;
   return std::nullopt;

@@ -1,6 +1,5 @@
 // build/playtest: runs the real game headless on a simulated clock, driven by a script.
 #include <CLI/CLI.hpp>
-
 #include <ctime>
 #include <fstream>
 #include <iomanip>

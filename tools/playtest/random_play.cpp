@@ -1,10 +1,9 @@
 // monkey and bench: random play aimed mostly at what the screen says can be touched.
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
-
-#include <fmt/format.h>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
@@ -64,13 +63,15 @@ class RandomPlay {
   }
 
   Vec2 Anywhere() {
-    return {static_cast<float>(Real(0, engine::Screen::Width())), static_cast<float>(Real(0, engine::Screen::Height()))};
+    return {static_cast<float>(Real(0, engine::Screen::Width())),
+            static_cast<float>(Real(0, engine::Screen::Height()))};
   }
   // Mostly the centre of something touchable, sometimes anywhere.
   Vec2 Aim() {
     std::vector<engine::Rect> boxes;
     for (const engine::ScreenNode& n : Hooks::Get().describe())
-      if (n.touchable && n.box.width > 0 && engine::Rect{0, 0, engine::Screen::Width(), engine::Screen::Height()}.Contains(n.box.Center()))
+      if (n.touchable && n.box.width > 0 &&
+          engine::Rect{0, 0, engine::Screen::Width(), engine::Screen::Height()}.Contains(n.box.Center()))
         boxes.push_back(n.box);
     if (boxes.empty() || Int(5) == 0) return Anywhere();
     return boxes[static_cast<std::size_t>(Int(static_cast<int>(boxes.size())))].Center();
@@ -90,7 +91,7 @@ class RandomPlay {
 
   void PressKey() {
     using engine::Key;
-    static const Key wild[] = {Key::Escape, Key::Space, Key::Left,      Key::Right, Key::Up,
+    static const Key wild[] = {Key::Escape, Key::Space,  Key::Left,      Key::Right, Key::Up,
                                Key::Down,   Key::Return, Key::Backspace, Key::Tab,   Key::F2};
     static const Key calm[] = {Key::Space, Key::Left, Key::Right, Key::Up, Key::Down};
     Key key = calm_ ? calm[Int(std::size(calm))] : wild[Int(std::size(wild))];

@@ -1,8 +1,8 @@
 // Finding what a target names, and the checks and listings that read the screen.
+#include <fmt/format.h>
+
 #include <charconv>
 #include <functional>
-
-#include <fmt/format.h>
 
 #include "engine/scene/scene.h"
 #include "tools/playtest/driver.h"
@@ -32,8 +32,8 @@ std::optional<Vec2> ParsePoint(const std::string& text) {
 bool Names(const GameObject& o, const std::string& target) {
   if (o.Name() == target) return true;
   std::string path = o.Path();
-  return path == target || (path.size() > target.size() && path.ends_with(target) &&
-                            path[path.size() - target.size() - 1] == '/');
+  return path == target ||
+         (path.size() > target.size() && path.ends_with(target) && path[path.size() - target.size() - 1] == '/');
 }
 
 void Visit(const GameObject& o, const std::function<void(const GameObject&)>& fn) {

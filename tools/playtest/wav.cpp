@@ -8,7 +8,9 @@
 namespace playtest {
 namespace {
 
-std::uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
+std::uint32_t U32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
 std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 // One sample of `bits` at p, as -1..1.
@@ -25,7 +27,8 @@ float Sample(const unsigned char* p, int bits, bool isFloat) {
     case 16:
       return static_cast<float>(static_cast<std::int16_t>(U16(p))) / 32768;
     case 24: {
-      std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 | p[1] << 16 | static_cast<std::uint32_t>(p[2]) << 24);
+      std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 | p[1] << 16 |
+                                                 static_cast<std::uint32_t>(p[2]) << 24);
       return static_cast<float>(v) / 2147483648.0f;
     }
     default:
