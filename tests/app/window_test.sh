@@ -68,10 +68,11 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "540x960" ] && ok "the window opens at 540x960" || fail "window geometry $geometry"
 grep -q "first frame" "$log" && ok "$(grep -o 'first frame.*' "$log")" || fail "no first frame logged"
 
+command -v import >/dev/null || { draws=0; echo "note: no ImageMagick; the picture is not judged"; }
 import -window "$window" "$tmp/window.png" 2>/dev/null
 cp "$tmp/window.png" "${WINDOW_SHOTS:-.}/window_portrait.png" 2>/dev/null
 if [ "$draws" = 1 ]; then
-  spread=$(convert "$tmp/window.png" -format '%[fx:standard_deviation]' info: 2>/dev/null)
+  spread=$(identify -format '%[fx:standard_deviation]' "$tmp/window.png" 2>/dev/null)
   awk -v s="${spread:-0}" 'BEGIN { exit !(s > 0.02) }' && ok "it draws (spread $spread)" || fail "the window is one flat colour"
 fi
 

@@ -68,7 +68,7 @@ void AddGameCommands() {
   Add("shot", "shot FILE.png", 1, kRest, [](Context& c, const Args& a) { c.driver.Shot(a.Rest(0)); });
   Add("tree", "tree", 0, 0, [](Context& c, const Args&) { c.out << c.driver.Tree(); });
   Add("print scene", "print scene", 0, 0, [](Context& c, const Args&) {
-    c.driver.ExpectScene(c.driver.SceneName());  // fails when the game is not running
+    if (!c.driver.Started()) throw Failure("the game is not running (start it first)");
     c.out << c.driver.SceneName() << "\n";
   });
   Add("print", "print scene", 0, kRest, [](Context&, const Args& a) {
