@@ -70,7 +70,7 @@ grep -q "first frame" "$log" && ok "$(grep -o 'first frame.*' "$log")" || fail "
 
 command -v import >/dev/null || { draws=0; echo "note: no ImageMagick; the picture is not judged"; }
 import -window "$window" "$tmp/window.png" 2>/dev/null
-cp "$tmp/window.png" "${WINDOW_SHOTS:-.}/window_portrait.png" 2>/dev/null
+[ -n "${WINDOW_SHOTS:-}" ] && cp "$tmp/window.png" "$WINDOW_SHOTS/window_portrait.png"
 if [ "$draws" = 1 ]; then
   spread=$(identify -format '%[fx:standard_deviation]' "$tmp/window.png" 2>/dev/null)
   awk -v s="${spread:-0}" 'BEGIN { exit !(s > 0.02) }' && ok "it draws (spread $spread)" || fail "the window is one flat colour"

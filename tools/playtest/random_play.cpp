@@ -23,7 +23,7 @@ class RandomPlay {
  public:
   RandomPlay(Driver& driver, std::uint64_t seed, bool calm) : d_(driver), rng_(seed), calm_(calm) {}
 
-  // One action; returns the frames it took.
+  // One random action, which runs one frame or more.
   void Act() {
     int roll = Int(100);
     if (roll < 55) {
@@ -212,7 +212,6 @@ std::string Driver::Bench(double seconds) {
   long long end = frames_ + static_cast<long long>(seconds * 60);
   while (frames_ < end && Started()) play.Act();
   activeMarks = nullptr;
-  if (pointerHeld_) pointerHeld_ = false;
 
   return fmt::format(
       R"({{"scene":"{}","floor_ms":{:.3f},"logic_p99_ms":{:.3f},"frame_p50_ms":{:.3f},"load_ms":{:.3f},"draw_calls":{},"rss_mb":{:.1f}}})",
