@@ -41,13 +41,16 @@ void Input::FeedTilt(float x) {
   queue_.push_back(e);
 }
 
-void Input::FeedShake() { Event e;
+void Input::FeedShake() {
+  Event e;
   e.kind = Event::Shake;
-  queue_.push_back(e); }
+  queue_.push_back(e);
+}
 
 void Input::BeginFrame() {
   // Ended touches leave; the others become stationary until they move.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.delta = {0, 0};

@@ -1,11 +1,10 @@
 #pragma once
 // Vectors, colours and the small numeric rules the game relies on: rounding half to even, a lerp that
 // clamps, move-towards that lands exactly on its target.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -104,7 +103,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 // Rotation about z by degrees, as 2D code uses it.
 inline Quat RotationZ(float degrees) { return glm::angleAxis(degrees * kDeg2Rad, Vec3(0, 0, 1)); }
-Quat Euler(Vec3 degrees);     // applied z, then x, then y
-Vec3 EulerAngles(Quat q);     // degrees in 0..360
+Quat Euler(Vec3 degrees);  // applied z, then x, then y
+Vec3 EulerAngles(Quat q);  // degrees in 0..360
 
 }  // namespace engine

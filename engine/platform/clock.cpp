@@ -7,9 +7,7 @@ WallClock::TimePoint simulatedNow;
 std::chrono::system_clock::duration offset{0};
 }  // namespace
 
-WallClock::TimePoint WallClock::Now() {
-  return simulated ? simulatedNow : std::chrono::system_clock::now() + offset;
-}
+WallClock::TimePoint WallClock::Now() { return simulated ? simulatedNow : std::chrono::system_clock::now() + offset; }
 
 void WallClock::Set(TimePoint t) {
   simulated = true;

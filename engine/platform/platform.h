@@ -13,9 +13,9 @@ namespace engine {
 
 struct PlatformOptions {
   std::string title = "Velmora";
-  Vec2i windowSize{0, 0};  // 0: fit the desktop
-  bool headless = false;   // no window; an offscreen GL context is made only if graphics are asked for
-  bool graphics = true;    // make a GL ES 3 context
+  Vec2i windowSize{0, 0};            // 0: fit the desktop
+  bool headless = false;             // no window; an offscreen GL context is made only if graphics are asked for
+  bool graphics = true;              // make a GL ES 3 context
   std::filesystem::path dataFolder;  // empty: $XDG_DATA_HOME/velmora
   std::string locale;                // empty: from the environment
 };

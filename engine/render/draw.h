@@ -79,6 +79,7 @@ struct TextStyle {
   bool shrinkToFit = false;  // shrinks down to minSize so that the text fits its box
   float minSize = 20;
   float lineSpacing = 1.0f;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct GlyphQuad {
@@ -89,8 +90,8 @@ struct GlyphQuad {
 
 struct TextLayout {
   std::vector<GlyphQuad> quads;
-  TexturePtr texture;  // the glyph atlas
-  Vec2 extent{0, 0};   // size of the laid-out text
+  TexturePtr texture;   // the glyph atlas
+  Vec2 extent{0, 0};    // size of the laid-out text
   float finalSize = 0;  // after shrinking
   int lines = 0;
   bool fits = true;
@@ -124,8 +125,8 @@ class DrawQueue {
   static void Quads(const TexturePtr& texture, const Vertex2D* vertices, std::size_t quadCount, SortKey key,
                     Space space = Space::World, Blend blend = Blend::Alpha, int cameraMask = 1);
   static void Triangles(const TexturePtr& texture, const Vertex2D* vertices, std::size_t vertexCount,
-                        const std::uint16_t* indices, std::size_t indexCount, SortKey key,
-                        Space space = Space::World, Blend blend = Blend::Alpha, int cameraMask = 1);
+                        const std::uint16_t* indices, std::size_t indexCount, SortKey key, Space space = Space::World,
+                        Blend blend = Blend::Alpha, int cameraMask = 1);
   // Screen-space clipping for masks (logical pixels); nested clips intersect.
   static void PushClip(Rect logical);
   static void PopClip();

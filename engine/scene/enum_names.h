@@ -49,20 +49,20 @@ bool EnumIsDefined(long long value) {
 
 }  // namespace engine
 
-#define VELMORA_ENUM(Name, ...)                     \
-  enum class Name { __VA_ARGS__ };                  \
-  template <>                                       \
-  struct engine::EnumTable<Name> {                  \
+#define VELMORA_ENUM(Name, ...)                        \
+  enum class Name { __VA_ARGS__ };                     \
+  template <>                                          \
+  struct engine::EnumTable<Name> {                     \
     static constexpr const char* kList = #__VA_ARGS__; \
   }
 
 // Declares the enum inside a namespace; the table specialisation must be at global scope, so use
 // VELMORA_ENUM_IN(ns, Name, ...) there.
-#define VELMORA_ENUM_IN(Ns, Name, ...)                  \
-  namespace Ns {                                        \
-  enum class Name { __VA_ARGS__ };                      \
-  }                                                     \
-  template <>                                           \
-  struct engine::EnumTable<Ns::Name> {                  \
-    static constexpr const char* kList = #__VA_ARGS__;  \
+#define VELMORA_ENUM_IN(Ns, Name, ...)                 \
+  namespace Ns {                                       \
+  enum class Name { __VA_ARGS__ };                     \
+  }                                                    \
+  template <>                                          \
+  struct engine::EnumTable<Ns::Name> {                 \
+    static constexpr const char* kList = #__VA_ARGS__; \
   }

@@ -11,8 +11,9 @@ enum class Phase {
   Contacts,     // after each physics step
   Input,
   UI,
-  Animate,  // after sequences: animators and their events, particles
-  Draw,
+  Animate,     // after sequences: animators and their events, particles
+  Draw,        // renderers submit their geometry (only in frames that are drawn)
+  Present,     // every frame: the renderer draws what was submitted, or drops it
   EndOfFrame,  // after destruction: preferences reach the disk, etc.
   SceneChanged,
 };

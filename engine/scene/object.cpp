@@ -1,6 +1,9 @@
 #include "engine/scene/object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/scene/log.h"
@@ -161,9 +164,7 @@ void GameObject::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->Inver
 
 Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
-void GameObject::SetRotation(Quat q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q;
-}
+void GameObject::SetRotation(Quat q) { localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q; }
 
 Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
@@ -219,7 +220,11 @@ SequenceHandle Behaviour::Run(Sequence s) {
 }
 
 std::string Behaviour::Describe() const {
-  std::string type = typeid(*this).name();
+  const char* raw = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+  std::string type = status == 0 && demangled ? demangled : raw;
+  std::free(demangled);
   return fmt::format("{} on {}", type, object_ ? object_->Path() : std::string("(no object)"));
 }
 

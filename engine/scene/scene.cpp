@@ -263,7 +263,9 @@ void Destroy(Behaviour& b) {
 
 // ---------------------------------------------------------------- SceneManager
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { St().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+  St().builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::Has(std::string_view name) { return St().builders.find(name) != St().builders.end(); }
 
@@ -390,6 +392,7 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
   RunPhase(Phase::Animate);
   ForEachLive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
   if (draw) RunPhase(Phase::Draw);
+  RunPhase(Phase::Present);
   Scheduler::ResumeEndOfFrame();
   for (Scene* s : scenes)
     if (s) {

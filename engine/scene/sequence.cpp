@@ -86,9 +86,12 @@ void Resume(const std::shared_ptr<SeqState>& sp) {
 
 bool Due(const SeqState& s) {
   switch (s.wait.kind) {
-    case WaitKind::Seconds: return Time::Now() >= s.until;
-    case WaitKind::Realtime: return Time::UnscaledNow() >= s.until;
-    case WaitKind::Frame: return Time::FrameCount() > s.frame;
+    case WaitKind::Seconds:
+      return Time::Now() >= s.until;
+    case WaitKind::Realtime:
+      return Time::UnscaledNow() >= s.until;
+    case WaitKind::Frame:
+      return Time::FrameCount() > s.frame;
     case WaitKind::Until:
     case WaitKind::While: {
       bool v = false;
@@ -100,8 +103,10 @@ bool Due(const SeqState& s) {
       }
       return s.wait.kind == WaitKind::Until ? v : !v;
     }
-    case WaitKind::Other: return !s.other || s.other->done;
-    default: return false;
+    case WaitKind::Other:
+      return !s.other || s.other->done;
+    default:
+      return false;
   }
 }
 
@@ -207,8 +212,10 @@ void Scheduler::ResumeFrame() {
   ResumeWhere([](const SeqState& s) {
     switch (s.wait.kind) {
       case WaitKind::EndOfFrame:
-      case WaitKind::PhysicsStep: return false;
-      default: return Due(s);
+      case WaitKind::PhysicsStep:
+        return false;
+      default:
+        return Due(s);
     }
   });
 }
@@ -234,8 +241,7 @@ void Scheduler::Clear() {
   S().delayed.clear();
 }
 
-void Scheduler::Invoke(const Alive* owner, std::string name, double delay, double repeat,
-                       std::function<void()> fn) {
+void Scheduler::Invoke(const Alive* owner, std::string name, double delay, double repeat, std::function<void()> fn) {
   S().delayed.push_back(Delayed{owner, owner ? owner->LifeToken() : nullptr, std::move(name),
                                 Time::Now() + std::max(0.0, delay), repeat, std::move(fn)});
 }

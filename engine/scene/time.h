@@ -10,8 +10,8 @@ class Time {
   static float Delta() { return delta_; }                  // scaled seconds of this frame
   static float UnscaledDelta() { return unscaledDelta_; }  // seconds of this frame
   static constexpr float FixedDelta() { return 0.02f; }
-  static double Now() { return now_; }                    // scaled seconds since start
-  static double UnscaledNow() { return unscaledNow_; }    // seconds since start
+  static double Now() { return now_; }                  // scaled seconds since start
+  static double UnscaledNow() { return unscaledNow_; }  // seconds since start
   static float Scale() { return scale_; }
   static void SetScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
   static std::int64_t FrameCount() { return frame_; }

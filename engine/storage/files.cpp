@@ -70,7 +70,9 @@ std::string Files::WriteAtomic(const std::filesystem::path& path, std::string_vi
     return reason;
   }
   // The rename is durable once the folder is flushed; a failure here leaves the new content in place.
-  int dir = Injected() ? -1 : ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = Injected() ? -1
+                       : ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -104,7 +104,9 @@ void Preferences::Save() {
 }
 
 namespace modules {
-void RegisterStorage() { FrameLoop::AddSystem(Phase::EndOfFrame, "preferences", [] { Preferences::Save(); }); }
+void RegisterStorage() {
+  FrameLoop::AddSystem(Phase::EndOfFrame, "preferences", [] { Preferences::Save(); });
+}
 }  // namespace modules
 
 }  // namespace engine

@@ -13,9 +13,9 @@ class GameObject;
 
 struct ScreenNode {
   GameObject* object = nullptr;
-  std::string path;  // full object path
-  std::string text;  // the text it shows, if any
-  Rect box;          // logical pixels, origin bottom left
+  std::string path;        // full object path
+  std::string text;        // the text it shows, if any
+  Rect box;                // logical pixels, origin bottom left
   bool touchable = false;  // a control or an object with pointer callbacks or a collider
   bool control = false;    // a UI control (button, toggle, slider, dropdown, input field, scroll view)
 };

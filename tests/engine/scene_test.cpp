@@ -1,9 +1,10 @@
 // Order of callbacks in a frame and on a scene load; sequences; signals; handles.
+#include "engine/scene/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 using namespace engine;
@@ -53,8 +54,8 @@ TEST_F(SceneTest, LoadCreatesAndEnablesAllInBuildOrderBeforeAnyStart) {
   });
   SceneManager::Load("A");
   FrameLoop::RunFrame(1.0f / 60, false);
-  std::vector<std::string> expect = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
-                                     "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+  std::vector<std::string> expect = {"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",   "a.Start",
+                                     "b.Start", "a.Update",   "b.Update", "a.LateUpdate", "b.LateUpdate"};
   EXPECT_EQ(calls, expect);
 }
 

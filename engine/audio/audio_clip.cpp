@@ -1,0 +1,132 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/log.h"
+
+namespace engine {
+
+namespace audio {
+// Decodes an Ogg Vorbis file (ogg_decode.cpp); null, with an error naming the file, when it fails.
+std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string& path);
+}  // namespace audio
+
+namespace {
+
+// A cached clip is held strongly while the scene that loaded it (or a later one that loads it again)
+// runs, or for good when kept; after that only its users keep it alive.
+struct CacheEntry {
+  std::shared_ptr<AudioClip> strong;
+  std::weak_ptr<AudioClip> weak;
+  bool kept = false;
+  bool failed = false;  // logged once; not retried until the cache is cleared
+  int generation = 0;   // the scene load that last asked for it
+};
+
+struct Cache {
+  std::map<std::string, CacheEntry, std::less<>> entries;
+  int generation = 0;
+};
+
+Cache& C() {
+  static Cache c;
+  return c;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(std::max(1, channels)),
+      frequency_(std::max(1, frequency)),
+      frameCount_(static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_))) {
+  samples_.resize(static_cast<std::size_t>(frameCount_) * static_cast<std::size_t>(channels_));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                  int frequency) {
+  if (channels < 1 || frequency < 1) {
+    Log::Error("sound \"{}\": {} channels at {} Hz is not a clip", name, channels, frequency);
+    return nullptr;
+  }
+  return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency) {
+  std::vector<float> silence(static_cast<std::size_t>(std::max(0, frames)) *
+                             static_cast<std::size_t>(std::max(1, channels)));
+  return FromSamples(std::move(name), std::move(silence), channels, frequency);
+}
+
+bool AudioClip::GetData(std::span<float> out, int offset) const {
+  if (samples_.empty() || offset < 0) return false;
+  std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
+  for (float& s : out) {
+    s = samples_[at];
+    if (++at == samples_.size()) at = 0;
+  }
+  return true;
+}
+
+bool AudioClip::SetData(std::span<const float> in, int offset) {
+  if (samples_.empty() || offset < 0) return false;
+  std::lock_guard lock(audio::Lock());  // a playing voice reads these samples
+  std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
+  for (float s : in) {
+    samples_[at] = s;
+    if (++at == samples_.size()) at = 0;
+  }
+  return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, bool keep) {
+  Cache& c = C();
+  auto it = c.entries.find(name);
+  if (it == c.entries.end()) it = c.entries.emplace(std::string(name), CacheEntry{}).first;
+  CacheEntry& e = it->second;
+  e.kept = e.kept || keep;
+  e.generation = c.generation;
+  if (e.failed) return nullptr;
+  if (auto live = e.weak.lock()) {
+    e.strong = live;
+    return live;
+  }
+  std::string file(name);
+  if (!file.ends_with(".ogg")) file += ".ogg";
+  auto clip = audio::DecodeOgg(std::string(name), file);
+  if (!clip) {
+    e.failed = true;
+    return nullptr;
+  }
+  e.strong = clip;
+  e.weak = clip;
+  return clip;
+}
+
+void AudioClip::ClearCache() { C().entries.clear(); }
+
+void AudioClip::BeginSceneChange() { ++C().generation; }
+
+void AudioClip::ReleaseUnused() {
+  Cache& c = C();
+  for (auto it = c.entries.begin(); it != c.entries.end();) {
+    CacheEntry& e = it->second;
+    if (!e.kept && e.generation < c.generation) e.strong.reset();
+    if (!e.strong && !e.failed && e.weak.expired())
+      it = c.entries.erase(it);
+    else
+      ++it;
+  }
+}
+
+std::size_t AudioClip::CachedCount() {
+  std::size_t n = 0;
+  for (const auto& [name, e] : C().entries)
+    if (!e.weak.expired()) ++n;
+  return n;
+}
+
+}  // namespace engine

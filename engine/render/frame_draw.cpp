@@ -1,0 +1,266 @@
+// Drawing one frame: each camera in order (render targets first), then screen space over everything.
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_internal.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/log.h"
+
+namespace engine::render {
+
+std::vector<const Item*> Sorted(Space space, int cullingMask);
+
+namespace {
+
+const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_mvp;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_mvp * vec4(a_pos, 1.0);
+})";
+
+// Textures are premultiplied (or say they are not); vertex colours are straight.
+const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+uniform float u_straight;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_tex, v_uv);
+  t.rgb *= mix(1.0, t.a, u_straight);
+  o_color = t * vec4(v_color.rgb * v_color.a, v_color.a);
+})";
+
+struct Batch {
+  const Texture* texture;
+  Blend blend;
+  std::optional<Rect> clip;
+  std::uint32_t first, count;  // in the pass's index stream
+};
+
+void Scissor(const std::optional<Rect>& clip, Rect viewport, Vec2 logicalSize) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const float sx = viewport.width / logicalSize.x, sy = viewport.height / logicalSize.y;
+  int x0 = static_cast<int>(std::floor(viewport.x + clip->x * sx));
+  int y0 = static_cast<int>(std::floor(viewport.y + clip->y * sy));
+  int x1 = static_cast<int>(std::ceil(viewport.x + (clip->x + clip->width) * sx));
+  int y1 = static_cast<int>(std::ceil(viewport.y + (clip->y + clip->height) * sy));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void UseSpriteState(const Mat4& mvp) {
+  auto& st = St();
+  glUseProgram(st.spriteProgram);
+  glUniformMatrix4fv(st.uMvp, 1, GL_FALSE, &mvp[0][0]);
+  glUniform1i(st.uTex, 0);
+  glBindVertexArray(st.vao);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+}
+
+// Draws a pass's items: batches of 2D geometry and the 3D items between them.
+void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const CameraView& view, Vec2 logicalSize) {
+  auto& st = St();
+  std::vector<std::uint32_t> stream;
+  std::vector<Batch> batches;
+  std::vector<std::pair<std::size_t, const Item*>> customs;  // drawn before batch index `first`
+  for (const Item* it : items) {
+    if (it->draw3d) {
+      customs.emplace_back(batches.size(), it);
+      continue;
+    }
+    if (it->indexCount == 0) continue;
+    bool merge = !batches.empty() && (customs.empty() || customs.back().first < batches.size()) &&
+                 batches.back().texture == it->texture.get() && batches.back().blend == it->blend &&
+                 batches.back().clip == it->clip;
+    if (!merge)
+      batches.push_back({it->texture.get(), it->blend, it->clip, static_cast<std::uint32_t>(stream.size()), 0});
+    stream.insert(stream.end(), st.indices.begin() + it->firstIndex,
+                  st.indices.begin() + it->firstIndex + it->indexCount);
+    batches.back().count += it->indexCount;
+  }
+  UseSpriteState(mvp);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.size() * sizeof(std::uint32_t)), stream.data(),
+               GL_STREAM_DRAW);
+  std::size_t nextCustom = 0;
+  auto drawCustomsBefore = [&](std::size_t batchIndex) {
+    bool any = false;
+    while (nextCustom < customs.size() && customs[nextCustom].first <= batchIndex) {
+      glDisable(GL_SCISSOR_TEST);
+      customs[nextCustom].second->draw3d(view);
+      ++nextCustom;
+      any = true;
+    }
+    if (any) {
+      glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+      glViewport(static_cast<int>(view.viewport.x), static_cast<int>(view.viewport.y),
+                 static_cast<int>(view.viewport.width), static_cast<int>(view.viewport.height));
+      UseSpriteState(mvp);
+    }
+  };
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    drawCustomsBefore(b);
+    const Batch& batch = batches[b];
+    Scissor(batch.clip, view.viewport, logicalSize);
+    ApplyBlend(batch.blend);
+    BindSpriteTexture(batch.texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.first * sizeof(std::uint32_t))));
+    ++st.drawCalls;
+  }
+  drawCustomsBefore(batches.size());
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void SaveRequested() {
+  auto& st = St();
+  for (const auto& path : st.screenshotRequests) Renderer::Screenshot(path);
+  st.screenshotRequests.clear();
+}
+
+}  // namespace
+
+void ApplyBlend(Blend b) {
+  switch (b) {
+    case Blend::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case Blend::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blend::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+}
+
+void BindSpriteTexture(const Texture* t) {
+  auto& st = St();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t ? t->GlId() : 0);
+  glUniform1f(st.uStraight, t && !t->Premultiplied() ? 1.0f : 0.0f);
+}
+
+void InitSpritePipeline() {
+  auto& st = St();
+  st.spriteProgram = MakeProgram("sprite", kSpriteVertex, kSpriteFragment);
+  st.uMvp = glGetUniformLocation(st.spriteProgram, "u_mvp");
+  st.uTex = glGetUniformLocation(st.spriteProgram, "u_tex");
+  st.uStraight = glGetUniformLocation(st.spriteProgram, "u_straight");
+  glGenVertexArrays(1, &st.vao);
+  glGenBuffers(1, &st.vbo);
+  glGenBuffers(1, &st.ibo);
+  glBindVertexArray(st.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.ibo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                        reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                        reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+}
+
+void ShutdownSpritePipeline() {
+  auto& st = St();
+  if (st.spriteProgram) glDeleteProgram(st.spriteProgram);
+  if (st.vbo) glDeleteBuffers(1, &st.vbo);
+  if (st.ibo) glDeleteBuffers(1, &st.ibo);
+  if (st.vao) glDeleteVertexArrays(1, &st.vao);
+  st.spriteProgram = st.vbo = st.ibo = st.vao = 0;
+}
+
+void FlushFrame() {
+  auto& st = St();
+  st.drawCalls = 0;
+  if (!st.graphics) {
+    st.lastDrawCalls = 0;
+    ClearQueue();
+    return;
+  }
+  glBindVertexArray(st.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(st.vertices.size() * sizeof(Vertex2D)), st.vertices.data(),
+               GL_STREAM_DRAW);
+
+  // The letterbox (and a frame without cameras) is black.
+  const Vec2i px = Screen::PixelSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, px.x, px.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  // Cameras with a render target first, so that the screen's cameras can show what they drew.
+  std::vector<Camera*> cameras;
+  for (int pass = 0; pass < 2; ++pass)
+    for (Camera* c : Camera::All())
+      if ((c->target != nullptr) == (pass == 0)) cameras.push_back(c);
+  for (Camera* cam : cameras) {
+    CameraView view;
+    view.camera = cam;
+    view.viewProjection = cam->ViewProjection();
+    view.cameraPosition = cam->Object().Position();
+    view.cameraForward = cam->Object().Forward();
+    view.orthographic = cam->orthographic;
+    if (cam->target) {
+      cam->target->Bind();
+      view.framebuffer = cam->target->DrawFramebuffer();
+      view.viewport = {0, 0, static_cast<float>(cam->target->Width()), static_cast<float>(cam->target->Height())};
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      view.viewport = Screen::Viewport();
+    }
+    const Rect& vp = view.viewport;
+    glViewport(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width), static_cast<int>(vp.height));
+    if (cam->clearMode == ClearMode::Color) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width),
+                static_cast<int>(vp.height));
+      const Color c = cam->clearColor;
+      glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    DrawPass(Sorted(Space::World, cam->cullingMask), view.viewProjection, view, cam->ViewSize());
+    if (cam->target) cam->target->Resolve();
+  }
+
+  CameraView screen;
+  screen.viewport = Screen::Viewport();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(static_cast<int>(screen.viewport.x), static_cast<int>(screen.viewport.y),
+             static_cast<int>(screen.viewport.width), static_cast<int>(screen.viewport.height));
+  const Vec2 size = Screen::Size();
+  Mat4 ortho = glm::ortho(0.0f, size.x, 0.0f, size.y, -100000.0f, 100000.0f);
+  screen.viewProjection = ortho;
+  DrawPass(Sorted(Space::Screen, ~0), ortho, screen, size);
+
+  st.lastDrawCalls = st.drawCalls;
+  ClearQueue();
+  SaveRequested();
+}
+
+}  // namespace engine::render

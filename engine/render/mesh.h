@@ -1,0 +1,82 @@
+#pragma once
+// Meshes from vertices, drawn with a material, rigid or skinned on a hierarchy of bone objects.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+// Vertex data. Colours and uvs are optional (white, zero); bone indices and weights too (up to four
+// weights a vertex; a vertex with one weight of 1 is bound rigidly).
+class Mesh {
+ public:
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Color> colors;
+  std::vector<Vec2> uvs;
+  std::vector<std::uint32_t> indices;  // triangles
+  std::vector<std::array<std::uint8_t, 4>> boneIndices;
+  std::vector<Vec4> boneWeights;
+  // Bind pose: the inverse of each bone's local-to-mesh matrix when the weights were made.
+  std::vector<Mat4> bindPoses;
+
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+  // Smooth normals from the triangles.
+  void RecalculateNormals();
+  Bounds LocalBounds() const;
+  // Marks the data changed, so that it is uploaded again.
+  void MarkChanged() { ++version_; }
+  std::uint64_t Version() const { return version_; }
+
+ private:
+  std::uint64_t version_ = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// Draws a mesh at its object's transform. It keeps its own depth test among its triangles and is
+// ordered with the 2D items by its sorting layer and order; its edges are anti-aliased.
+class MeshRenderer : public Renderer {
+ public:
+  MeshPtr mesh;
+  MaterialPtr material;  // null: unlit vertex colours
+  bool antiAlias = true;
+
+  Bounds WorldBounds() const override;
+  void Submit() override;
+
+ protected:
+  // The positions and normals to draw, in world space.
+  virtual void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
+};
+
+// A mesh deformed by bone objects: each vertex follows up to four bones by weight.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  std::vector<Handle<GameObject>> bones;  // as indexed by the mesh's bone indices
+  // Sets each bind pose from the bones' current placement relative to this object.
+  void BindCurrentPose();
+
+  Bounds WorldBounds() const override;
+
+ protected:
+  void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const override;
+};
+
+// Shapes for building figures, appended to a mesh in its own space, each with a colour and one bone.
+namespace shapes {
+void Ellipsoid(Mesh& m, Vec3 center, Vec3 radii, Color color, int rings = 24, int segments = 32, int bone = -1);
+// A capsule whose radius tapers from r0 at a to r1 at b.
+void TaperedCapsule(Mesh& m, Vec3 a, Vec3 b, float r0, float r1, Color color, int rings = 16, int segments = 24,
+                    int bone = -1);
+// A tube along a polyline with a radius per point; ends are closed.
+void Tube(Mesh& m, const std::vector<Vec3>& path, const std::vector<float>& radii, Color color, int segments = 16,
+          int bone = -1);
+}  // namespace shapes
+
+}  // namespace engine

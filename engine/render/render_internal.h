@@ -1,0 +1,86 @@
+#pragma once
+// The renderer's own state, shared by its .cpp files only (it includes OpenGL).
+#include <GLES3/gl3.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw.h"
+
+namespace engine {
+class Renderer;
+void UpdateVisibility();  // renderer.cpp
+}  // namespace engine
+
+namespace engine::render {
+
+// What a 3D item sees when it draws: the camera's matrices and the device-pixel area it draws into.
+struct CameraView {
+  const Camera* camera = nullptr;
+  Mat4 viewProjection{1};
+  Vec3 cameraPosition{0, 0, 0};
+  Vec3 cameraForward{0, 0, 1};
+  bool orthographic = true;
+  Rect viewport;  // device pixels in the bound framebuffer
+  unsigned framebuffer = 0;
+};
+
+// One queued piece of geometry.
+struct Item {
+  Space space = Space::World;
+  SortKey key;
+  std::uint32_t sequence = 0;
+  int cameraMask = 1;
+  Blend blend = Blend::Alpha;
+  TexturePtr texture;
+  std::optional<Rect> clip;  // logical pixels
+  std::uint32_t firstIndex = 0, indexCount = 0;
+  std::function<void(const CameraView&)> draw3d;  // set for meshes
+};
+
+struct State {
+  bool graphics = false;
+  bool initialised = false;
+  std::vector<Vertex2D> vertices;
+  std::vector<std::uint32_t> indices;  // into vertices
+  std::vector<Item> items;
+  std::vector<Rect> clips;
+  std::uint32_t sequence = 0;
+  int lastDrawCalls = 0;
+  int drawCalls = 0;
+  bool drawnThisFrame = false;
+  std::vector<Renderer*> renderers;
+  std::vector<Camera*> cameras;
+  std::vector<std::string> screenshotRequests;
+  std::uint64_t unloadConnection = 0;
+  // GL objects.
+  GLuint spriteProgram = 0, vao = 0, vbo = 0, ibo = 0;
+  GLint uMvp = -1, uTex = -1, uStraight = -1;
+  TexturePtr white;
+};
+
+State& St();
+
+// Compiles and links; logs and returns 0 on failure.
+GLuint MakeProgram(const char* name, const char* vertex, const char* fragment);
+// Queues a 3D item ordered with the 2D ones.
+void QueueCustom(SortKey key, int cameraMask, std::function<void(const CameraView&)> draw);
+// Draws the queued frame (cameras, then screen space) and clears the queue.
+void FlushFrame();
+void ClearQueue();
+// Drawing of 3D items (mesh_draw.cpp).
+void InitSpritePipeline();
+void ShutdownSpritePipeline();
+void InitMeshPipeline();
+void ShutdownMeshPipeline();
+// Binds a texture and sets the sprite shader's alpha mode for it.
+void BindSpriteTexture(const Texture* t);
+// Draws a textured rectangle in NDC-aligned device pixels of the current framebuffer (the 3D items'
+// anti-aliased results).
+void DrawTexturedQuad(const Texture& t, Rect deviceRect, Rect uv, Rect viewport);
+void ApplyBlend(Blend b);
+
+}  // namespace engine::render

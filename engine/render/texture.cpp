@@ -1,0 +1,160 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/render_internal.h"
+#include "engine/scene/log.h"
+
+namespace engine {
+namespace {
+
+void Premultiply(std::vector<std::uint32_t>& px) {
+  for (auto& p : px) {
+    std::uint32_t a = p >> 24;
+    if (a == 255) continue;
+    auto ch = [&](int shift) { return ((((p >> shift) & 255u) * a + 127) / 255) << shift; };
+    p = ch(0) | ch(8) | ch(16) | (a << 24);
+  }
+}
+
+void Upload(unsigned id, int w, int h, const std::uint32_t* rgba, bool mipmaps) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+TexturePtr Texture::FromPixels(int width, int height, const std::uint32_t* rgba, bool mipmaps, bool premultiplied) {
+  TexturePtr t(new Texture(width, height, premultiplied));
+  t->mipmaps_ = mipmaps;
+  if (!render::St().graphics) return t;
+  glGenTextures(1, &t->id_);
+  glBindTexture(GL_TEXTURE_2D, t->id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Upload(t->id_, width, height, rgba, mipmaps);
+  return t;
+}
+
+TexturePtr Texture::Load(const std::filesystem::path& file, bool mipmaps) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) {
+    Log::Error("cannot read the picture {}: {}", file.string(), IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::Error("cannot convert the picture {}: {}", file.string(), SDL_GetError());
+    return nullptr;
+  }
+  const int w = rgba->w, h = rgba->h;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  // Images are stored top row first; textures here keep row 0 at the bottom.
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(h - 1 - y) * rgba->pitch;
+    std::memcpy(&px[static_cast<std::size_t>(y) * w], row, static_cast<std::size_t>(w) * 4);
+  }
+  SDL_FreeSurface(rgba);
+  Premultiply(px);
+  return FromPixels(w, h, px.data(), mipmaps, true);
+}
+
+Texture::~Texture() {
+  if (id_ && render::St().initialised) glDeleteTextures(1, &id_);
+}
+
+void Texture::Update(const std::uint32_t* rgba) {
+  if (!id_) return;
+  Upload(id_, width_, height_, rgba, mipmaps_);
+}
+
+void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba) {
+  if (!id_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+RenderTexture::RenderTexture(int width, int height, int samples) : width_(width), height_(height), samples_(samples) {
+  texture_ = TexturePtr(new Texture(width, height, true));
+  if (!render::St().graphics) return;
+  glGenTextures(1, &texture_->id_);
+  glBindTexture(GL_TEXTURE_2D, texture_->id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);
+  glGenRenderbuffers(1, &depthRb_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+  if (samples_ > 1) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &msaaFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log::Error("a {}x{} render target with {} samples is not supported", width, height, samples);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTexture::~RenderTexture() {
+  if (!render::St().initialised) return;
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+  if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
+  if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+}
+
+Sprite RenderTexture::AsSprite(float pixelsPerLogical) const {
+  Sprite s;
+  s.name = "render-texture";
+  s.texture = texture_;
+  s.uv = {0, 0, 1, 1};
+  s.size = {width_ / pixelsPerLogical, height_ / pixelsPerLogical};
+  return s;
+}
+
+void RenderTexture::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : fbo_); }
+
+void RenderTexture::Resolve(int width, int height) const {
+  if (!msaaFbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+PixelTexture::PixelTexture(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill.Packed()) {}
+
+const TexturePtr& PixelTexture::Upload() {
+  if (!texture_ || texture_->Width() != width_ || texture_->Height() != height_) {
+    texture_ = Texture::FromPixels(width_, height_, pixels_.data(), false, false);
+  } else if (dirty_) {
+    texture_->Update(pixels_.data());
+  }
+  dirty_ = false;
+  return texture_;
+}
+
+}  // namespace engine

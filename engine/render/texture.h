@@ -1,0 +1,71 @@
+#pragma once
+// GPU textures and render targets. Pictures are stored with premultiplied alpha so that linear
+// filtering and mipmaps leave no dark fringes; a texture made from straight-alpha pixels says so.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw.h"
+
+namespace engine {
+
+// A GPU texture. With the silent back end it keeps its size and no GPU object.
+class Texture {
+ public:
+  // From a PNG (SDL_image); null and an error naming the file when it cannot be read.
+  static TexturePtr Load(const std::filesystem::path& file, bool mipmaps = true);
+  // From RGBA8 pixels, row 0 at the bottom. `premultiplied` tells how the alpha is stored.
+  static TexturePtr FromPixels(int width, int height, const std::uint32_t* rgba, bool mipmaps = false,
+                               bool premultiplied = false);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Premultiplied() const { return premultiplied_; }
+  // Replaces the pixels (same size, row 0 at the bottom).
+  void Update(const std::uint32_t* rgba);
+  // Replaces a region of the pixels.
+  void UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba);
+  unsigned GlId() const { return id_; }
+
+ private:
+  friend class RenderTexture;
+  Texture(int width, int height, bool premultiplied) : width_(width), height_(height), premultiplied_(premultiplied) {}
+  int width_, height_;
+  bool premultiplied_;
+  bool mipmaps_ = false;
+  unsigned id_ = 0;
+};
+
+// A texture that a camera draws into, with a depth buffer and optional multisampling; the result is
+// premultiplied, as every picture here is.
+class RenderTexture {
+ public:
+  RenderTexture(int width, int height, int samples = 4);
+  ~RenderTexture();
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Samples() const { return samples_; }
+  const TexturePtr& Color() const { return texture_; }
+  // A sprite that shows the whole texture, `pixelsPerUnit` pixels to a logical pixel.
+  Sprite AsSprite(float pixelsPerLogical = 1) const;
+
+  // Renderer use: binds the target for drawing, then resolves multisampling into the texture.
+  void Bind() const;
+  void Resolve() const { Resolve(width_, height_); }
+  void Resolve(int width, int height) const;
+  unsigned DrawFramebuffer() const { return msaaFbo_ ? msaaFbo_ : fbo_; }
+
+ private:
+  int width_, height_, samples_;
+  TexturePtr texture_;
+  unsigned fbo_ = 0, msaaFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+// Clips: made from samples, loaded from Ogg Vorbis files, cached per scene.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/resources.h"
+#include "tests/engine/audio_fixture.h"
+
+using namespace audio_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resources in a temporary folder, with Ogg files made by sox; errors are captured, not failures.
+class AudioClipTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    oldRoot_ = Resources::Root();
+    root_ = fs::temp_directory_path() / ("velmora_audio_" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "sounds");
+    Resources::SetRoot(root_);
+    Log::SetSink([this](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors_.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    Log::SetSink([](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+    });
+    Log::ResetErrorCount();
+    Resources::SetRoot(oldRoot_);
+    fs::remove_all(root_);
+    AudioTest::TearDown();
+  }
+  static bool HaveSox() { return std::system("command -v sox > /dev/null 2>&1") == 0; }
+  // res/sounds/<name>.ogg: `seconds` of a 440 Hz sine.
+  void MakeOgg(const std::string& name, float seconds, int rate, int channels) {
+    const std::string cmd = "sox -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
+                            (root_ / "sounds" / (name + ".ogg")).string() + "' synth " + std::to_string(seconds) +
+                            " sine 440 vol 0.5";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+
+  fs::path oldRoot_, root_;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(AudioClipTest, LoadsAnOggFileOnceAndPlaysItForItsLength) {
+  if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
+  MakeOgg("beep", 0.5f, 22050, 2);
+  auto clip = AudioClip::Load("sounds/beep");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Name(), "sounds/beep");
+  EXPECT_EQ(clip->Channels(), 2);
+  EXPECT_EQ(clip->Frequency(), 22050);
+  EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+  float peak = 0;
+  for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
+  EXPECT_NEAR(peak, 0.5f, 0.05f);
+  EXPECT_EQ(AudioClip::Load("sounds/beep"), clip);  // cached
+
+  AudioSource& s = SourceScene(clip, [](AudioSource& src) { src.Play(); });
+  EXPECT_NEAR(SecondsUntilStopped(s), 0.5f, 0.02f);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AudioClipTest, AMissingOrDamagedFileIsAnErrorNamingItAndANullClip) {
+  std::ofstream(root_ / "sounds" / "noise.ogg") << "not a sound at all";
+  EXPECT_EQ(AudioClip::Load("sounds/nothing"), nullptr);
+  EXPECT_EQ(AudioClip::Load("sounds/noise"), nullptr);
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_NE(errors_[0].find("sounds/nothing.ogg"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[1].find("sounds/noise.ogg"), std::string::npos) << errors_[1];
+  EXPECT_EQ(AudioClip::Load("sounds/nothing"), nullptr);  // said once, not on every try
+  EXPECT_EQ(errors_.size(), 2u);
+  // Playing the missing clip is harmless.
+  AudioSource& s = SourceScene(AudioClip::Load("sounds/nothing"));
+  s.Play();
+  EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioClipTest, EachSceneHoldsOnlyItsOwnSoundsUnlessKept) {
+  if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
+  MakeOgg("shared", 0.1f, 8000, 1);
+  MakeOgg("house", 0.1f, 8000, 1);
+  MakeOgg("click", 0.1f, 8000, 1);
+  std::weak_ptr<AudioClip> shared, house, click;
+  LoadScene("house", [&] {
+    shared = GameObject::Create("a").Add<AudioSource>(AudioClip::Load("sounds/shared")).Clip();
+    house = GameObject::Create("b").Add<AudioSource>(AudioClip::Load("sounds/house")).Clip();
+    click = AudioClip::Load("sounds/click", true);
+  });
+  LoadScene("game", [&] {
+    // A sound of both scenes is not decoded again.
+    EXPECT_EQ(AudioClip::Load("sounds/shared"), shared.lock());
+  });
+  EXPECT_FALSE(shared.expired());
+  EXPECT_TRUE(house.expired());
+  LoadScene("empty", [] {});
+  EXPECT_TRUE(shared.expired());
+  EXPECT_FALSE(click.expired());
+  EXPECT_EQ(AudioClip::CachedCount(), 1u);
+}
+
+TEST_F(AudioClipTest, SamplesAreReadAndWrittenRoundTheEndOfTheBuffer) {
+  auto clip = AudioClip::FromSamples("ring", {0, 1, 2, 3, 4, 5}, 2, 100);  // three stereo frames
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->FrameCount(), 3);
+  EXPECT_FLOAT_EQ(clip->Length(), 0.03f);
+  std::vector<float> out(4);
+  ASSERT_TRUE(clip->GetData(out, 2));
+  EXPECT_EQ(out, (std::vector<float>{4, 5, 0, 1}));
+  const std::vector<float> in{9, 9, 8, 8};
+  ASSERT_TRUE(clip->SetData(in, 5));  // frame 5 is frame 2
+  EXPECT_EQ(clip->Samples(), (std::vector<float>{8, 8, 2, 3, 9, 9}));
+  EXPECT_FALSE(clip->GetData(out, -1));
+
+  EXPECT_EQ(AudioClip::FromSamples("odd", {1, 2, 3}, 2, 100)->FrameCount(), 1);  // a partial frame is dropped
+  EXPECT_EQ(AudioClip::FromSamples("bad", {1}, 0, 100), nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("bad"), std::string::npos);
+}
+
+}  // namespace

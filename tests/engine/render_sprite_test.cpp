@@ -1,0 +1,164 @@
+// Sprites land on the right pixels, sort and batch as promised, slice, and name what is missing.
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_fixture.h"
+
+namespace engine::test {
+namespace {
+
+class SpriteTest : public RenderTest {};
+
+// At 540x960 device pixels the logical screen is 1080x1920 and a world unit is 100 logical pixels;
+// the camera shows y in -9.6..9.6 and x in -5.4..5.4.
+Vec2 LogicalOf(Vec2 world) { return {540 + world.x * 100, 960 + world.y * 100}; }
+
+TEST_F(SpriteTest, SpriteLandsOnItsPixelsWithItsColour) {
+  Build([] {
+    auto& o = GameObject::Create("s");
+    o.SetPosition(Vec2(1, 2));
+    auto& r = o.Add<SpriteRenderer>("test/green");
+    r.SetSize({2, 1});  // 200 x 100 logical pixels
+  });
+  const Vec2 c = LogicalOf({1, 2});
+  EXPECT_TRUE(Near(At(c.x, c.y), Color(0, 1, 0)));
+  EXPECT_TRUE(Near(At(c.x + 90, c.y + 40), Color(0, 1, 0)));
+  EXPECT_TRUE(Near(At(c.x + 110, c.y), Color::White())) << "past the right edge";
+  EXPECT_TRUE(Near(At(c.x, c.y + 60), Color::White())) << "past the top edge";
+  auto box = RendererScreenBounds(*Scene::Find("s"));
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(box->x, c.x - 100, 0.5f);
+  EXPECT_NEAR(box->y, c.y - 50, 0.5f);
+  EXPECT_NEAR(box->width, 200, 0.5f);
+}
+
+TEST_F(SpriteTest, TintAndHigherOrderDrawOnTop) {
+  Build([] {
+    auto& a = GameObject::Create("a").Add<SpriteRenderer>("test/green");
+    a.SetSize({2, 2});
+    a.orderInLayer = 5;
+    a.color = Color(1, 1, 1, 0.5f);
+    auto& b = GameObject::Create("b").Add<SpriteRenderer>("test/green");
+    b.SetSize({2, 2});
+    b.color = Color(0, 0, 0, 1);  // made later but ordered below
+  });
+  // Half-transparent green over black.
+  EXPECT_TRUE(Near(At(540, 960), Color(0, 0.5f, 0)));
+}
+
+TEST_F(SpriteTest, NeighboursSharingATextureMergeIntoOneDrawCall) {
+  // Two atlases' worth of textures: one from the atlas, one plain white (a line).
+  struct Case {
+    const char* name;
+    std::vector<int> orders;  // per sprite; even ones use the atlas, odd ones the white texture
+    int calls;
+  };
+  for (const Case& c : {Case{"grouped", {0, 1, 0, 1}, 2}, Case{"interleaved", {0, 1, 2, 3}, 4}}) {
+    SCOPED_TRACE(c.name);
+    Build([&] {
+      for (std::size_t i = 0; i < c.orders.size(); ++i) {
+        auto& o = GameObject::Create("s" + std::to_string(i));
+        if (i % 2 == 0) {
+          o.Add<SpriteRenderer>("test/green").orderInLayer = c.orders[i];
+        } else {
+          auto& line = o.Add<LineRenderer>();
+          line.points = {{-1, 0, 0}, {1, 0, 0}};
+          line.orderInLayer = c.orders[i];
+        }
+      }
+    });
+    EXPECT_EQ(DrawQueue::LastDrawCalls(), c.calls);
+    FrameLoop::Reset();
+  }
+}
+
+TEST_F(SpriteTest, SortsByLayerThenOrderThenFartherFirst) {
+  // The picture is green, so each sprite's tint leaves a different green; hiding the top one in turn
+  // shows the next.
+  Build([] {
+    auto make = [](const char* n, int layer, int order, float z, Color col) {
+      auto& o = GameObject::Create(n);
+      o.SetPosition(Vec3(0, 0, z));
+      auto& r = o.Add<SpriteRenderer>("test/green");
+      r.SetSize({1, 1});
+      r.sortingLayer = layer;
+      r.orderInLayer = order;
+      r.color = col;
+    };
+    make("top", 2, -5, 5, Color(1, 1, 1));  // the highest layer wins over any order
+    make("order", 1, 9, 0, Color(1, 0.75f, 1));
+    make("near", 1, 3, -1, Color(1, 0.5f, 1));  // the same order: nearer over farther
+    make("far", 1, 3, 1, Color(1, 0.25f, 1));
+  });
+  for (auto [name, green] : {std::pair{"top", 1.0f}, {"order", 0.75f}, {"near", 0.5f}, {"far", 0.25f}}) {
+    EXPECT_NEAR(At(540, 960).g, green, 0.02f) << name;
+    Scene::Find(name)->SetActive(false);
+    Draw();
+  }
+}
+
+TEST_F(SpriteTest, SlicedCornersKeepTheirSize) {
+  Build([] {
+    auto& r = GameObject::Create("panel").Add<SpriteRenderer>("test/red");
+    r.drawMode = SpriteDrawMode::Sliced;
+    r.SetSize({4, 2});  // 400 x 200 logical; the 4-pixel frame stays 4 logical pixels wide
+  });
+  // The frame is blue (4 logical = 2 device pixels) however stretched; the middle is red.
+  EXPECT_TRUE(Near(At(341, 960), Color(0, 0, 1), 0.1f));
+  EXPECT_TRUE(Near(At(343, 960), Color(0, 0, 1), 0.1f));
+  EXPECT_TRUE(Near(At(540, 861), Color(0, 0, 1), 0.1f));
+  EXPECT_TRUE(Near(At(738, 960), Color(0, 0, 1), 0.1f));
+  EXPECT_TRUE(Near(At(380, 960), Color(1, 0, 0), 0.1f));
+  EXPECT_TRUE(Near(At(540, 960), Color(1, 0, 0), 0.1f));
+  // The same in code: nine quads whose corners keep the border's size.
+  Vertex2D v[36];
+  int n = SliceQuads({0, 0, 100, 50}, {4, 4, 4, 4}, {0, 0, 1, 1}, {0.1f, 0.1f, 0.1f, 0.1f}, ~0u, v);
+  ASSERT_EQ(n, 9);
+  EXPECT_FLOAT_EQ(v[1].position.x - v[0].position.x, 4);
+  EXPECT_FLOAT_EQ(v[3].position.y - v[0].position.y, 4);
+  EXPECT_FLOAT_EQ(v[4 * 8 + 2].position.x, 100);
+}
+
+TEST_F(SpriteTest, MissingSpriteAndAtlasAreNamed) {
+  std::vector<std::string> errors;
+  Log::Allow("no sprite named test/nothing");
+  Log::Allow("no atlas named nowhere");
+  Log::Allow("no sprite named nowhere/x");
+  Log::SetSink([&](LogLevel, std::string_view t) { errors.emplace_back(t); });  // allowed errors come as info
+  EXPECT_EQ(Sprites::Find("test/nothing"), nullptr);
+  EXPECT_EQ(Sprites::Find("nowhere/x"), nullptr);
+  EXPECT_NE(Sprites::Find("test/green"), nullptr);
+  Log::SetSink([](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+  });
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("test/nothing"), std::string::npos);
+  EXPECT_NE(errors[1].find("nowhere"), std::string::npos);
+}
+
+TEST_F(SpriteTest, ScreenSpaceDrawsOverTheCamerasAndClips) {
+  Build([] { GameObject::Create("s").Add<SpriteRenderer>("test/green").SetSize({10, 20}); });
+  // A black screen quad over the lower half, clipped to x < 540.
+  Vertex2D q[4] = {{{0, 0, 0}, {0, 0}, Color::Black().Packed()},
+                   {{1080, 0, 0}, {1, 0}, Color::Black().Packed()},
+                   {{1080, 960, 0}, {1, 1}, Color::Black().Packed()},
+                   {{0, 960, 0}, {0, 1}, Color::Black().Packed()}};
+  auto& sprite = *Scene::Find("s")->Get<SpriteRenderer>();
+  sprite.orderInLayer = 100;  // world order never lifts it over screen space
+  struct Overlay : Behaviour {
+    Vertex2D* q;
+    void LateUpdate() override {
+      DrawQueue::PushClip({0, 0, 540, 1920});
+      DrawQueue::Quads(DrawQueue::White(), q, 1, {}, Space::Screen);
+      DrawQueue::PopClip();
+    }
+  };
+  GameObject::Create("overlay").Add<Overlay>().q = q;
+  Draw();
+  Draw();
+  EXPECT_TRUE(Near(At(200, 400), Color::Black()));
+  EXPECT_TRUE(Near(At(800, 400), Color(0, 1, 0))) << "outside the clip";
+  EXPECT_TRUE(Near(At(200, 1400), Color(0, 1, 0)));
+}
+
+}  // namespace
+}  // namespace engine::test

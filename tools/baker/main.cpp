@@ -1,0 +1,72 @@
+// velmora_baker: the build's steps that turn resource sources into what the game loads.
+//
+//   velmora_baker svg SOURCE.svg OUT.png OUT.sprite     check the SVG, render it, note its pivot and border
+//   velmora_baker atlas NAME OUT_DIR SPRITE...          pack rendered sprites into NAME-<n>.png and NAME.json
+//   velmora_baker sound SOURCE OUT.ogg WORK_DIR SF2     bake an .abc score or a .sox recipe
+//   velmora_baker data SOURCE OUT                       check a JSON or XML file and copy it
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "tools/baker/atlas.h"
+#include "tools/baker/bake_error.h"
+#include "tools/baker/data_file.h"
+#include "tools/baker/process.h"
+#include "tools/baker/sound.h"
+#include "tools/baker/svg_source.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void BakeSvg(const fs::path& source, const fs::path& png, const fs::path& record) {
+  baker::SpriteMeta meta = baker::ReadSvgMeta(source);
+  fs::create_directories(png.parent_path());
+  baker::ProcessResult rendered =
+      baker::RunProcess({"rsvg-convert", "--format=png", "-o", png.string(), source.string()});
+  if (rendered.status != 0) throw baker::BakeError(source, "rsvg-convert cannot draw it:\n" + rendered.output);
+  baker::WriteSpriteRecord(record, source.stem().string(), png, meta);
+}
+
+void BakeAtlas(const std::string& name, const fs::path& outDir, const std::vector<std::string>& records) {
+  std::vector<baker::AtlasSprite> sprites;
+  sprites.reserve(records.size());
+  for (const std::string& r : records) sprites.push_back(baker::ReadSpriteRecord(r));
+  baker::WriteAtlas(name, baker::BuildAtlas(name, std::move(sprites)), outDir);
+}
+
+int Usage() {
+  std::fputs(
+      "usage: velmora_baker svg SOURCE.svg OUT.png OUT.sprite\n"
+      "       velmora_baker atlas NAME OUT_DIR SPRITE...\n"
+      "       velmora_baker sound SOURCE OUT.ogg WORK_DIR SOUNDFONT\n"
+      "       velmora_baker data SOURCE OUT\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  const std::string& command = args[0];
+  try {
+    if (command == "svg" && args.size() == 4) {
+      BakeSvg(args[1], args[2], args[3]);
+    } else if (command == "atlas" && args.size() >= 3) {
+      BakeAtlas(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
+    } else if (command == "sound" && args.size() == 5) {
+      baker::BakeSound(args[1], args[2], args[3], args[4]);
+    } else if (command == "data" && args.size() == 3) {
+      baker::BakeData(args[1], args[2]);
+    } else {
+      return Usage();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora_baker: error: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Bakes a sound source into an Ogg Vorbis file.
+//
+// "<name>.abc" is a score: abc2midi, then fluidsynth with a General MIDI sound font.
+// "<name>.sox" is a recipe: the arguments of one sox command that makes the sound from nothing. It must
+// start with -n (no input file) and name its output `out`, e.g. `-n -r 44100 -c 1 out synth 0.15 sine 880`.
+// Lines may be split; `#` starts a comment. Nothing passes through a shell.
+//
+// Then, for an effect or jingle: leading and trailing silence trimmed, peak at -3 dB, 5 ms fade in and
+// 30 ms fade out. A name starting with "music_" marks a loop: it keeps its exact length (a score is cut at
+// its last bar and the ringing tail is folded onto its start), gets no fades, and peaks at -12 dB so
+// that it sits well under the effects.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace baker {
+
+bool IsMusic(const std::filesystem::path& source);
+
+// The recipe's sox arguments with `out` replaced by `output`; throws BakeError naming `file`.
+std::vector<std::string> ParseRecipe(const std::string& text, const std::filesystem::path& file,
+                                     const std::filesystem::path& output);
+
+// workDir holds the intermediate files; the output is replaced only once it is complete.
+void BakeSound(const std::filesystem::path& source, const std::filesystem::path& output,
+               const std::filesystem::path& workDir, const std::filesystem::path& soundFont);
+
+}  // namespace baker
