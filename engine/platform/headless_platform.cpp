@@ -2,11 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "engine/platform/desktop_services.h"
 #include "engine/scene/log.h"
@@ -96,40 +93,6 @@ bool HeadlessPlatform::OpenUrl(const std::string& url) {
 
 void HeadlessPlatform::Finish() {
   if (gl_) glFinish();
-}
-
-void HeadlessPlatform::PresentClearedFrame() {
-  if (!gl_) return;
-  glClearColor(0.86f, 0.78f, 0.98f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  SDL_GL_SwapWindow(gl_->window);
-}
-
-bool HeadlessPlatform::SavePixels(const std::filesystem::path& png) {
-  if (!gl_) {
-    Log::Error("cannot save {}: no graphics", png.string());
-    return false;
-  }
-  int w = size_.x, h = size_.y;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  // The frame just drawn is in the back buffer until the next swap, so read what was presented.
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // A screen is opaque, whatever alpha the surface kept.
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) {
-    Log::Error("cannot save {}: {}", png.string(), SDL_GetError());
-    return false;
-  }
-  // GL rows start at the bottom; PNG rows at the top.
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                pixels.data() + static_cast<std::size_t>(h - 1 - y) * w * 4, static_cast<std::size_t>(w) * 4);
-  bool ok = IMG_SavePNG(surface, png.string().c_str()) == 0;
-  if (!ok) Log::Error("cannot save {}: {}", png.string(), IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 }  // namespace engine

@@ -37,10 +37,6 @@ class HeadlessPlatform final : public Platform {
   Vec2i Size() const { return size_; }
   // Waits until the GPU has finished the frame (for timing software drawing).
   void Finish();
-  // Clears the surface to one colour and presents it: the least a drawn frame can cost.
-  void PresentClearedFrame();
-  // Writes the last drawn frame as a PNG; false (and an error) if there are no graphics.
-  bool SavePixels(const std::filesystem::path& png);
   // Addresses that OpenUrl was given and accepted, in order.
   const std::vector<std::string>& OpenedUrls() const { return opened_; }
 

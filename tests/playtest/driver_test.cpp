@@ -7,6 +7,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "tests/playtest/test_scene.h"
@@ -188,8 +189,9 @@ TEST_F(DriverTest, ShotSavesThePictureAndTheSameScriptGivesTheSameBytes) {
     Driver d(o);
     d.Start();
     d.Wait(0.5);
-    d.Platform()->PresentClearedFrame();
     d.Shot(png);
+    // The scene's camera clears to lilac.
+    EXPECT_EQ(engine::Renderer::PixelAt({540, 960}).Packed(), engine::Color::Hex("#DCC6FA").Packed());
     std::ifstream in(png, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };

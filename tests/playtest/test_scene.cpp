@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/camera.h"
 #include "tools/playtest/hooks.h"
 
 namespace playtest::testing {
@@ -77,6 +78,7 @@ GameObject& Button(const char* name, engine::Rect box, GameObject* parent = null
 }
 
 void BuildTapTest(engine::Scene&) {
+  GameObject::Create("Camera").Add<engine::Camera>();
   GameObject::Create("Recorder").Add<Recorder>();
   GameObject& panel = GameObject::Create("Panel");
   Button("Button", {440, 860, 200, 200}, &panel);

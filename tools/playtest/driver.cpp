@@ -5,6 +5,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
@@ -252,10 +253,12 @@ void Driver::Shot(const std::filesystem::path& png) {
     std::error_code ec;
     std::filesystem::create_directories(png.parent_path(), ec);
   }
+  std::error_code ec;
+  std::filesystem::remove(png, ec);
+  // The renderer saves the frame as drawn, before it is shown.
+  engine::Renderer::RequestScreenshot(png.string());
   Step(true);
-  auto& screenshot = Hooks::Get().screenshot;
-  bool saved = screenshot ? screenshot(png) : platform_->SavePixels(png);
-  if (!saved) throw Failure("could not save " + png.string());
+  if (!std::filesystem::exists(png)) throw Failure("could not save " + png.string());
 }
 
 }  // namespace playtest

@@ -111,6 +111,8 @@ class Driver {
   void RequireStarted() const;
   void Step(bool draw);
   void FeedPointer(engine::TouchPhase phase, engine::Vec2 point);
+  // Loads a scene and draws up to its first frame.
+  void LoadAndDraw(const std::string& scene);
   void Glide(engine::Vec2 from, engine::Vec2 to, double seconds);
   friend class RandomPlay;
 

@@ -1,11 +1,16 @@
 #include "tools/playtest/hooks.h"
 
+#include "engine/render/renderer.h"
+
 namespace playtest {
 namespace {
 Hooks Defaults() {
   Hooks h;
   h.describe = [] { return engine::DescribeScreen(); };
-  h.rectOf = [](const engine::GameObject& o) { return engine::ScreenRectOf(o); };
+  h.rectOf = [](const engine::GameObject& o) {
+    if (auto box = engine::ScreenRectOf(o)) return box;
+    return engine::RendererScreenBounds(o);
+  };
   return h;
 }
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/draw.h"
 #include "engine/runtime.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/floor_scene.h"
 #include "tools/playtest/hooks.h"
 
 namespace playtest {
@@ -128,9 +130,9 @@ void Driver::Monkey(double seconds) {
 
 namespace {
 
-// Times of the phases within one drawn frame, set by systems that run just before and after drawing.
+// When a drawn frame's phases end: submitting, drawing it, and the frame (before the swap).
 struct Marks {
-  Clock::time_point drawBegin, drawEnd, frameEnd;
+  Clock::time_point submitted, presented, frameEnd;
 };
 Marks* activeMarks = nullptr;
 
@@ -151,6 +153,13 @@ long PeakRssKb() {
 
 }  // namespace
 
+void Driver::LoadAndDraw(const std::string& scene) {
+  engine::SceneManager::Load(scene);
+  // The switch comes at the end of this frame; the next one is the scene's first.
+  for (int i = 0; i < 2 && Started(); ++i) Step(true);
+  platform_->Finish();
+}
+
 std::string Driver::Bench(double seconds) {
   RequireStarted();
   if (!platform_->HasGraphics()) throw Failure("bench needs graphics");
@@ -158,56 +167,51 @@ std::string Driver::Bench(double seconds) {
   Marks marks;
   activeMarks = &marks;
   if (benchRun_ != runs_) {
-    // Systems of a phase run in the order of adding, so these run after the modules' own.
-    engine::FrameLoop::AddSystem(engine::Phase::Animate, "bench.drawBegin", [] {
-      if (activeMarks) activeMarks->drawBegin = Clock::now();
+    // Systems of a phase run in the order of adding, so these run after the renderer's own.
+    engine::FrameLoop::AddSystem(engine::Phase::Draw, "bench.submitted", [] {
+      if (activeMarks) activeMarks->submitted = Clock::now();
     });
-    engine::FrameLoop::AddSystem(engine::Phase::Draw, "bench.drawEnd", [] {
-      if (activeMarks) activeMarks->drawEnd = Clock::now();
+    engine::FrameLoop::AddSystem(engine::Phase::Present, "bench.presented", [] {
+      if (activeMarks) activeMarks->presented = Clock::now();
     });
     engine::FrameLoop::AddSystem(engine::Phase::EndOfFrame, "bench.frameEnd", [] {
       if (activeMarks) activeMarks->frameEnd = Clock::now();
     });
     benchRun_ = runs_;
   }
-
-  // The floor: frames that draw one full-screen picture and nothing else.
-  std::vector<double> floor;
-  for (int i = 0; i < 30; ++i) {
-    auto t0 = Clock::now();
-    if (Hooks::Get().floorFrame) {
-      Hooks::Get().floorFrame();
-    } else {
-      platform_->PresentClearedFrame();
-    }
-    platform_->Finish();
-    floor.push_back(Ms(Clock::now() - t0));
-  }
-
-  // Loading: from asking for the scene to its first drawn frame.
-  auto loadStart = Clock::now();
-  engine::SceneManager::Load(scene);
-  for (int i = 0; i < 2 && Started(); ++i) Step(true);
-  platform_->Finish();
-  double loadMs = Ms(Clock::now() - loadStart);
-
-  std::vector<double> logic, frames;
-  int drawCalls = -1;
-  RandomPlay play(*this, options_.seed * 104729 + static_cast<std::uint64_t>(frames_), true);
-  play.frame = [&] {
+  auto timedFrame = [this] {
     auto t0 = Clock::now();
     Step(true);
     platform_->Finish();
-    auto t1 = Clock::now();
+    return Ms(Clock::now() - t0);
+  };
+
+  // The floor: frames of one full-screen picture, in this run.
+  RegisterFloorScene();
+  LoadAndDraw(kFloorScene);
+  std::vector<double> floor;
+  for (int i = 0; i < 60 && Started(); ++i) floor.push_back(timedFrame());
+
+  // Loading: from asking for the scene to its first drawn frame.
+  auto loadStart = Clock::now();
+  LoadAndDraw(scene);
+  double loadMs = Ms(Clock::now() - loadStart);
+
+  std::vector<double> logic, frames;
+  int drawCalls = 0;
+  RandomPlay play(*this, options_.seed * 104729 + static_cast<std::uint64_t>(frames_), true);
+  play.frame = [&] {
+    auto t0 = Clock::now();
+    double ms = timedFrame();
     if (SceneName() != scene) {
       // Play left the scene after all (a button that does so): go back, and count none of it.
-      engine::SceneManager::Load(scene);
-      Step(false);
+      LoadAndDraw(scene);
       return;
     }
-    frames.push_back(Ms(t1 - t0));
-    logic.push_back(Ms(marks.drawBegin - t0) + Ms(marks.frameEnd - marks.drawEnd));
-    if (Hooks::Get().drawCalls) drawCalls = std::max(drawCalls, Hooks::Get().drawCalls());
+    frames.push_back(ms);
+    // Logic is the frame less its drawing: the renderer's present phase and the swap.
+    logic.push_back(Ms(marks.submitted - t0) + Ms(marks.frameEnd - marks.presented));
+    drawCalls = std::max(drawCalls, engine::DrawQueue::LastDrawCalls());
   };
   long long end = frames_ + static_cast<long long>(seconds * 60);
   while (frames_ < end && Started()) play.Act();
@@ -215,8 +219,8 @@ std::string Driver::Bench(double seconds) {
 
   return fmt::format(
       R"({{"scene":"{}","floor_ms":{:.3f},"logic_p99_ms":{:.3f},"frame_p50_ms":{:.3f},"load_ms":{:.3f},"draw_calls":{},"rss_mb":{:.1f}}})",
-      scene, Percentile(floor, 0.5), Percentile(logic, 0.99), Percentile(frames, 0.5), loadMs,
-      drawCalls < 0 ? std::string("null") : std::to_string(drawCalls), static_cast<double>(PeakRssKb()) / 1024);
+      scene, Percentile(floor, 0.5), Percentile(logic, 0.99), Percentile(frames, 0.5), loadMs, drawCalls,
+      static_cast<double>(PeakRssKb()) / 1024);
 }
 
 }  // namespace playtest
