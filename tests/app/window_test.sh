@@ -24,8 +24,8 @@ export VELMORA_RESOURCES=$res
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=no_such_device  # with no sound device the game runs on
 
-number=$((200 + $$ % 600))
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null
@@ -34,8 +34,18 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-export DISPLAY=":$number"
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "FAIL Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
+export DISPLAY=":$(head -1 "$tmp/display")"
+
+# wait_for PATTERN: waits up to 5 s for the game's log to hold PATTERN.
+wait_for() {
+  for _ in $(seq 50); do
+    grep -q "$1" "$log" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # launch LOG ARGS...: starts the game and sets $game and $window.
 launch() {
@@ -50,12 +60,14 @@ launch() {
 
 # click X Y EXPECTED: clicks the window at X,Y and expects the game to log a touch at EXPECTED.
 click() {
-  local before
+  local before got=
   before=$(grep -c "touch 0 down" "$log")
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.4
-  local got
-  got=$(grep "touch 0 down" "$log" | tail -n +$((before + 1)) | head -1 | sed 's/.* at //')
+  for _ in $(seq 50); do
+    got=$(grep "touch 0 down" "$log" | tail -n +$((before + 1)) | head -1 | sed 's/.* at //')
+    [ -n "$got" ] && break
+    sleep 0.1
+  done
   [ "$got" = "$3" ] && ok "click at $1,$2 of a ${shape} window arrives at $3" || fail "click at $1,$2: expected $3, got '$got'"
 }
 
@@ -65,6 +77,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 log=$tmp/run1.log
 launch "$log" --size 540x960
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+wait_for "first frame"
 [ "$geometry" = "540x960" ] && ok "the window opens at 540x960" || fail "window geometry $geometry"
 grep -q "first frame" "$log" && ok "$(grep -o 'first frame.*' "$log")" || fail "no first frame logged"
 
@@ -83,6 +96,7 @@ click 54 96 "108,1728"
 xdotool windowsize "$window" 800 600
 sleep 0.6
 shape=wide
+[ -n "${WINDOW_SHOTS:-}" ] && import -window "$window" "$WINDOW_SHOTS/window_wide.png" 2>/dev/null
 click 400 300 "540,960"
 click 265 300 "108,960"
 
@@ -93,8 +107,7 @@ start=$(cpu_ticks "$game")
 sleep 3
 focusedUse=$(( $(cpu_ticks "$game") - start ))
 python3 "$here/xwindow.py" unfocus
-sleep 0.5
-grep -q "focus lost" "$log" && ok "the game saw the focus go" || fail "no focus change arrived"
+wait_for "focus lost" && ok "the game saw the focus go" || fail "no focus change arrived"
 start=$(cpu_ticks "$game")
 sleep 3
 used=$(( $(cpu_ticks "$game") - start ))
