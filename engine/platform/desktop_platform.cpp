@@ -14,6 +14,7 @@ std::unique_ptr<Platform> MakeDesktopPlatform() { return std::make_unique<Deskto
 DesktopPlatform::~DesktopPlatform() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+  if (glLoaded_) SDL_GL_UnloadLibrary();  // a library loaded by hand is not unloaded by SDL_Quit
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -40,6 +41,7 @@ std::string DesktopPlatform::Open(const PlatformOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   if (SDL_GL_LoadLibrary(nullptr) != 0) return std::string("Velmora needs OpenGL ES 3.0: ") + SDL_GetError();
+  glLoaded_ = true;
 
   Vec2i size = options.windowSize.x > 0 && options.windowSize.y > 0 ? options.windowSize : FittedWindowSize();
   orientation_ = size.x > size.y ? Orientation::Landscape : Orientation::Portrait;

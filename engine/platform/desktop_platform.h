@@ -42,6 +42,7 @@ class DesktopPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool sdlStarted_ = false;
+  bool glLoaded_ = false;
   bool focused_ = true;
   bool quit_ = false;
   bool mouseHeld_ = false;
