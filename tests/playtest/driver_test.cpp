@@ -153,8 +153,12 @@ TEST_F(DriverTest, QuitGivesTheQuitNoticeOnceAndAnEndedScriptGivesNone) {
 TEST_F(DriverTest, PrefsComeBeforeStartAndAreSeenByTheGame) {
   Driver d(NoGraphics());
   d.Pref("music", "0.25");
+  d.Pref("level", "3");
+  d.Pref("name", "Ada Lovelace");
   d.Start();
-  EXPECT_EQ(engine::Preferences::GetString("music"), "0.25");
+  EXPECT_EQ(engine::Preferences::GetFloat("music"), 0.25f);
+  EXPECT_EQ(engine::Preferences::GetInt("level"), 3);
+  EXPECT_EQ(engine::Preferences::GetString("name"), "Ada Lovelace");
   EXPECT_THROW(d.Pref("music", "1"), Failure);
 }
 

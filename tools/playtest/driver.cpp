@@ -1,5 +1,6 @@
 #include "tools/playtest/driver.h"
 
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -21,6 +22,20 @@ using engine::Vec2;
 
 namespace {
 int FramesFor(double seconds) { return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds * 60))); }
+}  // namespace
+
+namespace {
+// Preferences are typed: a whole number is stored as an int, another number as a float, the rest as text.
+void SetPreference(const std::string& key, const std::string& value) {
+  const char* end = value.data() + value.size();
+  int whole = 0;
+  if (auto r = std::from_chars(value.data(), end, whole); r.ec == std::errc() && r.ptr == end && !value.empty())
+    return engine::Preferences::SetInt(key, whole);
+  float number = 0;
+  if (auto r = std::from_chars(value.data(), end, number); r.ec == std::errc() && r.ptr == end && !value.empty())
+    return engine::Preferences::SetFloat(key, number);
+  engine::Preferences::SetString(key, value);
+}
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
@@ -73,7 +88,7 @@ void Driver::Start(const std::string& scene) {
     ownsDataFolder_ = true;
   }
   ++runs_;
-  for (auto& [key, value] : prefs_) engine::Preferences::SetString(key, value);
+  for (auto& [key, value] : prefs_) SetPreference(key, value);
   prefs_.clear();
   Step(false);
 }

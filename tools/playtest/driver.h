@@ -56,7 +56,7 @@ class Driver {
   engine::HeadlessPlatform* Platform() const { return platform_.get(); }
   bool Started() const;
 
-  // Before Start: preferences set as if the player had set them.
+  // Before Start: preferences set as if the player had set them (numbers are stored as numbers).
   void Pref(const std::string& key, const std::string& value);
   // Starts the game at the first scene or straight in `scene`, and runs its first frame.
   void Start(const std::string& scene = {});
