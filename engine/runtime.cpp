@@ -80,7 +80,7 @@ int Runtime::Run() {
     if (!platform->Focused()) {
       // Without focus the process sleeps, waking only to look for events.
       Frame(0, false);
-      platform->Sleep(0.1);
+      if (!platform->Focused()) platform->Sleep(0.1);
       last = platform->MonotonicSeconds();
       next = last + frame;
       continue;
