@@ -1,15 +1,21 @@
 #include "engine/runtime.h"
 
 #include <chrono>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/modules.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/picking.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -18,6 +24,40 @@ bool running = false;
 bool developer = false;
 bool wasFocused = true;
 bool quitBroadcast = false;
+// Connects the modules' hooks: touches in the world go through the main camera.
+void ConnectModules() {
+  WorldPicker::screenToWorld = [](Vec2 p) {
+    Camera* c = Camera::Main();
+    return c ? Vec2(c->ScreenToWorld(p)) : Vec2(std::numeric_limits<float>::max());
+  };
+  WorldPicker::screenToRay = [](Vec2 p) {
+    Camera* c = Camera::Main();
+    if (!c) return Ray{{0, 0, 0}, {0, 0, 1}};
+    Vec3 nearPoint = c->ScreenToWorld(Vec3(p, 0.01f));
+    Vec3 farPoint = c->ScreenToWorld(Vec3(p, 100.0f));
+    return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+  };
+  ui::EventSystem::worldPicker = [](Vec2 p) { return PickAtScreenPoint(p); };
+  ui::EventSystem::worldBounds = [](const GameObject& o) { return RendererScreenBounds(o); };
+  ui::EventSystem::worldNodes = [] {
+    // Objects with colliders are what a touch can reach in the world; their box is their picture's,
+    // or a finger-sized box round their place when they draw nothing themselves.
+    std::vector<ScreenNode> nodes;
+    auto add = [&](GameObject& o) {
+      std::optional<Rect> box = RendererScreenBounds(o);
+      if (!box) {
+        Camera* c = Camera::Main();
+        if (!c) return;
+        Vec3 s = c->WorldToScreen(o.Position());
+        box = Rect{s.x - 65, s.y - 65, 130, 130};
+      }
+      nodes.push_back(ScreenNode{&o, o.Path(), "", *box, true, false});
+    };
+    for (Collider2D* c : Scene::FindObjectsOfType<Collider2D>()) add(c->Object());
+    for (Collider3D* c : Scene::FindObjectsOfType<Collider3D>()) add(c->Object());
+    return nodes;
+  };
+}
 }  // namespace
 
 static Platform* current = nullptr;
@@ -48,6 +88,7 @@ std::string Runtime::Start(Platform& p, const RuntimeOptions& options) {
   modules::RegisterParticles();
   modules::RegisterUI();
   modules::RegisterStorage();
+  ConnectModules();
   wasFocused = true;
   quitBroadcast = false;
   running = true;

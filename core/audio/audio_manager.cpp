@@ -2,6 +2,7 @@
 
 #include "core/data/player_data_manager.h"
 #include "engine/scene/log.h"
+#include "engine/ui/selectable.h"
 
 using engine::AudioSource;
 using engine::Log;
@@ -20,6 +21,9 @@ void AudioManager::Awake() {
     return;
   }
   Instance = this;
+  if (soundDatas.empty()) soundDatas = LoadSoundTable();
+  // Every button of the widget kit clicks through here.
+  engine::ui::Button::anyClicked.Connect(this, [this] { PlayButtonClick(); });
   PlayerDataManager::stopAreaSounds = [] {
     if (AudioManager* a = Instance.Get()) a->StopAllAreaSoundEffects();
   };

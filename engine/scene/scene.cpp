@@ -200,11 +200,10 @@ void Scene::DestroyMarked() {
     }
     std::vector<GameObject*> os;
     os.swap(marked_);
-    for (GameObject* o : os) {
-      // Children were marked with their parent; destroy from the top of each marked subtree.
-      bool parentMarked = o->parent_ && o->parent_->destroying_;
-      if (!parentMarked) DestroyNow(o);
-    }
+    // Children were marked with their parent; destroy from the top of each marked subtree. The tops are
+    // picked before any is destroyed, since destroying one frees its children, which follow it here.
+    std::erase_if(os, [](GameObject* o) { return o->parent_ && o->parent_->destroying_; });
+    for (GameObject* o : os) DestroyNow(o);
   }
 }
 

@@ -1,5 +1,18 @@
 #include "engine/modules.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas_tree.h"
+#include "engine/ui/event_system.h"
 
 namespace engine::modules {
-void RegisterUI() {}
+
+void RegisterUI() {
+  ui::EventSystem::Reset();
+  FrameLoop::AddSystem(Phase::UI, "ui events", [] { ui::EventSystem::Update(); });
+  // Laid out again before drawing: Update and LateUpdate may have moved things.
+  FrameLoop::AddSystem(Phase::Draw, "ui", [] {
+    ui::LayoutCanvases();
+    ui::DrawCanvases();
+  });
+}
+
 }  // namespace engine::modules

@@ -125,6 +125,25 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndEmptiesHandles) {
   EXPECT_EQ(calls.back(), "o.OnDestroy");
 }
 
+TEST_F(SceneTest, DestroyingAParentDestroysItsChildrenOnce) {
+  GameObject* parent = nullptr;
+  LoadScene("Tree", [&](Scene&) {
+    parent = &GameObject::Create("p");
+    parent->Add<Recorder>("p");
+    parent->AddChild("c").Add<Recorder>("c");
+    parent->Child(0).AddChild("g").Add<Recorder>("g");
+  });
+  Handle<GameObject> grandchild(parent->Child(0).Child(0));
+  parent->Child(0).Destroy();  // a child first, then its parent, in one frame
+  parent->Destroy();
+  calls.clear();
+  FrameLoop::RunFrame(1.0f / 60, false);
+  EXPECT_FALSE(grandchild);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "g.OnDestroy"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "p.OnDestroy"), 1);
+  EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, SceneLoadDisablesAndDestroysTheOldSceneFirst) {
   SceneManager::Register("Old", [](Scene&) { GameObject::Create("o").Add<Recorder>("old"); });
   SceneManager::Register("New", [](Scene&) { GameObject::Create("n").Add<Recorder>("new"); });

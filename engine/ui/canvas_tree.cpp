@@ -1,0 +1,90 @@
+#include "engine/ui/canvas_tree.h"
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool Shown(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroying(); }
+
+const UiParts* PartsOf(const GameObject& o) {
+  const RectTransform* rt = o.Get<RectTransform>();
+  return rt ? &rt->Parts() : nullptr;
+}
+
+float OwnAlpha(const UiParts* p, float alpha) {
+  if (CanvasGroup* g = p ? p->group.Get() : nullptr; g && g->Enabled()) alpha *= g->alpha;
+  return alpha;
+}
+
+// Sizes come bottom up (a fitted column needs its fitted children), places top down.
+void FitNode(GameObject& o) {
+  if (!Shown(o)) return;
+  for (GameObject* c : o.Children()) FitNode(*c);
+  if (const UiParts* p = PartsOf(o))
+    if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
+}
+
+void LayoutNode(GameObject& o) {
+  if (!Shown(o)) return;
+  if (const UiParts* p = PartsOf(o)) {
+    o.Get<RectTransform>()->Apply();
+    if (LayoutGroup* group = p->layout.Get(); group && group->Enabled()) group->Arrange();
+  }
+  for (GameObject* c : o.Children()) LayoutNode(*c);
+}
+
+void DrawNode(GameObject& o, float alpha, int order) {
+  if (!Shown(o)) return;
+  const UiParts* p = PartsOf(o);
+  alpha = OwnAlpha(p, alpha);
+  if (alpha <= 0) return;
+  Mask* mask = p ? p->mask.Get() : nullptr;
+  if (mask && !mask->Enabled()) mask = nullptr;
+  Graphic* g = p ? p->graphic.Get() : nullptr;
+  if (g && g->IsActiveAndEnabled() && (!mask || mask->showMaskGraphic)) g->Draw(alpha, order);
+  if (mask) UiRenderer::Current().PushClip(RectOf(o).WorldRect());
+  for (GameObject* c : o.Children()) DrawNode(*c, alpha, order);
+  if (mask) UiRenderer::Current().PopClip();
+}
+
+GameObject* RaycastNode(GameObject& o, Vec2 point) {
+  if (!Shown(o)) return nullptr;
+  const UiParts* p = PartsOf(o);
+  if (CanvasGroup* g = p ? p->group.Get() : nullptr; g && g->Enabled() && !g->blocksRaycasts) return nullptr;
+  Mask* mask = p ? p->mask.Get() : nullptr;
+  bool clipped = mask && mask->Enabled() && !RectOf(o).Contains(point);
+  if (!clipped) {
+    const auto& children = o.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (GameObject* hit = RaycastNode(**it, point)) return hit;
+  }
+  Graphic* g = p ? p->graphic.Get() : nullptr;
+  if (g && g->IsActiveAndEnabled() && g->raycastTarget && g->Rect().Contains(point)) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+void LayoutCanvases() {
+  for (Canvas* c : Canvas::Shown()) {
+    FitNode(c->Object());
+    LayoutNode(c->Object());
+  }
+}
+
+void DrawCanvases() {
+  for (Canvas* c : Canvas::Shown()) DrawNode(c->Object(), 1, c->sortOrder);
+}
+
+GameObject* RaycastUI(Vec2 screen) {
+  auto canvases = Canvas::Shown();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (GameObject* hit = RaycastNode((*it)->Object(), screen)) return hit;
+  return nullptr;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,41 @@
+#include "engine/ui/text.h"
+
+namespace engine::ui {
+
+void Text::SetText(std::string utf8) {
+  if (utf8 == text_) return;
+  text_ = std::move(utf8);
+  dirty_ = true;
+}
+
+const TextLayout& Text::Layout() {
+  Vec2 size = Rect().Size();
+  if (dirty_ || size != laidFor_) {
+    layout_ = text_.empty() ? TextLayout{} : UiRenderer::Current().Layout(text_, style_, size);
+    laidFor_ = size;
+    dirty_ = false;
+  }
+  return layout_;
+}
+
+TexturePtr Text::MeshTexture() {
+  const TextLayout& l = Layout();
+  return l.texture ? l.texture : UiRenderer::Current().White();
+}
+
+void Text::Populate(UiMesh& mesh, engine::Rect local, Color tint) {
+  const TextLayout& l = Layout();
+  if (l.quads.empty()) return;
+  Color fill = style_.color * tint;
+  Color outline = style_.outlineColor;
+  outline.a *= tint.a;
+  // Outlines go under every letter's fill, so they are drawn first.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const GlyphQuad& q : l.quads) {
+      if (q.outline != (pass == 0)) continue;
+      engine::Rect r{local.x + q.rect.x, local.y + q.rect.y, q.rect.width, q.rect.height};
+      mesh.Quad(r, q.uv, q.outline ? outline : fill);
+    }
+}
+
+}  // namespace engine::ui
