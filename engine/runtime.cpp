@@ -107,6 +107,8 @@ void Runtime::Frame(float delta, bool draw) {
     wasFocused = focused;
     FrameLoop::BroadcastFocus(focused);
   }
+  // Without focus the game's clock stands still: no frame runs.
+  if (!focused) return;
   FrameLoop::RunFrame(delta, draw && platform->HasGraphics());
   if (draw && platform->HasGraphics()) platform->SwapBuffers();
 }
@@ -114,24 +116,25 @@ void Runtime::Frame(float delta, bool draw) {
 int Runtime::Run() {
   const double frame = 1.0 / 60.0;
   double last = platform->MonotonicSeconds();
+  double next = last + frame;
   while (running && !platform->QuitRequested()) {
-    double now = platform->MonotonicSeconds();
     if (!platform->Focused()) {
-      // Without focus the clock stands still and the process sleeps.
-      platform->PumpEvents();
-      if (platform->Focused() != wasFocused) {
-        wasFocused = platform->Focused();
-        FrameLoop::BroadcastFocus(wasFocused);
-      }
-      platform->Sleep(0.1);
+      // Without focus the process sleeps, waking only to look for events.
+      Frame(0, false);
+      if (!platform->Focused()) platform->Sleep(0.1);
       last = platform->MonotonicSeconds();
+      next = last + frame;
       continue;
     }
+    double now = platform->MonotonicSeconds();
+    if (now < next) {
+      platform->Sleep(next - now);
+      continue;
+    }
+    // Keep a steady 60 a second; after a stall, start counting again rather than rush to catch up.
+    next += frame;
+    if (now - next > 0.1) next = now + frame;
     double delta = now - last;
-    if (delta < frame) {
-      platform->Sleep(frame - delta);
-      continue;
-    }
     last = now;
     Frame(static_cast<float>(delta), true);
   }
@@ -139,13 +142,15 @@ int Runtime::Run() {
   return 0;
 }
 
-void Runtime::Stop() {
+void Runtime::Stop(bool quitNotice) {
   if (!running) return;
-  if (!quitBroadcast) {
-    quitBroadcast = true;
-    FrameLoop::BroadcastQuit();
+  if (quitNotice) {
+    if (!quitBroadcast) {
+      quitBroadcast = true;
+      FrameLoop::BroadcastQuit();
+    }
+    Preferences::Save();
   }
-  Preferences::Save();
   FrameLoop::Reset();
   modules::ShutdownAudio();
   modules::ShutdownRender();

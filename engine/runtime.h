@@ -23,8 +23,9 @@ class Runtime {
   static void Frame(float delta, bool draw);
   // The desktop loop: 60 frames a second until quit; sleeps without focus. Returns the exit status.
   static int Run();
-  // Raises OnApplicationQuit once, then ends every scene and module.
-  static void Stop();
+  // Raises OnApplicationQuit once, then ends every scene and module. Without the quit notice it ends
+  // them as a killed process would: no OnApplicationQuit, and nothing saved that was not yet saved.
+  static void Stop(bool quitNotice = true);
   static bool Developer();
   static bool Running();
 };

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Asks an X window to close as a window manager would, or moves the keyboard focus.
+
+xwindow.py close WINDOW_ID   sends WM_DELETE_WINDOW
+xwindow.py focus WINDOW_ID   gives it the keyboard focus
+xwindow.py unfocus           gives the focus to nobody
+"""
+import ctypes
+import sys
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def main():
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    if not display:
+        sys.exit("xwindow.py: cannot open the display")
+    command = sys.argv[1]
+    if command == "close":
+        window = int(sys.argv[2], 0)
+        event = Event()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    elif command == "focus":
+        x.XSetInputFocus(display, int(sys.argv[2], 0), 1, 0)  # RevertToPointerRoot, CurrentTime
+    elif command == "unfocus":
+        x.XSetInputFocus(display, 0, 1, 0)  # None
+    x.XFlush(display)
+    x.XCloseDisplay(display)
+
+
+main()

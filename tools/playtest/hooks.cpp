@@ -1,0 +1,25 @@
+#include "tools/playtest/hooks.h"
+
+#include "engine/render/renderer.h"
+
+namespace playtest {
+namespace {
+Hooks Defaults() {
+  Hooks h;
+  h.describe = [] { return engine::DescribeScreen(); };
+  h.rectOf = [](const engine::GameObject& o) {
+    if (auto box = engine::ScreenRectOf(o)) return box;
+    return engine::RendererScreenBounds(o);
+  };
+  return h;
+}
+}  // namespace
+
+Hooks& Hooks::Get() {
+  static Hooks hooks = Defaults();
+  return hooks;
+}
+
+void Hooks::Reset() { Get() = Defaults(); }
+
+}  // namespace playtest
