@@ -96,7 +96,7 @@ TEST_F(FitTest, ShowingADialogAgainOpensItAgainAndExpandingEasesItsHeightTo1682I
   }
   EXPECT_GT(heights[2] - heights[1], 0);
   EXPECT_LT(heights[2] - heights[1], heights[15] - heights[14]);  // eases in
-  EXPECT_NEAR(heights[14], (800 + 1682) / 2.0f, 40);              // halfway at a quarter second
+  EXPECT_NEAR(heights[13], (800 + 1682) / 2.0f, 1);               // halfway at a quarter second
   EXPECT_EQ(heights[31], 1682);                                   // there after half a second
   EXPECT_EQ(heights.back(), 1682);
   EXPECT_NEAR(panel->Size().x, 1074.75f, 0.01f);
