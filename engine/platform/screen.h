@@ -2,6 +2,8 @@
 // The logical screen: 1080 x 1920 in portrait (1920 x 1080 in landscape), taller on tall windows; every
 // distance "in pixels" is in logical pixels, origin bottom left. A window that is too wide is
 // letterboxed: the logical screen is centred in it.
+#include <optional>
+
 #include "engine/math/math.h"
 #include "engine/scene/signal.h"
 
@@ -33,7 +35,14 @@ class Screen {
   static Vec2i PixelSize() { return pixels_; }
   static Rect Viewport() { return viewport_; }  // in device pixels, origin bottom left
   static float PixelsPerLogical() { return scale_; }
-  static Rect SafeArea() { return {0, 0, size_.x, size_.y}; }
+  // The part of the screen clear of notches and rounded corners: the whole screen unless the platform
+  // (or a test) says otherwise.
+  static Rect SafeArea() { return safeArea_ ? *safeArea_ : Rect{0, 0, size_.x, size_.y}; }
+  static void SetSafeArea(std::optional<Rect> area) { safeArea_ = area; }
+  // The phone system's API level, which a few layout rules read; a desktop reports a recent one.
+  static int SdkLevel() { return sdkLevel_; }
+  static void SetSdkLevel(int level) { sdkLevel_ = level; }
+  static constexpr int kDesktopSdkLevel = 34;
   // Device pixel (origin top left, as windows report) to logical pixel (origin bottom left).
   static Vec2 FromWindow(Vec2 windowPixel);
   static Vec2 ToWindow(Vec2 logical);
@@ -50,6 +59,8 @@ class Screen {
   static inline Rect viewport_{0, 0, 540, 960};
   static inline float scale_ = 0.5f;
   static inline Orientation orientation_ = Orientation::Portrait;
+  static inline std::optional<Rect> safeArea_;
+  static inline int sdkLevel_ = kDesktopSdkLevel;
 };
 
 }  // namespace engine
