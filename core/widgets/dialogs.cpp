@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
@@ -25,6 +26,13 @@ void DialogOpenAnimation::SetDialogSize() {
 }
 
 void DialogOpenAnimation::OpenDialogAnim() {
+  if (!setAnimatorSpeed && !setTrigger) {
+    if (auto* animator = Object().Get<engine::Animator>()) {
+      animator->speed = 1;
+      animator->SetTrigger("OpenSimpleDialog");
+    }
+    return;
+  }
   if (setAnimatorSpeed) setAnimatorSpeed(1);
   if (setTrigger) setTrigger("OpenSimpleDialog");
 }

@@ -5,8 +5,8 @@
 
 #include "engine/scene/object.h"
 
-// Sizes a dialog panel when it is shown and asks its animator to play the opening. The animator is
-// reached through `setAnimatorSpeed` and `setTrigger`, which the scene connects to the panel's animator.
+// Sizes a dialog panel when it is shown and asks its animator to play the opening: the panel's own
+// Animator, unless `setAnimatorSpeed` and `setTrigger` are set to reach another one.
 class DialogOpenAnimation : public engine::Behaviour {
  public:
   bool instructionsDialog = false;  // the instructions dialog has a fixed width

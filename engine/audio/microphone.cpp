@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/scene/log.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,14 @@ struct Recorder {
   std::vector<float> ring;
   std::size_t ringStart = 0, ringCount = 0;
   std::vector<float> scratch;
+  // The simulated microphone: what it hears, at its own rate, and how far it has got.
+  bool simulated = false, simulatedOpen = false;
+  std::vector<float> heard;
+  int heardRate = 44100;
+  double heardPos = 0;
 };
+
+constexpr const char* kSimulatedName = "Simulated microphone";
 
 Recorder& R() {
   static auto* r = new Recorder;  // never destroyed: the capture thread may outlive the statics
@@ -44,6 +52,7 @@ void Capture(void* /*userdata*/, Uint8* stream, int len) {
 
 void Close() {
   Recorder& r = R();
+  r.simulatedOpen = false;
   if (r.device) SDL_CloseAudioDevice(r.device);  // waits for the capture callback to return
   r.device = 0;
   std::lock_guard lock(r.mutex);
@@ -52,10 +61,34 @@ void Close() {
 
 bool Matches(std::string_view device) { return device.empty() || device == R().name; }
 
+// Moves one frame's worth of what the simulated microphone hears into the ring, as the capture thread
+// would; when nothing records, that stretch of sound is lost.
+void PumpSimulated() {
+  Recorder& r = R();
+  if (r.heardPos >= static_cast<double>(r.heard.size())) return;
+  const double seconds = std::max(Time::UnscaledDelta(), 0.0f);
+  const double end = std::min(static_cast<double>(r.heard.size()), r.heardPos + seconds * r.heardRate);
+  if (r.simulatedOpen && r.clip) {
+    const double step = static_cast<double>(r.heardRate) / r.clip->Frequency();
+    std::lock_guard lock(r.mutex);
+    const std::size_t cap = r.ring.empty() ? 0 : r.ring.size();
+    if (cap == 0) {
+      r.ring.assign(static_cast<std::size_t>(r.clip->Frequency()), 0.0f);
+      r.scratch.assign(r.ring.size(), 0.0f);
+    }
+    for (double at = r.heardPos; at < end && r.ringCount < r.ring.size(); at += step) {
+      r.ring[(r.ringStart + r.ringCount) % r.ring.size()] = r.heard[static_cast<std::size_t>(at)];
+      ++r.ringCount;
+    }
+  }
+  r.heardPos = end;
+}
+
 }  // namespace
 
 std::vector<std::string> Microphone::Devices() {
   std::vector<std::string> out;
+  if (R().simulated) out.emplace_back(kSimulatedName);
   if (!R().available) return out;
   const int n = SDL_GetNumAudioDevices(1);
   for (int i = 0; i < n; ++i)
@@ -102,6 +135,14 @@ AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec
     r.ringStart = r.ringCount = 0;
   }
   const std::string name = device.empty() ? names.front() : std::string(device);
+  if (name == kSimulatedName) {
+    r.name = name;
+    r.loop = loop;
+    r.position = 0;
+    r.simulatedOpen = true;
+    r.clip = AudioClip::Create("microphone", lengthSec * frequency, 1, frequency);
+    return r.clip;
+  }
   // No changes allowed: SDL converts the device's own format and rate to the clip's.
   r.device = SDL_OpenAudioDevice(device.empty() ? nullptr : name.c_str(), 1, &want, &have, 0);
   if (!r.device) {
@@ -117,18 +158,21 @@ AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec
 }
 
 void Microphone::End(std::string_view device) {
-  if (!Matches(device) || !R().device) return;
+  if (!Matches(device) || (!R().device && !R().simulatedOpen)) return;
   Pump();
   Close();
 }
 
-bool Microphone::IsRecording(std::string_view device) { return R().device != 0 && Matches(device); }
+bool Microphone::IsRecording(std::string_view device) {
+  return (R().device != 0 || R().simulatedOpen) && Matches(device);
+}
 
 int Microphone::Position(std::string_view device) { return Matches(device) ? R().position : 0; }
 
 void Microphone::Pump() {
   Recorder& r = R();
-  if (!r.device || !r.clip) return;
+  if (r.simulated) PumpSimulated();
+  if ((!r.device && !r.simulatedOpen) || !r.clip) return;
   std::size_t n = 0;
   {
     std::lock_guard lock(r.mutex);
@@ -146,6 +190,20 @@ void Microphone::Pump() {
     r.position %= frames;
   else if (r.position >= frames)
     Close();  // a full clip ends a recording that does not loop
+}
+
+void Microphone::SetSimulated(bool present) {
+  Close();
+  R().simulated = present;
+  R().heard.clear();
+  R().heardPos = 0;
+}
+
+void Microphone::Hear(std::vector<float> mono, int sampleRate) {
+  Recorder& r = R();
+  r.heard = std::move(mono);
+  r.heardRate = std::max(sampleRate, 1);
+  r.heardPos = 0;
 }
 
 void Microphone::Reset(bool deviceAvailable) {

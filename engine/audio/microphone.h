@@ -29,6 +29,11 @@ class Microphone {
   static void Pump();
   // Ends any recording and forgets the device list (module start and shutdown).
   static void Reset(bool deviceAvailable);
+
+  // A simulated microphone for playtest and tests: listed as "Simulated microphone", it hears what
+  // Hear() is given, in real time from the next frame on; what nobody records meanwhile is lost.
+  static void SetSimulated(bool present);
+  static void Hear(std::vector<float> mono, int sampleRate);
 };
 
 }  // namespace engine

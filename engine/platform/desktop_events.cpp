@@ -36,6 +36,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::F2;
     case SDLK_F12:
       return Key::F12;
+    case SDLK_p:
+      return Key::P;
     default:
       return std::nullopt;
   }

@@ -141,3 +141,26 @@ TEST_F(DiskDriverTest, TheDeviceHearsTheMixAndFallsSilentWhenFramesStop) {
 }
 
 }  // namespace
+
+namespace {
+using namespace audio_test;
+
+TEST_F(AudioTest, TheSimulatedMicrophoneHearsInRealTimeWhileRecording) {
+  LoadScene("mic", [] {});
+  Microphone::SetSimulated(true);
+  ASSERT_EQ(Microphone::Devices().front(), "Simulated microphone");
+  auto clip = Microphone::Start("", false, 2, 8000);
+  ASSERT_TRUE(clip);
+  Microphone::Hear(std::vector<float>(8000, 0.5f), 8000);  // one second of sound
+  Run(0.5f);
+  int half = Microphone::Position("");
+  EXPECT_NEAR(half, 4000, 200);
+  Run(1.0f);
+  EXPECT_NEAR(Microphone::Position(""), 8000, 200);
+  std::vector<float> got(100);
+  clip->GetData(got, 100);
+  EXPECT_FLOAT_EQ(got[0], 0.5f);
+  Microphone::End("");
+  Microphone::SetSimulated(false);
+}
+}  // namespace

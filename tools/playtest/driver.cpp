@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/audio/microphone.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/renderer.h"
@@ -83,6 +84,7 @@ void Driver::Start(const std::string& scene) {
     platform_.reset();
     throw Failure("cannot start: " + error);
   }
+  engine::Microphone::SetSimulated(true);  // `say` speaks into it
   if (options_.dataFolder.empty()) {
     options_.dataFolder = platform_->DataFolder();
     ownsDataFolder_ = true;

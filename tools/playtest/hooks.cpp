@@ -1,5 +1,6 @@
 #include "tools/playtest/hooks.h"
 
+#include "engine/audio/microphone.h"
 #include "engine/render/renderer.h"
 
 namespace playtest {
@@ -10,6 +11,10 @@ Hooks Defaults() {
   h.rectOf = [](const engine::GameObject& o) {
     if (auto box = engine::ScreenRectOf(o)) return box;
     return engine::RendererScreenBounds(o);
+  };
+  h.microphone = [](const std::vector<float>& samples, int rate) {
+    engine::Microphone::Hear(samples, rate);
+    return true;
   };
   return h;
 }
