@@ -1,6 +1,8 @@
 #include "tests/scenes/engine_showcase_scene.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
@@ -153,6 +155,7 @@ void ToonFigure() {
   auto& o = GameObject::Create("Toon Figure");
   o.SetPosition(Vec3(0, -1.5f, -1));
   o.SetLocalScale(2.2f);
+  o.SetLocalEuler({0, 180, 0});  // the figure faces +z; the camera looks along +z
   auto& renderer = o.Add<MeshRenderer>();
   renderer.mesh = mesh;
   renderer.material = Material::Create(ShaderKind::Toon, "Coat");
@@ -164,13 +167,15 @@ void ToonFigure() {
 }  // namespace
 
 void Build(Scene&) {
+  const char* skip = std::getenv("SHOWCASE_SKIP");
+  auto want = [skip](const char* part) { return !skip || !std::strstr(skip, part); };
   Camera2D();
-  Backdrop();
-  Sprites500();
-  Texts30();
-  Particles();
-  Bodies100();
-  ToonFigure();
+  if (want("backdrop")) Backdrop();
+  if (want("sprites")) Sprites500();
+  if (want("texts")) Texts30();
+  if (want("particles")) Particles();
+  if (want("bodies")) Bodies100();
+  if (want("mesh")) ToonFigure();
 }
 
 }  // namespace showcase

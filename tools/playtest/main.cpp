@@ -9,6 +9,7 @@
 
 #include "app/scenes.h"
 #include "engine/scene/scene.h"
+#include "tests/scenes/engine_showcase_scene.h"
 #include "tools/playtest/script.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   }
 
   velmora::RegisterScenes();
+  engine::SceneManager::Register(showcase::kName, showcase::Build);  // not in the game's binary
   if (listScenes) {
     for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
     return 0;
