@@ -80,7 +80,7 @@ void PlayerDataManager::RemoveFood(const std::string& foodName) {
       it->count -= 1;
   }
   // Eating harms teeth and health even with nothing in stock, as the kitchen expects.
-  SetTeethCleannessParameter(data_.teethCleannessParameter - 8);
+  SetTeethCleannessParameter(SaturatingAdd(data_.teethCleannessParameter, -8));
   AddSickness(1, HealthReduceReason::Food);
 }
 

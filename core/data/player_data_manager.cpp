@@ -17,7 +17,8 @@ using engine::Log;
 
 namespace {
 std::int64_t NowBinary() { return DateBinary::ToBinary(engine::WallClock::Now()); }
-int Band(float sickness) { return static_cast<int>(sickness) / 25; }
+// A loaded level may be any float; its band is taken within int's range.
+int Band(float sickness) { return static_cast<int>(std::clamp(sickness, -1e9f, 1e9f)) / 25; }
 }  // namespace
 
 int SaturatingAdd(int a, int b) {
