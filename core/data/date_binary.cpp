@@ -1,6 +1,8 @@
 #include "core/data/date_binary.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace {
 constexpr std::int64_t kLocalFlag = std::int64_t(1) << 62;  // as a value: 2^62
@@ -49,6 +51,9 @@ std::int64_t DateBinary::UtcTicks(TimePoint t) {
 }
 
 TimePoint DateBinary::FromUtcTicks(std::int64_t ticks) {
+  // The clock holds about 292 years either side of 1970; a date outside that is taken at its edge.
+  constexpr std::int64_t kSpan = std::numeric_limits<std::int64_t>::max() / 100 - 1;
+  ticks = std::clamp(ticks, kUnixEpochTicks - kSpan, kUnixEpochTicks + kSpan);
   auto units = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(ticks - kUnixEpochTicks);
   return TimePoint(std::chrono::duration_cast<TimePoint::duration>(units));
 }
@@ -87,16 +92,22 @@ LocalDateTime DateBinary::ToLocal(std::int64_t binary) {
 
 LocalDateTime DateBinary::Local(TimePoint t) { return ToLocal(ToBinary(t)); }
 
-TimePoint DateBinary::ToTimePoint(std::int64_t binary) {
+std::int64_t DateBinary::ToUtcTicks(std::int64_t binary) {
   if ((static_cast<std::uint64_t>(binary) & kKindLocal) == 0) {
     // Plain ticks: a local time without a zone; taken as local.
     std::int64_t local = binary & kTicksMask;
     std::int64_t guess = local - UtcOffsetSeconds(FromUtcTicks(local)) * kTicksPerSecond;
-    return FromUtcTicks(local - UtcOffsetSeconds(FromUtcTicks(guess)) * kTicksPerSecond);
+    return local - UtcOffsetSeconds(FromUtcTicks(guess)) * kTicksPerSecond;
   }
   std::int64_t ticks = binary & kTicksMask;
   if (ticks > kMaxTicks - kTicksPerDay) ticks -= kLocalFlag;
-  return FromUtcTicks(ticks);
+  return ticks;
+}
+
+TimePoint DateBinary::ToTimePoint(std::int64_t binary) { return FromUtcTicks(ToUtcTicks(binary)); }
+
+double DateBinary::MinutesBetween(std::int64_t fromBinary, TimePoint to) {
+  return static_cast<double>(UtcTicks(to) - ToUtcTicks(fromBinary)) / (60.0 * kTicksPerSecond);
 }
 
 bool DateBinary::IsValid(std::int64_t binary) {

@@ -33,6 +33,10 @@ class DateBinary {
   static LocalDateTime Local(TimePoint t);
   // The instant a stored value stands for (plain ticks are taken as local times).
   static TimePoint ToTimePoint(std::int64_t binary);
+  // The UTC ticks of a stored value; exact over the whole range of dates.
+  static std::int64_t ToUtcTicks(std::int64_t binary);
+  // Minutes from a stored date to an instant (negative when the date is later).
+  static double MinutesBetween(std::int64_t fromBinary, TimePoint to);
   static TimePoint FromUtcTicks(std::int64_t ticks);
   static std::int64_t UtcTicks(TimePoint t);
   // The device's offset from UTC at that instant, in seconds.

@@ -46,8 +46,7 @@ void PlayerDataManager::Awake() {
     data_.cristalsCount = 500;
   }
   CheckNewDay();
-  auto away = engine::WallClock::Now() - DateBinary::ToTimePoint(data_.gameCloseTimeBinary);
-  ApplyOfflineDecay(std::chrono::duration<double, std::ratio<60>>(away).count());
+  ApplyOfflineDecay(DateBinary::MinutesBetween(data_.gameCloseTimeBinary, engine::WallClock::Now()));
 }
 
 void PlayerDataManager::OnDestroy() {
