@@ -32,6 +32,7 @@ void ChooseLanguage::Awake() {
   for (const std::string& name : languagesList) dropdown->options.push_back(shown.count(name) ? shown[name] : name);
   auto it = std::find(languagesList.begin(), languagesList.end(), Localisation::CurrentLanguageName());
   dropdown->SetValueWithoutNotify(it == languagesList.end() ? 0 : static_cast<int>(it - languagesList.begin()));
+  dropdown->RefreshShownValue();  // the options came after the dropdown showed its caption
   dropdown->onValueChanged.Connect(this, [this](int v) { ChangeLanguage(v); });
 }
 

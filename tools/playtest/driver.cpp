@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/audio/microphone.h"
@@ -52,6 +53,16 @@ Driver::~Driver() {
 }
 
 bool Driver::Started() const { return platform_ && engine::Runtime::Running(); }
+
+const std::filesystem::path& Driver::DataFolder() {
+  if (options_.dataFolder.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary data folder");
+    options_.dataFolder = pattern;
+    ownsDataFolder_ = true;
+  }
+  return options_.dataFolder;
+}
 
 void Driver::RequireStarted() const {
   if (!Started()) throw Failure("the game is not running (start it first)");

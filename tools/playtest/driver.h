@@ -55,6 +55,9 @@ class Driver {
   const DriverOptions& Options() const { return options_; }
   engine::HeadlessPlatform* Platform() const { return platform_.get(); }
   bool Started() const;
+  // The run's data folder. With none given, a new temporary one is made on first asking (or at the first
+  // start), so that files can be put there before the game starts.
+  const std::filesystem::path& DataFolder();
 
   // Before Start: preferences set as if the player had set them (numbers are stored as numbers).
   void Pref(const std::string& key, const std::string& value);

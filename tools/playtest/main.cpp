@@ -10,6 +10,8 @@
 #include "app/scenes.h"
 #include "engine/scene/scene.h"
 #include "tests/scenes/engine_showcase_scene.h"
+#include "tests/scenes/widget_gallery_scene.h"
+#include "tools/playtest/record_commands.h"
 #include "tools/playtest/script.h"
 
 namespace {
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
 
   velmora::RegisterScenes();
   engine::SceneManager::Register(showcase::kName, showcase::Build);  // not in the game's binary
+  engine::SceneManager::Register(gallery::kName, gallery::Build);    // not in the game's binary
   if (listScenes) {
     for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
     return 0;
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
   }
   if (std::string missing = velmora::CheckResources(options.firstScene); !missing.empty()) return Refuse(missing);
 
+  playtest::AddRecordCommands();
   playtest::Driver driver(options);
   if (scriptPath.empty()) return playtest::RunScript(std::cin, "stdin", driver, std::cout, std::cerr);
   std::ifstream script(scriptPath);
