@@ -67,13 +67,13 @@ int SkipBelow(Tactic tactic, int tezina) {
   return 0;
 }
 
-int PlayAttack(const Board& board) { return CompleteLine(board, kBot); }
+int Pobedi(const Board& board) { return CompleteLine(board, kBot); }
 
-int PlayDefence(const Board& board) { return CompleteLine(board, kPlayer); }
+int Brani(const Board& board) { return CompleteLine(board, kPlayer); }
 
-int PlayCenter(const Board& board) { return board[kCentre] == Mark::None ? kCentre : -1; }
+int CentreCell(const Board& board) { return board[kCentre] == Mark::None ? kCentre : -1; }
 
-int PlayDiagonal(const Board& board, int roll) {
+int DiagonalCell(const Board& board, int roll) {
   const bool oppositeCorners =
       (board[0] == kPlayer && board[8] == kPlayer) || (board[2] == kPlayer && board[6] == kPlayer);
   if (oppositeCorners && roll >= 31) {
@@ -88,7 +88,7 @@ int PlayDiagonal(const Board& board, int roll) {
   return FirstEmpty(board, kCorners);
 }
 
-int PlayRandom(const Board& board) {
+int RandomCell(const Board& board) {
   std::array<int, kCells> empty{};
   int count = 0;
   for (int cell = 0; cell < kCells; ++cell) {
@@ -97,28 +97,43 @@ int PlayRandom(const Board& board) {
   return count == 0 ? -1 : empty[engine::Random::Range(0, count)];
 }
 
+int PlayAttack(const Board& board, int tezina) {
+  return Roll() < SkipBelow(Tactic::Attack, tezina) ? -1 : Pobedi(board);
+}
+
+int PlayDefence(const Board& board, int tezina) {
+  return Roll() < SkipBelow(Tactic::Defence, tezina) ? -1 : Brani(board);
+}
+
+int PlayCenter(const Board& board, int tezina) {
+  return Roll() < SkipBelow(Tactic::Centre, tezina) ? -1 : CentreCell(board);
+}
+
+int PlayDiagonal(const Board& board, int tezina) {
+  // The skip roll also chooses between an edge and a corner.
+  const int roll = Roll();
+  return roll < SkipBelow(Tactic::Diagonal, tezina) ? -1 : DiagonalCell(board, roll);
+}
+
 BotMove ChooseBotMove(const Board& board, int tezina) {
   for (Tactic tactic : TacticsFor(tezina)) {
     int cell = -1;
-    if (tactic == Tactic::Random) {
-      cell = PlayRandom(board);
-    } else {
-      const int roll = Roll();
-      if (roll < SkipBelow(tactic, tezina)) continue;
-      switch (tactic) {
-        case Tactic::Attack:
-          cell = PlayAttack(board);
-          break;
-        case Tactic::Defence:
-          cell = PlayDefence(board);
-          break;
-        case Tactic::Centre:
-          cell = PlayCenter(board);
-          break;
-        default:
-          cell = PlayDiagonal(board, roll);
-          break;
-      }
+    switch (tactic) {
+      case Tactic::Attack:
+        cell = PlayAttack(board, tezina);
+        break;
+      case Tactic::Defence:
+        cell = PlayDefence(board, tezina);
+        break;
+      case Tactic::Centre:
+        cell = PlayCenter(board, tezina);
+        break;
+      case Tactic::Diagonal:
+        cell = PlayDiagonal(board, tezina);
+        break;
+      case Tactic::Random:
+        cell = RandomCell(board);
+        break;
     }
     if (cell >= 0) return {cell, tactic};
   }

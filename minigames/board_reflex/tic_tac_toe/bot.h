@@ -23,18 +23,26 @@ std::span<const Tactic> TacticsFor(int tezina);
 // A tactic gives up when its roll (0 to 99) is under this; 0 means it is never skipped.
 int SkipBelow(Tactic tactic, int tezina);
 
-// Each tactic answers the cell it would mark, or -1 when it places nothing.
-// Completes the first line, in the order row 0, column 0, row 1, ... diagonals, that holds two bot marks.
-int PlayAttack(const Board& board);
-// Blocks the first line, in the same order, that holds two player marks.
-int PlayDefence(const Board& board);
+// What each tactic would mark, or -1 when it places nothing.
+// The empty cell of the first line, in the order row 0, column 0, row 1, ... diagonals, that holds two
+// bot marks: the bot's win.
+int Pobedi(const Board& board);
+// The same for two player marks: the bot's block.
+int Brani(const Board& board);
 // The centre when it is free.
-int PlayCenter(const Board& board);
+int CentreCell(const Board& board);
 // Against opposite corners an edge when the roll is 31 or more, else a corner (8, 2, 6, 0; corner 8 is
 // passed over while the player holds cell 5).
-int PlayDiagonal(const Board& board, int roll);
+int DiagonalCell(const Board& board, int roll);
 // Any empty cell, each equally likely.
-int PlayRandom(const Board& board);
+int RandomCell(const Board& board);
+
+// The tactics as the bot plays them: each draws its roll, gives up under its strength's threshold, and
+// otherwise answers the cell above.
+int PlayAttack(const Board& board, int tezina);
+int PlayDefence(const Board& board, int tezina);
+int PlayCenter(const Board& board, int tezina);
+int PlayDiagonal(const Board& board, int tezina);
 
 struct BotMove {
   int cell = -1;  // -1: the board was full

@@ -94,9 +94,9 @@ TEST(TicTacToeBot, Tactics) {
   };
   for (const Case& c : cases) {
     const Board board = ParseBoard(c.board);
-    EXPECT_EQ(PlayAttack(board), c.attack) << c.board;
-    EXPECT_EQ(PlayDefence(board), c.defence) << c.board;
-    EXPECT_EQ(PlayCenter(board), c.centre) << c.board;
+    EXPECT_EQ(Pobedi(board), c.attack) << c.board;
+    EXPECT_EQ(Brani(board), c.defence) << c.board;
+    EXPECT_EQ(CentreCell(board), c.centre) << c.board;
   }
 }
 
@@ -112,7 +112,7 @@ TEST(TicTacToeBot, DiagonalAnswersOppositeCornersAndPassesOverCornerEight) {
       {".....x...", 0, 2},                          // corner 8 passed over while the player holds 5
       {"xxooxxxoo", 99, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlayDiagonal(ParseBoard(c.board), c.roll), c.cell) << c.board << " " << c.roll;
+  for (const Case& c : cases) EXPECT_EQ(DiagonalCell(ParseBoard(c.board), c.roll), c.cell) << c.board << " " << c.roll;
 }
 
 // Over many seeds, how often each tactic makes the move on one board.
