@@ -9,6 +9,9 @@
 
 #include "core/data/types.h"
 
+// Keys of a day: the daily quest is complete at this many (the house's DailyQuestController::_maxKeyCount).
+inline constexpr int kDailyQuestMaxKeyCount = 3;
+
 struct DailyQuest {
   int currentKeysCount = 0;    // keys collected today
   int currentMinigameId = -1;  // mini-game of the current quest step; -1: none

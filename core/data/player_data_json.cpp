@@ -118,7 +118,7 @@ void ReadQuest(const Json& o, DailyQuest& q) {
   FIELD((*it), q, currentKeysCount, Read);
   FIELD((*it), q, currentMinigameId, Read);
   FIELD((*it), q, isChestOpen, Read);
-  q.currentKeysCount = std::clamp(q.currentKeysCount, 0, 3);
+  q.currentKeysCount = std::clamp(q.currentKeysCount, 0, kDailyQuestMaxKeyCount);
 }
 
 // ---------------------------------------------------------------- writers
@@ -140,7 +140,7 @@ OrderedJson WriteList(const std::vector<R>& list) {
 }
 }  // namespace
 
-bool DailyQuest::IsComplete() const { return currentKeysCount >= 3; }
+bool DailyQuest::IsComplete() const { return currentKeysCount >= kDailyQuestMaxKeyCount; }
 
 PlayerData PlayerData::New(std::int64_t nowBinary) {
   PlayerData d;

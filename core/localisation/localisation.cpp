@@ -71,9 +71,9 @@ bool Localisation::ParseInto(const std::string& file, bool replaceExisting, cons
     pugi::xml_node e = node.node();
     std::string key = e.attribute("name").value();
     std::string value = e.text().get();
-    auto it = stringsDict_.find(key);
-    if (it == stringsDict_.end()) {
-      stringsDict_.emplace(std::move(key), std::move(value));
+    auto it = stringsDict.find(key);
+    if (it == stringsDict.end()) {
+      stringsDict.emplace(std::move(key), std::move(value));
     } else if (replaceExisting) {
       it->second = std::move(value);
     } else {
@@ -81,7 +81,7 @@ bool Localisation::ParseInto(const std::string& file, bool replaceExisting, cons
     }
   }
   currentLanguageName_ = file;
-  isLanguageLoaded_ = true;
+  isLanguageLoaded = true;
   return true;
 }
 
@@ -98,7 +98,7 @@ void Localisation::LoadLanguage(const std::string& language) {
 }
 
 void Localisation::LoadLanguage() {
-  stringsDict_.clear();
+  stringsDict.clear();
   std::string file;
   const std::string systemName = engine::EnumName(currentLanguage_);
   if (currentLanguage_ == SystemLanguage::SerboCroatian) {
@@ -118,11 +118,11 @@ void Localisation::LoadLanguage() {
 }
 
 void Localisation::EnsureLoaded() {
-  if (isLanguageLoaded_) return;
+  if (isLanguageLoaded) return;
   DetectLanguage();
   std::string stored = engine::Preferences::GetString(kPreference);
   if (engine::Preferences::HasKey(kPreference)) {
-    stringsDict_.clear();
+    stringsDict.clear();
     LoadLanguage(stored);
   } else {
     LoadLanguage();
@@ -131,8 +131,8 @@ void Localisation::EnsureLoaded() {
 
 std::string Localisation::GetString(std::string_view searchString, const engine::GameObject* context) {
   EnsureLoaded();
-  auto it = stringsDict_.find(searchString);
-  if (it != stringsDict_.end()) return it->second;
+  auto it = stringsDict.find(searchString);
+  if (it != stringsDict.end()) return it->second;
   if (context)
     Log::Error("Unknown string: '{}' ({})", searchString, context->Path());
   else
@@ -143,6 +143,6 @@ std::string Localisation::GetString(std::string_view searchString, const engine:
 void Localisation::Reset() {
   currentLanguage_ = SystemLanguage::English;
   currentLanguageName_.clear();
-  stringsDict_.clear();
-  isLanguageLoaded_ = false;
+  stringsDict.clear();
+  isLanguageLoaded = false;
 }

@@ -22,7 +22,7 @@ class Localisation {
  public:
   static SystemLanguage CurrentLanguage() { return currentLanguage_; }
   static const std::string& CurrentLanguageName() { return currentLanguageName_; }
-  static bool IsLanguageLoaded() { return isLanguageLoaded_; }
+  static bool IsLanguageLoaded() { return isLanguageLoaded; }
 
   // The translation of `key`; "^" + key (and an error naming the asking object) when there is none.
   static std::string GetString(std::string_view searchString, const engine::GameObject* context = nullptr);
@@ -46,6 +46,6 @@ class Localisation {
   static bool ParseInto(const std::string& file, bool replaceExisting, const char* systemName);
   static inline SystemLanguage currentLanguage_ = SystemLanguage::English;
   static inline std::string currentLanguageName_;
-  static inline std::map<std::string, std::string, std::less<>> stringsDict_;
-  static inline bool isLanguageLoaded_ = false;
+  static inline std::map<std::string, std::string, std::less<>> stringsDict;
+  static inline bool isLanguageLoaded = false;
 };
