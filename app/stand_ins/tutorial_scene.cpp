@@ -33,10 +33,12 @@ GameObject& MakeGreeting(GameObject& canvas) {
 }
 
 void MakeStartButton(GameObject& canvas, TutorialStandIn& tutorial) {
-  ui::Button& button = kit::Button(canvas, "Начать", kit::Tone::Mint, [&tutorial] {
-    PlayerDataManager* record = PlayerDataManager::Instance.Get();
-    tutorial.EnterName(record ? record->PetName() : std::string());
-  }, {560, 176});
+  ui::Button& button = kit::Button(canvas, "Начать", kit::Tone::Mint,
+                                   [&tutorial] {
+                                     PlayerDataManager* record = PlayerDataManager::Instance.Get();
+                                     tutorial.EnterName(record ? record->PetName() : std::string());
+                                   },
+                                   {560, 176});
   Place(button.Object(), {560, 176}, 1690);
   auto& pop = button.Object().Add<splash::PopInOnShow>();
   pop.delay = 0.6f;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "core/splash/splash_effects.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/platform/screen.h"
-#include "core/splash/splash_effects.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 
 namespace splash {
 
+using engine::Color;
 using engine::GameObject;
 using engine::kPixelsPerUnit;
-using engine::Color;
 using engine::Vec3;
 
 void MakeCamera() {
@@ -26,8 +26,8 @@ void MakeCamera() {
   camera.clearColor = engine::Color::Hex("#DCC6FA");
 }
 
-engine::SpriteRenderer& MakePicture(GameObject& parent, const char* name, std::string_view sprite,
-                                    engine::Vec2 pixels, int order) {
+engine::SpriteRenderer& MakePicture(GameObject& parent, const char* name, std::string_view sprite, engine::Vec2 pixels,
+                                    int order) {
   GameObject& o = parent.AddChild(name);
   o.SetLocalPosition(Vec3{pixels.x / kPixelsPerUnit, pixels.y / kPixelsPerUnit, 0});
   auto& picture = o.Add<engine::SpriteRenderer>(sprite);

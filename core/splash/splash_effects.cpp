@@ -31,7 +31,8 @@ void Breathe::Start() {
 void Breathe::Update() {
   const float t = static_cast<float>(engine::Time::Now()) * 6.2831853f / period + phase_;
   const float breath = std::sin(t);
-  Object().SetLocalScale(engine::Vec3(scale_.x * (1 - depth * 0.4f * breath), scale_.y * (1 + depth * breath), scale_.z));
+  Object().SetLocalScale(
+      engine::Vec3(scale_.x * (1 - depth * 0.4f * breath), scale_.y * (1 + depth * breath), scale_.z));
   Object().SetLocalEuler({0, 0, swayDegrees * std::sin(t * 0.5f)});
 }
 

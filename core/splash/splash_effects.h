@@ -10,9 +10,9 @@ namespace splash {
 // Pops its object in (scale 0 to its own, with an overshoot) each time it is shown, after `delay`.
 class PopInOnShow : public engine::Behaviour {
  public:
-  float delay = 0;       // seconds
+  float delay = 0;  // seconds
   float seconds = 0.45f;
-  bool spring = false;   // a damped spring rather than one overshoot
+  bool spring = false;  // a damped spring rather than one overshoot
 
   void OnEnable() override;
 
@@ -25,8 +25,8 @@ class PopInOnShow : public engine::Behaviour {
 // Breathes (a slow squash and stretch about the feet, where the pivot is) and sways a little.
 class Breathe : public engine::Behaviour {
  public:
-  float period = 2.8f;     // seconds per breath
-  float depth = 0.022f;    // share of the height
+  float period = 2.8f;   // seconds per breath
+  float depth = 0.022f;  // share of the height
   float swayDegrees = 1.5f;
 
   void Start() override;

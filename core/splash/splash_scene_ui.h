@@ -25,8 +25,8 @@ class SplashSceneUI : public engine::Behaviour {
   engine::Handle<engine::GameObject> loadingBar;      // shown while loading
   engine::Handle<engine::ui::Image> loadingMask;      // the bar's fill, 0 to 1
   engine::Handle<engine::ui::Image> logo;
-  std::string logoFR;          // the French logo's sprite
-  float logoDelayTime = 3;     // seconds the logo shows before loading starts
+  std::string logoFR;       // the French logo's sprite
+  float logoDelayTime = 3;  // seconds the logo shows before loading starts
   engine::Handle<engine::ui::Text> tipTxt;
   std::vector<std::string> tips;  // text keys
   std::shared_ptr<engine::SceneLoad> async;
