@@ -2,7 +2,9 @@
 
 #include <map>
 
-#include "app/splash_scene.h"
+#include "app/stand_ins/stand_ins.h"
+#include "core/splash/scene_parts.h"
+#include "core/splash/splash_scene.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 
@@ -17,7 +19,9 @@ struct SceneEntry {
 
 const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
-      {"Splash", {splash::Build, {splash::kAtlas}}},
+      {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
+      {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
+      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
   };
   return table;
 }

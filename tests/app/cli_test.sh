@@ -23,7 +23,7 @@ refuses() {
 }
 
 mkdir -p "$tmp/res/atlases" "$tmp/no-atlas"
-echo '{}' >"$tmp/res/atlases/splash.json"
+for atlas in splash ui standin; do echo '{}' >"$tmp/res/atlases/$atlas.json"; done
 refuses "unknown option" "--frobnicate" "$velmora" --frobnicate
 refuses "bad size" "--size wants" "$velmora" --size big
 refuses "no resources" "cannot find its resources" env VELMORA_RESOURCES="$tmp/none" "$velmora"

@@ -148,7 +148,8 @@ TEST(Resources, AMissingFolderOrAtlasIsOneClearLine) {
   std::filesystem::create_directories(root / "atlases");
   std::string missing = velmora::CheckResources("Splash");
   EXPECT_NE(missing.find("atlas \"splash\""), std::string::npos) << missing;
-  std::ofstream(root / "atlases" / "splash.json") << "{}";
+  for (const std::string& atlas : velmora::AtlasesOf("Splash"))
+    std::ofstream(root / "atlases" / (atlas + ".json")) << "{}";
   EXPECT_EQ(velmora::CheckResources("Splash"), "");
   Resources::SetRoot(saved);
   std::filesystem::remove_all(root);
