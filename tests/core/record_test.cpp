@@ -248,3 +248,32 @@ TEST_F(RecordFixture, ASecondManagerInTheSceneDestroysItselfAndLeavesTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordFixture, AFailedFileOperationAtAnyPointOfASaveLeavesTheOldOrTheNewRecord) {
+  {
+    auto& m = StartManager();
+    m.SetPlayerGold(100);
+    m.SaveData();
+  }
+  for (int failing = 1; failing <= 6; ++failing) {
+    {
+      auto& m = StartManager();
+      ASSERT_EQ(m.PlayerGold(), 100) << "operation " << failing;
+      m.SetPlayerGold(200);
+      engine::Files::FailOperation(failing);
+      engine::Log::Allow("save failed");
+      m.SaveData();
+      engine::Files::FailOperation(0);
+    }
+    auto& reloaded = StartManager();
+    const int gold = reloaded.PlayerGold();
+    EXPECT_TRUE(gold == 100 || gold == 200) << "operation " << failing;
+    reloaded.SetPlayerGold(100);
+    reloaded.SaveData();
+  }
+  engine::Log::ClearAllowed();
+}
+
+}  // namespace
