@@ -8,10 +8,16 @@ function(velmora_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# velmora_test(NAME DIR DEPS ...): one test program from every .cpp under DIR, registered with CTest.
+# velmora_test(NAME DIR DEPS ...): one test program from every .cpp under DIR, registered with CTest. Its main
+# (tests/engine/test_main.cpp) fails a test on any error logged; NO_MAIN leaves the main to the program.
 function(velmora_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(main ${PROJECT_SOURCE_DIR}/tests/engine/test_main.cpp)
+  list(REMOVE_ITEM sources ${main})
+  if(NOT ARG_NO_MAIN)
+    list(APPEND sources ${main})
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
