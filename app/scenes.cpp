@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/splash_scene.h"
+#include "core/minigame_host/landscape_view_controller.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 
@@ -18,6 +19,7 @@ struct SceneEntry {
 const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas}}},
+      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
   };
   return table;
 }
