@@ -5,6 +5,7 @@
 #include "app/stand_ins/stand_ins.h"
 #include "core/splash/scene_parts.h"
 #include "core/splash/splash_scene.h"
+#include "core/minigame_host/landscape_view_controller.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 
@@ -22,6 +23,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
+      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
   };
   return table;
 }
