@@ -32,6 +32,12 @@ void OpenPanel(const Handle<GameObject>& panel) {
     panel->SetActive(true);
 }
 
+// The panel waits until the win line has been drawn and seen.
+engine::Sequence OpenPanelLater(Handle<GameObject> panel, float seconds) {
+  co_await engine::Seconds(seconds);
+  OpenPanel(panel);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ board view
@@ -193,7 +199,7 @@ void Manager::ShowResult(BoardResult result, int coins) {
                                                                : "unicorn/unicorn_sad");
   Show(thinking, false);
   Show(standing, true);
-  OpenPanel(Poruka);
+  Run(OpenPanelLater(Poruka, resultDelay));
 }
 
 engine::Sequence Manager::HideLossPanel() {
@@ -304,7 +310,7 @@ void Manager2P::TouchCell(int cell) {
   Show(PorukaX, move.winner == Mark::X);
   Show(PorukaY, move.winner == Mark::O);
   ShowTotals();
-  OpenPanel(Poruka);
+  Run(OpenPanelLater(Poruka, 0.8f));
 }
 
 void Manager2P::OnePlayer() {

@@ -50,9 +50,10 @@ class Manager : public HostedGame {
 
   TicTacToeGame game;
   engine::Handle<BoardView> board;
-  float botDelay = 0.5f;   // seconds of the bot's turn
-  float endGameDelay = 2;  // seconds from the bot's winning move to the host's game over
-  float startDelay = 1;    // seconds before play after a start, a continue or a next board
+  float botDelay = 0.5f;     // seconds of the bot's turn
+  float endGameDelay = 2;    // seconds from the bot's winning move to the host's game over
+  float resultDelay = 0.8f;  // seconds from the last mark to the result panel
+  float startDelay = 1;      // seconds before play after a start, a continue or a next board
 
   engine::Handle<engine::GameObject> Poruka;                 // the result panel
   engine::Handle<engine::GameObject> PobedioText;            // "won" caption
