@@ -3,11 +3,12 @@
 #include <map>
 
 #include "app/stand_ins/stand_ins.h"
+#include "core/minigame_host/landscape_view_controller.h"
 #include "core/splash/scene_parts.h"
 #include "core/splash/splash_scene.h"
-#include "core/minigame_host/landscape_view_controller.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
+#include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 
 namespace velmora {
 namespace {
@@ -22,8 +23,9 @@ const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
+      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
+      {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
   };
   return table;
 }

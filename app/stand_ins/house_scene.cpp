@@ -6,6 +6,7 @@
 #include "app/stand_ins/house_stand_in.h"
 #include "app/stand_ins/stand_ins.h"
 #include "core/localisation/choose_language.h"
+#include "core/minigame_host/minigame_so.h"
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
 #include "engine/ui/builders.h"
@@ -129,6 +130,23 @@ void MakeSwitches(GameObject& canvas, HouseStandIn& house) {
   house.musicSwitch = pair("ui/icon_music_on", "Music", 290, [&house](bool on) { house.SetMusic(on); });
 }
 
+// A round button for each mini-game whose scene exists, down the left side: its icon and its name.
+void MakeGameButtons(GameObject& canvas, HouseStandIn& house) {
+  float fromTop = 560;
+  for (const MiniGameSO& game : LoadMiniGameTable()) {
+    if (!engine::SceneManager::Has(game.gameName)) continue;
+    const int id = game.id;
+    ui::Button& button =
+        kit::IconButton(canvas, game.gameName, "", kit::Tone::Sky, [&house, id] { house.StartGame(id); }, 190);
+    Place(button.Object(), {190, 200}, -400, fromTop);
+    Picture(button.Object(), "Icon", game.gameIcon, {130, 130}).Rect().anchoredPosition = {0, 8};
+    engine::TextStyle style = kit::OutlinedStyle(36);
+    ui::Text& name = kit::Label(button.Object(), "Name", game.gameName, style);
+    name.Rect().SetAnchor({0.5f, 0.5f}, {260, 90}, {0, -135});
+    fromTop += 270;
+  }
+}
+
 }  // namespace
 
 void BuildHouse(engine::Scene&) {
@@ -144,6 +162,7 @@ void BuildHouse(engine::Scene&) {
   MakeNameRibbon(canvas.Object(), house);
   MakeNeeds(canvas.Object(), house);
   MakeSwitches(canvas.Object(), house);
+  MakeGameButtons(canvas.Object(), house);
   MakeLanguage(canvas.Object(), house);  // last, at the bottom: its list opens upwards over the rest
 }
 

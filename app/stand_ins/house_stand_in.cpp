@@ -5,7 +5,13 @@
 #include <string>
 
 #include "core/audio/audio_manager.h"
+#include "core/data/date_binary.h"
 #include "core/data/player_data_manager.h"
+#include "core/minigame_host/landscape_view_controller.h"
+#include "core/minigame_host/minigame_so.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene.h"
 
 void HouseStandIn::Awake() {
   PlayerDataManager::PetLevelupCullback.Connect(this, [this](int) { Refresh(); });
@@ -59,4 +65,23 @@ void HouseStandIn::SetMusic(bool on) {
   record->SetMusic(on);
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->ChangeMusic(on);
   record->SaveData();
+}
+
+void HouseStandIn::StartGame(int gameId) {
+  const std::vector<MiniGameSO> table = LoadMiniGameTable();
+  const MiniGameSO* game = FindMiniGame(table, gameId);
+  if (!game) {
+    engine::Log::Error("Game id is not found: {}", gameId);
+    return;
+  }
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) {
+    record->SetGameCloseTimeBinary(DateBinary::ToBinary(engine::WallClock::Now()));
+    record->SaveData();
+  }
+  if (game->landscapeGame) {
+    LandscapeViewController::gameToLoad = game->gameName;
+    engine::SceneManager::Load(landscape_loading::kName);
+  } else {
+    engine::SceneManager::Load(game->gameName);
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The house's stand-in: performs the pending level-up when the scene starts, shows the pet's name,
-// level, money and needs, and keeps the sound and music switches in the record.
+// level, money and needs, keeps the sound and music switches in the record, and starts the mini-games
+// whose scenes exist.
 #include <array>
 
 #include "core/widgets/kit.h"
@@ -32,4 +33,7 @@ class HouseStandIn : public engine::Behaviour {
   void Refresh();
   void SetSound(bool on);
   void SetMusic(bool on);
+  // Starts a mini-game as the launcher will: stamps the close time, saves, and loads its scene (a
+  // landscape game through the loading scene). The energy and sickness gate comes with the launcher.
+  void StartGame(int gameId);
 };

@@ -1,0 +1,344 @@
+#include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_manager.h"
+
+#include <string>
+
+#include "core/data/player_data_manager.h"
+#include "core/widgets/kit.h"
+#include "engine/animation/tween.h"
+#include "engine/math/random.h"
+
+namespace MiniGames_BoardReflex {
+
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+void Show(const Handle<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool SoundOn() {
+  PlayerDataManager* record = PlayerDataManager::Instance.Get();
+  return !record || record->Sound();
+}
+
+// A result panel springs open over a dimmed board.
+void OpenPanel(const Handle<GameObject>& panel) {
+  if (!panel) return;
+  if (auto* popup = panel->Get<kit::Popup>())
+    popup->Open();
+  else
+    panel->SetActive(true);
+}
+
+// The panel waits until the win line has been drawn and seen.
+engine::Sequence OpenPanelLater(Handle<GameObject> panel, float seconds) {
+  co_await engine::Seconds(seconds);
+  OpenPanel(panel);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ board view
+
+void BoardView::PromeniPolja(const Board& board) {
+  for (int i = 0; i < kCells; ++i) {
+    const std::array<std::pair<Handle<GameObject>, Mark>, 2> marks = {
+        {{PoljaXPolja[i], Mark::X}, {PoljaYPolja[i], Mark::O}}};
+    for (const auto& [mark, value] : marks) {
+      if (!mark) continue;
+      const bool shown = board[i] == value;
+      if (shown && !mark->ActiveSelf()) {
+        mark->SetLocalScale(1);
+        mark->SetActive(true);
+        Run(engine::tween::PopIn(mark, 0.3f));
+      } else if (!shown) {
+        mark->SetActive(false);
+      }
+    }
+  }
+}
+
+void BoardView::HideLines() {
+  for (const auto& line : Linije)
+    if (line) line->Object().SetActive(false);
+}
+
+void BoardView::ShowLine(int index) {
+  if (index < 0 || index >= static_cast<int>(Linije.size()) || !Linije[index]) return;
+  Linije[index]->Object().SetActive(true);
+  Run(DrawLine(index));
+}
+
+engine::Sequence BoardView::DrawLine(int index) {
+  // The line grows from its first cell to its last; its pivot is at its start.
+  Handle<engine::ui::Image> line = Linije[index];
+  const float length = lineLengths[index];
+  co_await engine::tween::Value(
+      [line](float w) {
+        if (line) line->Rect().sizeDelta.x = w;
+      },
+      0, length, 0.35f, engine::Easing::OutCubic);
+}
+
+void TicTacToeSounds::Play(const engine::AudioClipPtr& clip) const {
+  if (clip && fxAudioSource && SoundOn()) fxAudioSource->PlayOneShot(clip);
+}
+
+// ------------------------------------------------------------------ one player
+
+void Manager::Start() {
+  HostedGame::Start();
+  game.LoadBestScore(maxScore);
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && musicAudioSource)
+    musicAudioSource->SetMute(!record->Music());
+  ShowTabs();
+}
+
+void Manager::OnRunStart() {
+  Show(Poruka, false);
+  game.StartGame();
+  PlayMusic();
+  if (board) board->HideLines();
+  ShowBoard();
+  ShowTabs();
+  HoldFor(startDelay);
+}
+
+void Manager::OnRunContinue() {
+  if (musicAudioSource) musicAudioSource->Play();
+  Show(Poruka, false);
+  game.ContinueGame();
+  Hold(ResultShown, false);
+  if (board) board->HideLines();
+  ShowBoard();
+  sounds.Play(sounds.zvukPotezX);
+  HoldFor(startDelay);
+}
+
+void Manager::PlayMusic() {
+  if (!musicAudioSource || backMusics.empty()) return;
+  musicAudioSource->SetClip(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
+  musicAudioSource->SetLoop(true);
+  musicAudioSource->Play();
+}
+
+void Manager::ShowBoard() {
+  if (board) board->PromeniPolja(game.Stanje);
+  Show(thinking, game.BotToMove());
+  Show(standing, !game.BotToMove());
+}
+
+void Manager::ShowTabs() {
+  for (int i = 0; i < static_cast<int>(tabovi.size()); ++i) Show(tabovi[i], i == game.tab);
+}
+
+void Manager::TouchCell(int cell) {
+  if (!CanPlay()) return;
+  const MoveOutcome outcome = game.Unesi(cell);
+  if (!outcome.Placed()) return;
+  ShowBoard();
+  sounds.Play(sounds.zvukPotezX);
+  if (game.BotToMove()) {
+    Hold(BotTurn, true);
+    Run(BotTurn_());
+  } else {
+    Outcome(outcome);
+  }
+}
+
+engine::Sequence Manager::BotTurn_() {
+  co_await engine::Seconds(botDelay);
+  // The bot waits out a pause, so its mark never lands behind the pause panel.
+  while (host && host->Reasons().StopsPlayTime() && !isGameOver) co_await engine::NextFrame();
+  const MoveOutcome outcome = game.BotIgra();
+  Hold(BotTurn, false);
+  ShowBoard();
+  if (outcome.Placed()) sounds.Play(sounds.zvukPotezO);
+  Outcome(outcome);
+}
+
+void Manager::Outcome(const MoveOutcome& outcome) {
+  if (outcome.result == BoardResult::None) return;
+  Hold(ResultShown, true);
+  if (board) board->ShowLine(outcome.line);
+  if (outcome.result == BoardResult::BotWin) {
+    if (musicAudioSource) musicAudioSource->Stop();
+    sounds.Play(loseClip);
+    ShowResult(outcome.result, 0);
+    Lose(endGameDelay);
+    Run(HideLossPanel());
+    return;
+  }
+  sounds.Play(outcome.result == BoardResult::PlayerWin ? zvukPobedioSi : zvukNeresno);
+  Score(outcome);
+  ShowResult(outcome.result, outcome.coinsAdded);
+}
+
+void Manager::Score(const MoveOutcome& outcome) {
+  const int best = maxScore;
+  AddScore(outcome.scoreAdded);
+  if (outcome.coinsAdded > 0) AddCoins(outcome.coinsAdded);
+  // A new best is kept at once, even if the run is then left without a game over.
+  if (maxScore > best)
+    if (PlayerDataManager* record = PlayerDataManager::Instance.Get())
+      record->SetMinigameHightScore(currentMinigameData.id, maxScore);
+}
+
+void Manager::ShowResult(BoardResult result, int coins) {
+  Show(PobedioText, result == BoardResult::PlayerWin);
+  Show(NereshenoText, result == BoardResult::Draw);
+  Show(IzgubioText, result == BoardResult::BotWin);
+  Show(WonCoins, result == BoardResult::PlayerWin);
+  Show(nextButton, result != BoardResult::BotWin);
+  if (porukaCoins) porukaCoins->SetText("+ " + std::to_string(coins));
+  if (characterImage)
+    characterImage->SetSprite(result == BoardResult::PlayerWin ? "unicorn/unicorn_cheer"
+                              : result == BoardResult::Draw    ? "unicorn/unicorn_think"
+                                                               : "unicorn/unicorn_sad");
+  Show(thinking, false);
+  Show(standing, true);
+  Run(OpenPanelLater(Poruka, resultDelay));
+}
+
+engine::Sequence Manager::HideLossPanel() {
+  // The host's offer takes over from the loss panel.
+  co_await engine::Seconds(endGameDelay);
+  if (game.Result() == BoardResult::BotWin) Show(Poruka, false);
+}
+
+void Manager::ResetGame() {
+  if (!Holds(ResultShown) || game.Result() == BoardResult::BotWin) return;
+  sounds.Play(sounds.zvukPotezX);
+  Show(Poruka, false);
+  Show(WonCoins, false);
+  if (board) board->HideLines();
+  game.ResetGame();
+  Hold(ResultShown, false);
+  ShowBoard();
+  ShowTabs();
+  HoldFor(startDelay);
+}
+
+void Manager::SetEasyDifficulty() {
+  if (!CanPlay() || !game.SetEasyDifficulty()) return;
+  sounds.Play(ZvukEasy);
+  ShowTabs();
+  ShowBoard();
+}
+
+void Manager::SetMediumDifficulty() {
+  if (!CanPlay() || !game.SetMediumDifficulty()) return;
+  sounds.Play(ZvukMedium);
+  ShowTabs();
+  ShowBoard();
+}
+
+void Manager::SetExpertDifficulty() {
+  if (!CanPlay() || !game.SetExpertDifficulty()) return;
+  sounds.Play(ZvukHard);
+  ShowTabs();
+  ShowBoard();
+}
+
+void Manager::SetHardDifficulty() {
+  if (!CanPlay() || !game.SetHardDifficulty()) return;
+  ShowBoard();
+}
+
+void Manager::PodesiMarker() {
+  game.PodesiMarker();
+  ShowTabs();
+}
+
+void Manager::ShowTwoPlayer() {
+  if (!CanPlay()) return;
+  Hold(TwoPlayerShown, true);
+  Show(Singleplayer, false);
+  Show(Multiplayer, true);
+}
+
+void Manager::Resetuj(int tez) {
+  Show(Multiplayer, false);
+  Show(Singleplayer, true);
+  Show(Poruka, false);
+  if (board) board->HideLines();
+  // The board that was left is laid out anew, so no result is left standing on it.
+  if (game.Result() != BoardResult::BotWin) {
+    game.Resetuj(tez);
+    Hold(ResultShown, false);
+  }
+  PodesiMarker();
+  ShowBoard();
+  Hold(TwoPlayerShown, false);
+}
+
+// ------------------------------------------------------------------ two players
+
+void Manager2P::OnEnable() {
+  const bool wasOver = game.KrajIgre;
+  game.Show();
+  if (wasOver) Show(Poruka, false);
+  if (board) {
+    board->HideLines();
+    board->PromeniPolja(game.Stanje);
+  }
+  Show(TurnZnakX, game.Igrac1);
+  Show(TurnZnakY, !game.Igrac1);
+  ShowTotals();
+}
+
+void Manager2P::ShowTotals() {
+  const std::array<int, 3> totals = {game.brojPobedaX, game.brojPobedaO, game.brojNereseno};
+  for (std::size_t i = 0; i < totals.size(); ++i)
+    if (Rezultati[i]) Rezultati[i]->SetText(std::to_string(totals[i]));
+}
+
+void Manager2P::TouchCell(int cell) {
+  const TwoPlayerMove move = game.Unesi(cell);
+  if (!move.Placed()) return;
+  if (board) board->PromeniPolja(game.Stanje);
+  Show(TurnZnakX, game.Igrac1);
+  Show(TurnZnakY, !game.Igrac1);
+  sounds.Play(move.winner == Mark::O || (!move.Ended() && game.Igrac1) ? sounds.zvukPotezO : sounds.zvukPotezX);
+  if (!move.Ended()) return;
+  if (board) board->ShowLine(move.line);
+  sounds.Play(move.draw ? zvukNeresno : zvukPobedioSi);
+  Show(PobedioText, !move.draw);
+  Show(NereshenoText, move.draw);
+  Show(PorukaX, move.winner == Mark::X);
+  Show(PorukaY, move.winner == Mark::O);
+  ShowTotals();
+  Run(OpenPanelLater(Poruka, 0.8f));
+}
+
+void Manager2P::OnePlayer() {
+  sounds.Play(DugmeZvuk);
+  Show(Poruka, false);
+  if (Singleplayer) {
+    Singleplayer->Resetuj(1);
+    Singleplayer->UcitajStatistiku();
+  }
+}
+
+void Manager2P::Exit() {
+  sounds.Play(DugmeZvuk);
+  if (Singleplayer && Singleplayer->host) Singleplayer->host->ExitGame();
+}
+
+void Manager2P::OkDugme() {
+  if (!game.KrajIgre) return;
+  sounds.Play(DugmeZvuk);
+  Show(Poruka, false);
+  game.Resetuj();
+  if (board) {
+    board->HideLines();
+    board->PromeniPolja(game.Stanje);
+  }
+  Show(TurnZnakX, game.Igrac1);
+  Show(TurnZnakY, !game.Igrac1);
+  ShowTotals();
+}
+
+}  // namespace MiniGames_BoardReflex
