@@ -255,12 +255,12 @@ void BuildNoEnergyPopup(GameObject& canvas, MinigameCanvasController& host, Mini
   GameObject& c = p.Content();
   ui::Image& energy = ui::MakeImage(c, "Energy", "ui/icon_energy", {150, 150});
   energy.raycastTarget = false;
-  Place(energy.Object(), {150, 150}, {-200, 170});
+  Place(energy.Object(), {150, 150}, {-200, 200});
   ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", {240, 300});
   pet.preserveAspect = true;
   pet.raycastTarget = false;
-  Place(pet.Object(), {240, 300}, {80, 170});
-  InkText(c, "Message", "Единорог устал. Верни ему силы, чтобы играть ещё!", {720, 130}, {0, -40}, 44);
+  Place(pet.Object(), {240, 300}, {80, 200});
+  InkText(c, "Message", "Единорог устал. Верни ему силы, чтобы играть ещё!", {720, 130}, {0, -5}, 44);
   ui::Text* potionCount = nullptr;
   ui::Button& potion = PriceButton(c, "Potion", "Зелье", kit::Tone::Mint, kit::Currency::Star, potionCount,
                                    [&host] { host.UsePotion(); }, {520, 160});
