@@ -316,9 +316,11 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
     view.newScore = record.Object();
   }
   GameObject& c = p.Content();
-  float top = l.landscape ? 210 : 250;
+  float top = l.landscape ? 190 : 250;
+  float gap = l.landscape ? 0.84f : 1.0f;  // the landscape panel is shorter
   GameObject& starArea = c.AddChild("Star");
   Place(starArea, {420, 420}, {0, top});
+  if (l.landscape) starArea.SetLocalScale(0.85f);
   ui::Image& rays = ui::MakeImage(starArea, "Rays", "ui/glow_rays", {440, 440});
   rays.raycastTarget = false;
   rays.Object().Add<Spin>();
@@ -329,7 +331,7 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
   score.raycastTarget = false;
   view.finalScoreTxt = score;
   GameObject& best = c.AddChild("Best");
-  Place(best, {600, 60}, {0, top - 235});
+  Place(best, {600, 60}, {0, top - 235 * gap});
   ui::Text& bestValue = ValueText(best, "Value", {280, 60}, {150, 0}, 42);
   bestValue.SetStyle([] {
     auto s = kit::InkStyle(42);
@@ -346,7 +348,7 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
   ui::Image& row = ui::MakePanel(c, "CoinsRow", "ui/panel_inner");
   row.raycastTarget = false;
-  Place(row.Object(), {400, 110}, {0, top - 330});
+  Place(row.Object(), {400, 110}, {0, top - 330 * gap});
   kit::CurrencyIcon(row.Object(), "Coin", kit::Currency::Coin, 90).Rect().SetAnchor({0, 0.5f}, {90, 90}, {50, 0});
   ui::Text& coins = ui::MakeText(row.Object(), "Amount", "+0", kit::InkStyle(56));
   coins.Rect().Stretch(10);
@@ -359,7 +361,7 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
   view.watchVideo = video.Object();
 
   GameObject& level = c.AddChild("Level");
-  Place(level, {500, 60}, {0, top - 420});
+  Place(level, {500, 60}, {0, top - 420 * gap});
   ui::Text& levelText = ValueText(level, "Value", {500, 60}, {0, 0}, 42);
   view.levelTxt = levelText;
   view.levelTextGo = level;
@@ -367,10 +369,11 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
   ui::Button& home = kit::Button(c, "Домой", kit::Tone::Violet, [&host] { host.ExitGame(); }, {340, 160});
   NameButton(home, "Home");
-  Place(home.Object(), {340, 160}, {-190, 40}, {0.5f, 0});
+  float buttonsY = l.landscape ? 10.0f : 40.0f;
+  Place(home.Object(), {340, 160}, {-190, buttonsY}, {0.5f, 0});
   ui::Button& again = kit::Button(c, "Ещё раз", kit::Tone::Mint, [&host] { host.Restart(); }, {400, 160});
   NameButton(again, "PlayAgain");
-  Place(again.Object(), {400, 160}, {210, 40}, {0.5f, 0});
+  Place(again.Object(), {400, 160}, {210, buttonsY}, {0.5f, 0});
   view.finalStatsMenu = p;
 }
 

@@ -23,10 +23,10 @@ class StarCatch : public HostedGame {
   engine::Handle<engine::GameObject> sadPet;  // shown while the run is lost
   engine::Handle<CoinToFlyPool> coins;
   engine::Handle<VisualEffectsPool> effects;
-  float starSeconds = 4;    // to catch each star
-  float startSpeed = 260;   // logical pixels per second
-  float speedUp = 1.08f;    // after each catch
-  int burstsPerCatch = 1;   // coin bursts and sparkles per catch
+  float starSeconds = 4;   // to catch each star
+  float startSpeed = 260;  // logical pixels per second
+  float speedUp = 1.08f;   // after each catch
+  int burstsPerCatch = 1;  // coin bursts and sparkles per catch
 
   void Caught();
   void Missed();

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   }
 
   velmora::RegisterScenes();
-  engine::SceneManager::Register(showcase::kName, showcase::Build);  // not in the game's binary
-  engine::SceneManager::Register(gallery::kName, gallery::Build);    // not in the game's binary
+  engine::SceneManager::Register(showcase::kName, showcase::Build);    // not in the game's binary
+  engine::SceneManager::Register(gallery::kName, gallery::Build);      // not in the game's binary
   engine::SceneManager::Register(host_test::kName, host_test::Build);  // not in the game's binary
   engine::SceneManager::Register(landscape_test::kName, landscape_test::Build);
   engine::SceneManager::Register(landscape_test::kLauncherName, landscape_test::BuildLauncher);
