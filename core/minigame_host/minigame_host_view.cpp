@@ -183,11 +183,13 @@ void BuildPausePopup(GameObject& canvas, MinigameCanvasController& host, MiniGam
 void BuildExitPopup(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& view, const Layout& l) {
   kit::Popup& p = HostPopup(canvas, "ExitPopup", "Выйти из игры?", l.small);
   GameObject& c = p.Content();
-  ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", {260, 325});
+  Vec2 petSize = l.landscape ? Vec2{220, 275} : Vec2{260, 325};
+  ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", petSize);
   pet.preserveAspect = true;
   pet.raycastTarget = false;
-  Place(pet.Object(), {260, 325}, {0, 170}, {0.5f, 0.5f});
-  InkText(c, "Message", "Монеты этой игры не сохранятся, если она не окончена.", {720, 140}, {0, -10}, 44);
+  Place(pet.Object(), petSize, {0, l.landscape ? 205.0f : 170.0f}, {0.5f, 0.5f});
+  InkText(c, "Message", "Монеты этой игры не сохранятся, если она не окончена.", {800, 130},
+          {0, l.landscape ? -25.0f : -10.0f}, 42);
   ui::Button& yes = kit::Button(c, "Да", kit::Tone::Mint, [&host] { host.ExitGame(); }, {340, 160});
   NameButton(yes, "Yes");
   Place(yes.Object(), {340, 160}, {-190, 60}, {0.5f, 0});
