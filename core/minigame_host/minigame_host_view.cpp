@@ -37,6 +37,7 @@ struct Layout {
   Vec2 small{920, 820};
 };
 
+// `anchor` is also the pivot: {0, 1} places the top left corner `pos` from the parent's top left.
 void Place(GameObject& o, Vec2 size, Vec2 pos, Vec2 anchor = {0.5f, 0.5f}) {
   ui::RectOf(o).SetAnchor(anchor, size, pos);
 }
@@ -83,22 +84,24 @@ void NameButton(ui::Button& b, std::string name) { b.Object().SetName(std::move(
 
 // ------------------------------------------------------------------ HUD
 
-void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& view, const Layout& l) {
+// Two rows: exit, pause and sound at the left with the coins at the right; under them the best score,
+// the score in the middle and the three quest keys. Anchors are corners, so the row fits any width.
+void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& view, const Layout&) {
   GameObject& top = canvas.AddChild("TopItem");
   ui::RectOf(top).SetAnchors({0, 1}, {1, 1});
   ui::RectOf(top).pivot = {0.5f, 1};
-  ui::RectOf(top).sizeDelta = {0, 260};
+  ui::RectOf(top).sizeDelta = {0, kHostHudHeight};
   ui::RectOf(top).anchoredPosition = {0, 0};
   host.topItemUI = top;
 
   ui::Button& exit =
       kit::IconButton(top, "Exit", "ui/icon_exit", kit::Tone::Violet, [&host] { host.ExitGamePopup(true); }, 150);
-  Place(exit.Object(), {150, 160}, {110, -110}, {0, 1});
+  Place(exit.Object(), {150, 160}, {30, -30}, {0, 1});
   ui::Button& pause =
       kit::IconButton(top, "Pause", "ui/icon_pause", kit::Tone::Mint, [&host] { host.PauseGame(true); }, 150);
-  Place(pause.Object(), {150, 160}, {270, -110}, {0, 1});
+  Place(pause.Object(), {150, 160}, {200, -30}, {0, 1});
   ui::Button& mute = kit::IconButton(top, "Sound", "", kit::Tone::Pink, {}, 150);
-  Place(mute.Object(), {150, 160}, {430, -110}, {0, 1});
+  Place(mute.Object(), {150, 160}, {370, -30}, {0, 1});
   auto& sound = mute.Object().Add<MiniGamesSoundButton>();
   ui::Image& on = ui::MakeImage(mute.Object(), "SoundOn", "ui/icon_sound_on", {96, 96});
   ui::Image& off = ui::MakeImage(mute.Object(), "SoundOff", "ui/icon_sound_off", {96, 96});
@@ -108,45 +111,44 @@ void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& vi
   }
   sound.SoundONLabel = on.Object();
   sound.SoundOFFLabel = off.Object();
-  mute.onClick.Connect([&sound, &host] {
-    sound.SoundButtonClicked();
-    (void)host;
-  });
+  mute.onClick.Connect([&sound] { sound.SoundButtonClicked(); });
 
-  // The score in the middle, the best under it.
+  kit::Counter& coins = kit::MakeCounter(top, "Coins", kit::Currency::Coin, 0, {320, 104});
+  Place(coins.Object(), {320, 104}, {-30, -58}, {1, 1});
+  view.coinTxt = coins.amount;
+
+  // The best score under the buttons.
+  GameObject& best = top.AddChild("Best");
+  Place(best, {300, 80}, {40, -215}, {0, 1});
+  ui::Image& star = ui::MakeImage(best, "Star", "ui/icon_star_small", {70, 70});
+  star.Rect().SetAnchor({0, 0.5f}, {70, 70}, {0, 0});
+  star.raycastTarget = false;
+  ui::Text& bestText = ui::MakeText(best, "Value", "0", [] {
+    auto s = kit::OutlinedStyle(52);
+    s.hAlign = engine::HAlign::Left;
+    return s;
+  }());
+  bestText.Rect().Stretch(0);
+  bestText.Rect().SetOffsetMin({86, 0});
+  bestText.raycastTarget = false;
+  view.maxScoreTxt = bestText;
+
+  // The score in the middle.
   ui::Image& scorePill = ui::MakePanel(top, "ScorePanel", "ui/panel_dark");
   scorePill.type = ui::ImageType::Sliced;
   scorePill.raycastTarget = false;
-  Place(scorePill.Object(), {l.landscape ? 300.0f : 260.0f, 120}, {l.landscape ? 0.0f : 60.0f, -85}, {0.5f, 1});
+  Place(scorePill.Object(), {280, 120}, {0, -195}, {0.5f, 1});
   ui::Text& score = ui::MakeText(scorePill.Object(), "Score", "0", kit::OutlinedStyle(72));
   score.Rect().Stretch(8);
   score.raycastTarget = false;
   view.scoreTxt = score;
-  GameObject& best = top.AddChild("Best");
-  Place(best, {300, 70}, {l.landscape ? 0.0f : 60.0f, -190}, {0.5f, 1});
-  ui::Image& star = ui::MakeImage(best, "Star", "ui/icon_star_small", {60, 60});
-  star.Rect().SetAnchor({0, 0.5f}, {60, 60}, {20, 0});
-  star.raycastTarget = false;
-  ui::Text& bestText = ui::MakeText(best, "Value", "0", kit::OutlinedStyle(48));
-  bestText.Rect().Stretch(0);
-  bestText.Rect().SetOffsetMin({90, 0});
-  bestText.raycastTarget = false;
-  bestText.SetStyle([&] {
-    auto s = kit::OutlinedStyle(48);
-    s.hAlign = engine::HAlign::Left;
-    return s;
-  }());
-  view.maxScoreTxt = bestText;
 
-  // Coins and the three quest keys at the right.
-  kit::Counter& coins = kit::MakeCounter(top, "Coins", kit::Currency::Coin, 0, {300, 100});
-  Place(coins.Object(), {300, 100}, {-190, -90}, {1, 1});
-  view.coinTxt = coins.amount;
+  // The three quest keys at the right, under the coins.
   GameObject& keys = top.AddChild("Keys");
-  Place(keys, {300, 90}, {-190, -195}, {1, 1});
+  Place(keys, {300, 96}, {-40, -205}, {1, 1});
   for (int i = 0; i < 3; ++i) {
     GameObject& slot = keys.AddChild("Key" + std::to_string(i));
-    Place(slot, {84, 84}, {(i - 1) * 96.0f, 0});
+    Place(slot, {84, 84}, {(i - 1) * 100.0f, 0});
     ui::Image& empty = kit::CurrencyIcon(slot, "Empty", kit::Currency::Key, 78);
     empty.color = engine::Color(0.29f, 0.17f, 0.42f, 0.35f);
     ui::Image& full = kit::CurrencyIcon(slot, "Collected", kit::Currency::Key, 84);
@@ -181,11 +183,13 @@ void BuildPausePopup(GameObject& canvas, MinigameCanvasController& host, MiniGam
 void BuildExitPopup(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& view, const Layout& l) {
   kit::Popup& p = HostPopup(canvas, "ExitPopup", "Выйти из игры?", l.small);
   GameObject& c = p.Content();
-  ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", {260, 325});
+  Vec2 petSize = l.landscape ? Vec2{220, 275} : Vec2{260, 325};
+  ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", petSize);
   pet.preserveAspect = true;
   pet.raycastTarget = false;
-  Place(pet.Object(), {260, 325}, {0, 170}, {0.5f, 0.5f});
-  InkText(c, "Message", "Монеты этой игры не сохранятся, если она не окончена.", {720, 140}, {0, -40}, 44);
+  Place(pet.Object(), petSize, {0, l.landscape ? 205.0f : 170.0f}, {0.5f, 0.5f});
+  InkText(c, "Message", "Монеты этой игры не сохранятся, если она не окончена.", {800, 130},
+          {0, l.landscape ? -25.0f : -10.0f}, 42);
   ui::Button& yes = kit::Button(c, "Да", kit::Tone::Mint, [&host] { host.ExitGame(); }, {340, 160});
   NameButton(yes, "Yes");
   Place(yes.Object(), {340, 160}, {-190, 60}, {0.5f, 0});
@@ -253,12 +257,12 @@ void BuildNoEnergyPopup(GameObject& canvas, MinigameCanvasController& host, Mini
   GameObject& c = p.Content();
   ui::Image& energy = ui::MakeImage(c, "Energy", "ui/icon_energy", {150, 150});
   energy.raycastTarget = false;
-  Place(energy.Object(), {150, 150}, {-200, 170});
+  Place(energy.Object(), {150, 150}, {-200, 200});
   ui::Image& pet = ui::MakeImage(c, "Unicorn", "unicorn/unicorn_sad", {240, 300});
   pet.preserveAspect = true;
   pet.raycastTarget = false;
-  Place(pet.Object(), {240, 300}, {80, 170});
-  InkText(c, "Message", "Единорог устал. Верни ему силы, чтобы играть ещё!", {720, 130}, {0, -40}, 44);
+  Place(pet.Object(), {240, 300}, {80, 200});
+  InkText(c, "Message", "Единорог устал. Верни ему силы, чтобы играть ещё!", {720, 130}, {0, -5}, 44);
   ui::Text* potionCount = nullptr;
   ui::Button& potion = PriceButton(c, "Potion", "Зелье", kit::Tone::Mint, kit::Currency::Star, potionCount,
                                    [&host] { host.UsePotion(); }, {520, 160});
@@ -283,13 +287,13 @@ void BuildNoEnergyPopup(GameObject& canvas, MinigameCanvasController& host, Mini
 
 void BuildKeyInfo(GameObject& canvas, MiniGameUI& view) {
   GameObject& root = canvas.AddChild("KeyInfoPopup");
-  Place(root, {640, 200}, {0, -420}, {0.5f, 1});
+  Place(root, {800, 180}, {0, -kHostHudHeight - 20}, {0.5f, 1});
   ui::Image& panel = ui::MakePanel(root, "Panel", "ui/panel");
   panel.raycastTarget = false;
   kit::CurrencyIcon(panel.Object(), "Key", kit::Currency::Key, 130).Rect().SetAnchor({0, 0.5f}, {130, 130}, {50, 0});
-  ui::Text& t = kit::Label(panel.Object(), "Text", "Ключ найден!", kit::InkStyle(54));
-  t.Rect().Stretch(30);
-  t.Rect().SetOffsetMin({190, 30});
+  ui::Text& t = kit::Label(panel.Object(), "Text", "Ключ найден!", kit::InkStyle(52));
+  t.Rect().Stretch(24);
+  t.Rect().SetOffsetMin({200, 24});
   t.raycastTarget = false;
   auto& key = root.Add<KeyInfoPopup>();
   key.panel = panel.Object();
@@ -314,9 +318,11 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
     view.newScore = record.Object();
   }
   GameObject& c = p.Content();
-  float top = l.landscape ? 210 : 250;
+  float top = l.landscape ? 190 : 250;
+  float gap = l.landscape ? 0.84f : 1.0f;  // the landscape panel is shorter
   GameObject& starArea = c.AddChild("Star");
   Place(starArea, {420, 420}, {0, top});
+  if (l.landscape) starArea.SetLocalScale(0.85f);
   ui::Image& rays = ui::MakeImage(starArea, "Rays", "ui/glow_rays", {440, 440});
   rays.raycastTarget = false;
   rays.Object().Add<Spin>();
@@ -327,14 +333,14 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
   score.raycastTarget = false;
   view.finalScoreTxt = score;
   GameObject& best = c.AddChild("Best");
-  Place(best, {600, 60}, {0, top - 235});
-  ui::Text& bestValue = ValueText(best, "Value", {300, 60}, {110, 0}, 42);
+  Place(best, {600, 60}, {0, top - 235 * gap});
+  ui::Text& bestValue = ValueText(best, "Value", {280, 60}, {150, 0}, 42);
   bestValue.SetStyle([] {
     auto s = kit::InkStyle(42);
     s.hAlign = engine::HAlign::Left;
     return s;
   }());
-  ui::Text& bestLabel = InkText(best, "Label", "Рекорд", {260, 60}, {-80, 0}, 42);
+  ui::Text& bestLabel = InkText(best, "Label", "Рекорд", {280, 60}, {-150, 0}, 42);
   bestLabel.SetStyle([] {
     auto s = kit::InkStyle(42);
     s.hAlign = engine::HAlign::Right;
@@ -344,7 +350,7 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
   ui::Image& row = ui::MakePanel(c, "CoinsRow", "ui/panel_inner");
   row.raycastTarget = false;
-  Place(row.Object(), {400, 110}, {0, top - 330});
+  Place(row.Object(), {400, 110}, {0, top - 330 * gap});
   kit::CurrencyIcon(row.Object(), "Coin", kit::Currency::Coin, 90).Rect().SetAnchor({0, 0.5f}, {90, 90}, {50, 0});
   ui::Text& coins = ui::MakeText(row.Object(), "Amount", "+0", kit::InkStyle(56));
   coins.Rect().Stretch(10);
@@ -357,7 +363,7 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
   view.watchVideo = video.Object();
 
   GameObject& level = c.AddChild("Level");
-  Place(level, {500, 60}, {0, top - 420});
+  Place(level, {500, 60}, {0, top - 420 * gap});
   ui::Text& levelText = ValueText(level, "Value", {500, 60}, {0, 0}, 42);
   view.levelTxt = levelText;
   view.levelTextGo = level;
@@ -365,10 +371,11 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
   ui::Button& home = kit::Button(c, "Домой", kit::Tone::Violet, [&host] { host.ExitGame(); }, {340, 160});
   NameButton(home, "Home");
-  Place(home.Object(), {340, 160}, {-190, 40}, {0.5f, 0});
+  float buttonsY = l.landscape ? 10.0f : 40.0f;
+  Place(home.Object(), {340, 160}, {-190, buttonsY}, {0.5f, 0});
   ui::Button& again = kit::Button(c, "Ещё раз", kit::Tone::Mint, [&host] { host.Restart(); }, {400, 160});
   NameButton(again, "PlayAgain");
-  Place(again.Object(), {400, 160}, {210, 40}, {0.5f, 0});
+  Place(again.Object(), {400, 160}, {210, buttonsY}, {0.5f, 0});
   view.finalStatsMenu = p;
 }
 

@@ -9,6 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+// Logical pixels that the host's HUD strip takes from the top of the screen; a game lays out below it.
+inline constexpr float kHostHudHeight = 310;
+
 // The quest key's reward: pops in over the HUD, then hides itself.
 class KeyInfoPopup : public engine::Behaviour {
  public:

@@ -78,7 +78,18 @@ void HeadlessPlatform::SetOrientation(Orientation o) {
   if (o == orientation_) return;
   orientation_ = o;
   if ((size_.x > size_.y) != (o == Orientation::Landscape)) size_ = {size_.y, size_.x};
-  if (gl_) SDL_SetWindowSize(gl_->window, size_.x, size_.y);
+  if (gl_) {
+    // The offscreen driver's surface keeps the size it was made with, so the window is made anew in the
+    // turned size and the context moves over to it.
+    SDL_Window* turned = SDL_CreateWindow("", 0, 0, size_.x, size_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (turned && SDL_GL_MakeCurrent(turned, gl_->context) == 0) {
+      SDL_DestroyWindow(gl_->window);
+      gl_->window = turned;
+    } else {
+      if (turned) SDL_DestroyWindow(turned);
+      SDL_SetWindowSize(gl_->window, size_.x, size_.y);
+    }
+  }
   Screen::Resize(size_, o);
 }
 

@@ -10,6 +10,8 @@
 #include "app/scenes.h"
 #include "engine/scene/scene.h"
 #include "tests/scenes/engine_showcase_scene.h"
+#include "tests/scenes/host_test_scene.h"
+#include "tests/scenes/landscape_test_scene.h"
 #include "tests/scenes/widget_gallery_scene.h"
 #include "tools/playtest/record_commands.h"
 #include "tools/playtest/script.h"
@@ -64,8 +66,11 @@ int main(int argc, char** argv) {
   }
 
   velmora::RegisterScenes();
-  engine::SceneManager::Register(showcase::kName, showcase::Build);  // not in the game's binary
-  engine::SceneManager::Register(gallery::kName, gallery::Build);    // not in the game's binary
+  engine::SceneManager::Register(showcase::kName, showcase::Build);    // not in the game's binary
+  engine::SceneManager::Register(gallery::kName, gallery::Build);      // not in the game's binary
+  engine::SceneManager::Register(host_test::kName, host_test::Build);  // not in the game's binary
+  engine::SceneManager::Register(landscape_test::kName, landscape_test::Build);
+  engine::SceneManager::Register(landscape_test::kLauncherName, landscape_test::BuildLauncher);
   if (listScenes) {
     for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
     return 0;
