@@ -10,6 +10,7 @@
 #include "app/scenes.h"
 #include "engine/scene/scene.h"
 #include "tests/scenes/engine_showcase_scene.h"
+#include "tests/scenes/pet_showcase_scene.h"
 #include "tests/scenes/widget_gallery_scene.h"
 #include "tools/playtest/record_commands.h"
 #include "tools/playtest/script.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   velmora::RegisterScenes();
   engine::SceneManager::Register(showcase::kName, showcase::Build);  // not in the game's binary
   engine::SceneManager::Register(gallery::kName, gallery::Build);    // not in the game's binary
+  engine::SceneManager::Register(pet_showcase::kName, pet_showcase::Build);  // not in the game's binary
   if (listScenes) {
     for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
     return 0;
