@@ -33,7 +33,7 @@ void PetIdle::Update() {
     head->SetLocalPosition(headPos_ + Vec3(0, 0.012f * std::sin(t - 0.6f), 0));
     head->SetLocalEuler({1.2f * std::sin(t - 0.9f), 0, 1.0f * std::sin(t * 0.5f)});
   }
-  if (auto* tail = tail_.Get()) tail->SetLocalEuler({0, 6 * std::sin(t * 0.7f), 3 * std::sin(t * 0.7f - 1)});
+  if (auto* tail = tail_.Get()) tail->SetLocalEuler({0, 3 * std::sin(t * 0.5f), 1.5f * std::sin(t * 0.5f - 1)});
   for (int s = 0; s < 2; ++s) {
     float side = s ? -1.0f : 1.0f;
     if (auto* ear = ears_[s].Get()) ear->SetLocalEuler({0, 0, side * 3 * std::sin(t * 0.5f - 1.2f)});

@@ -150,16 +150,16 @@ class Builder {
     const Color coat = Hex(palette::kCoat), hoof = Hex(palette::kHooves);
     for (int s = 0; s < 2; ++s) {
       float x = Side(s) * 0.18f;
-      shapes::TaperedCapsule(*mesh_, {x, m_.legLength + 0.05f, 0}, {x, 0.14f, 0.01f}, 0.15f, 0.14f, coat, 8, 14,
+      shapes::TaperedCapsule(*mesh_, {x, m_.legLength + 0.05f, 0}, {x, 0.14f, 0.01f}, 0.15f, 0.14f, coat, 6, 12,
                              B(*leg_[s]));
-      shapes::Ellipsoid(*mesh_, {x * 1.05f, 0.085f, 0.035f}, {0.175f, 0.085f, 0.195f}, hoof, 8, 16, B(*leg_[s]));
+      shapes::Ellipsoid(*mesh_, {x * 1.05f, 0.085f, 0.035f}, {0.175f, 0.085f, 0.195f}, hoof, 6, 12, B(*leg_[s]));
     }
   }
 
   void Body() {
     const Vec3 c(0, m_.BodyCentreY(), 0), r = m_.bodyRadii;
     const auto from = mesh_->vertices.size();
-    shapes::Ellipsoid(*mesh_, c, r, Hex(palette::kCoat), 22, 30, B(*body_));
+    shapes::Ellipsoid(*mesh_, c, r, Hex(palette::kCoat), 16, 24, B(*body_));
     // The belly's pale patch, painted on the front of the body with a soft edge.
     const Color coat = Hex(palette::kCoat), belly = Hex("#FFDDEC");
     for (auto i = from; i < mesh_->vertices.size(); ++i) {
@@ -177,8 +177,8 @@ class Builder {
     for (int s = 0; s < 2; ++s) {
       Vec3 a = rest_[arm_[s]];
       Vec3 hand = a + Vec3(Side(s) * 0.24f, -r.y * 0.68f - 0.05f, 0.07f);
-      shapes::TaperedCapsule(*mesh_, a, hand, 0.10f, 0.10f, coat, 8, 12, B(*arm_[s]));
-      shapes::Ellipsoid(*mesh_, hand + Vec3(Side(s) * 0.01f, -0.04f, 0.01f), {0.115f, 0.105f, 0.115f}, hoof, 8, 12,
+      shapes::TaperedCapsule(*mesh_, a, hand, 0.10f, 0.10f, coat, 6, 10, B(*arm_[s]));
+      shapes::Ellipsoid(*mesh_, hand + Vec3(Side(s) * 0.01f, -0.04f, 0.01f), {0.115f, 0.105f, 0.115f}, hoof, 6, 10,
                         B(*arm_[s]));
     }
   }
@@ -192,51 +192,53 @@ class Builder {
       auto& lock = Bone("Lock" + std::to_string(i), *tail_, t);
       float d = (i - 1) * 0.06f;
       const float k = ry / 0.4f;
-      auto path = Curve({t, t + Vec3(0.26f, -0.06f * k + d, -0.12f), t + Vec3(0.52f + d, -0.26f * k + d, -0.06f),
-                         t + Vec3(0.70f + d, -0.22f * k + d, 0.04f), t + Vec3(0.70f + d * 0.5f, 0.02f * k + d, 0.10f)},
-                        9);
-      shapes::Tube(*mesh_, path, LockRadii(9, 0.09f, 0.15f - std::abs(d)), Hex(colours[i]), 10, B(lock));
+      auto path = Curve({t, t + Vec3(0.28f, -0.10f * k + d, -0.10f), t + Vec3(0.54f + d, -0.16f * k + d, -0.04f),
+                         t + Vec3(0.72f + d, -0.04f * k + d, 0.04f), t + Vec3(0.74f + d, 0.16f * k + d, 0.10f),
+                         t + Vec3(0.62f + d * 0.5f, 0.28f * k + d, 0.14f)},
+                        11);
+      shapes::Tube(*mesh_, path, LockRadii(11, 0.09f, 0.15f - std::abs(d)), Hex(colours[i]), 8, B(lock));
     }
   }
 
   void Head() {
     const Color coat = Hex(palette::kCoat), pink = Hex("#FFC4DC");
     const float s = m_.headScale;
-    shapes::Ellipsoid(*mesh_, head_, Vec3(0.56f, 0.50f, 0.50f) * s, coat, 20, 28, B(*headBone_));
-    shapes::Ellipsoid(*mesh_, H({0, -0.235f, 0.33f}), Vec3(0.335f, 0.225f, 0.27f) * s, Hex(palette::kMuzzle), 12, 20,
+    shapes::Ellipsoid(*mesh_, head_, Vec3(0.56f, 0.50f, 0.50f) * s, coat, 16, 24, B(*headBone_));
+    shapes::Ellipsoid(*mesh_, H({0, -0.235f, 0.33f}), Vec3(0.335f, 0.225f, 0.27f) * s, Hex(palette::kMuzzle), 10, 16,
                       B(*headBone_));
     for (int side = 0; side < 2; ++side) {
       const float x = Side(side);
       // The ears: a coat cone with a pink inside.
       Vec3 base = H({x * 0.36f, 0.34f, -0.05f}), tip = H({x * 0.50f, 0.64f, -0.03f});
-      shapes::TaperedCapsule(*mesh_, base, tip, 0.135f * s, 0.04f * s, coat, 8, 12, B(*ear_[side]));
+      shapes::TaperedCapsule(*mesh_, base, tip, 0.135f * s, 0.04f * s, coat, 6, 10, B(*ear_[side]));
       Vec3 inner = H({x * 0.39f, 0.43f, 0.05f});
-      shapes::TaperedCapsule(*mesh_, inner, H({x * 0.485f, 0.61f, 0.0f}), 0.075f * s, 0.022f * s, pink, 6, 10,
+      shapes::TaperedCapsule(*mesh_, inner, H({x * 0.485f, 0.61f, 0.0f}), 0.075f * s, 0.022f * s, pink, 4, 8,
                              B(*ear_[side]));
       // Blush on the cheeks and the nostrils.
       auto [cheek, cn] = HeadFront(x * 0.37f, -0.10f);
-      Patch(cheek, cn, Vec2(0.095f, 0.06f) * s, 0.03f * s, Hex("#FFB8D2"), B(*headBone_));
+      Patch(cheek, cn, Vec2(0.095f, 0.06f) * s, 0.03f * s, Hex("#FFB8D2"), B(*headBone_), 6, 10);
       auto [nose, nn] = MuzzleFront(x * 0.12f, -0.15f);
-      Patch(nose, nn, Vec2(0.038f, 0.026f) * s, 0.02f * s, Hex("#F4A0C0"), B(*headBone_), 6, 10);
+      Patch(nose, nn, Vec2(0.038f, 0.026f) * s, 0.02f * s, Hex("#F4A0C0"), B(*headBone_), 4, 8);
     }
   }
 
   void Face() {
     const float s = m_.headScale;
-    const Color white = Hex("#FFFFFF"), iris = Hex("#5660D8"), deep = Hex("#2E2470"), ink = Hex("#4A2C6B");
+    const Color white = Hex("#FFFFFF"), iris = Hex("#5660D8"), deep = Hex("#2E2470"), ink = Hex("#4A2C6B"),
+                brow = Hex("#7C58B8");
     for (int side = 0; side < 2; ++side) {
       const float x = Side(side);
       const Vec3 e = rest_[eye_[side]], r = Vec3(0.145f, 0.175f, 0.10f) * s;
       const int eb = B(*eye_[side]);
-      shapes::Ellipsoid(*mesh_, e, r, white, 12, 16, eb);
+      shapes::Ellipsoid(*mesh_, e, r, white, 10, 14, eb);
       // The iris, four fifths of the eye, stands a little out of it; a dark pupil and two glints on top.
       const Vec3 front = e + Vec3(0, 0, r.z);
-      Patch(front + Vec3(x * 0.004f, -0.012f, 0.005f) * s, {0, 0, 1}, Vec2(r.x, r.y) * 0.8f, 0.05f * s, iris, eb, 10,
-            16);
-      Patch(front + Vec3(x * 0.004f, -0.002f, 0.013f) * s, {0, 0, 1}, Vec2(r.x, r.y) * 0.46f, 0.03f * s, deep, eb, 8,
+      Patch(front + Vec3(x * 0.004f, -0.012f, 0.005f) * s, {0, 0, 1}, Vec2(r.x, r.y) * 0.8f, 0.05f * s, iris, eb, 8,
+            14);
+      Patch(front + Vec3(x * 0.004f, -0.002f, 0.021f) * s, {0, 0, 1}, Vec2(r.x, r.y) * 0.46f, 0.03f * s, deep, eb, 8,
             12);
-      Patch(front + Vec3(0.045f, 0.055f, 0.022f) * s, {0, 0, 1}, Vec2(0.036f, 0.042f) * s, 0.02f * s, white, eb, 6, 8);
-      Patch(front + Vec3(-0.04f, -0.06f, 0.02f) * s, {0, 0, 1}, Vec2(0.018f, 0.018f) * s, 0.014f * s, white, eb, 5, 6);
+      Patch(front + Vec3(0.045f, 0.055f, 0.030f) * s, {0, 0, 1}, Vec2(0.036f, 0.042f) * s, 0.02f * s, white, eb, 4, 6);
+      Patch(front + Vec3(-0.04f, -0.06f, 0.026f) * s, {0, 0, 1}, Vec2(0.018f, 0.018f) * s, 0.014f * s, white, eb, 4, 6);
       // Three lashes at the outer corner.
       for (int k = 0; k < 3; ++k) {
         float a = (20 + k * 24) * kPi / 180;
@@ -245,12 +247,12 @@ class Builder {
         shapes::TaperedCapsule(*mesh_, root, out, 0.014f * s, 0.006f * s, ink, 4, 6, eb);
       }
       // The lid: a coat shell over the eye, hung from the eye's top; its bone's height scale closes it.
-      shapes::Ellipsoid(*mesh_, e + Vec3(0, 0.004f, 0.012f) * s, r * Vec3(1.1f, 1.08f, 1.25f), Hex(palette::kCoat), 10,
-                        14, B(*lid_[side]));
+      shapes::Ellipsoid(*mesh_, e + Vec3(0, 0.004f, 0.012f) * s, r * Vec3(1.1f, 1.08f, 1.25f), Hex(palette::kCoat), 8,
+                        12, B(*lid_[side]));
       // The brow, a short stroke above the eye.
       Vec3 b = rest_[brow_[side]];
       shapes::TaperedCapsule(*mesh_, b - Vec3(x * 0.075f, 0.008f, -0.004f) * s, b + Vec3(x * 0.075f, -0.012f, 0) * s,
-                             0.020f * s, 0.014f * s, ink, 4, 8, B(*brow_[side]));
+                             0.017f * s, 0.011f * s, brow, 4, 8, B(*brow_[side]));
     }
     Mouths();
   }
@@ -261,8 +263,8 @@ class Builder {
     auto arc = [&](float bend, float y0, int bone) {
       std::vector<Vec3> path;
       for (int i = 0; i < 7; ++i) {
-        float x = -0.09f + 0.18f * i / 6;
-        float y = y0 + bend * (x / 0.09f) * (x / 0.09f);
+        float x = -0.11f + 0.22f * i / 6;
+        float y = y0 + bend * (x / 0.11f) * (x / 0.11f);
         auto [p, n] = MuzzleFront(x, y);
         path.push_back(p + n * 0.004f * s);
       }
@@ -270,12 +272,12 @@ class Builder {
       for (float& v : r) v *= s;
       shapes::Tube(*mesh_, path, r, line, 6, bone);
     };
-    arc(0.035f, -0.32f, B(*mouthShape_[0]));
+    arc(0.045f, -0.33f, B(*mouthShape_[0]));
     // The open mouth: a dark oval with the tongue at its bottom.
     auto [mc, mn] = MuzzleFront(0, -0.30f);
-    Patch(mc, mn, Vec2(0.125f, 0.105f) * s, 0.04f * s, inside, B(*mouthShape_[1]), 8, 16, 0.22f);
+    Patch(mc, mn, Vec2(0.125f, 0.105f) * s, 0.04f * s, inside, B(*mouthShape_[1]), 6, 12, 0.22f);
     auto [tc, tn] = MuzzleFront(0, -0.365f);
-    Patch(tc + tn * 0.004f * s, tn, Vec2(0.07f, 0.036f) * s, 0.03f * s, tongue, B(*mouthShape_[1]), 6, 10);
+    Patch(tc + tn * 0.014f * s, tn, Vec2(0.07f, 0.036f) * s, 0.03f * s, tongue, B(*mouthShape_[1]), 5, 8);
     arc(-0.03f, -0.31f, B(*mouthShape_[2]));
   }
 
@@ -334,13 +336,13 @@ class Builder {
       path.push_back(a + dir * len * t);
       radii.push_back(0.125f + (0.02f - 0.125f) * t);
     }
-    shapes::Tube(*mesh_, path, radii, Hex("#FFD45E"), 12, B(*horn_));
+    shapes::Tube(*mesh_, path, radii, Hex("#FFD45E"), 10, B(*horn_));
     // The spiral: a thin deeper-gold tube wound three times round the cone, half sunk into it.
     const Vec3 u(1, 0, 0), v = glm::normalize(glm::cross(dir, u));
     std::vector<Vec3> spiral;
     std::vector<float> sr;
-    for (int i = 0; i <= 24; ++i) {
-      float t = 0.06f + 0.84f * i / 24, ang = t * 2 * kPi * 3;
+    for (int i = 0; i <= 20; ++i) {
+      float t = 0.06f + 0.84f * i / 20, ang = t * 2 * kPi * 3;
       float r = 0.125f + (0.02f - 0.125f) * t;
       spiral.push_back(a + dir * len * t + (u * std::cos(ang) + v * std::sin(ang)) * r * 0.9f);
       sr.push_back(0.032f * (1 - t * 0.7f));
