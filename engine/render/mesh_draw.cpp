@@ -1,9 +1,11 @@
-// Drawing meshes. Each mesh is drawn into a multisampled target the size of its box on screen, with its
-// own depth test, then laid over the frame as a premultiplied picture in its sort position: edges come
-// out anti-aliased and the frame itself needs no depth or multisampling. Each mesh keeps its picture,
-// and while no vertex has moved by a third of a pixel, nor the mesh, its material or the view changed,
-// the kept picture is laid again instead of drawing the triangles: a figure that breathes slowly is
-// drawn every few frames, one that stands still once.
+// Drawing meshes. Each mesh is drawn into a target of its box on screen, with its own depth test, then
+// laid over the frame as a premultiplied picture in its sort position, so the frame itself needs no
+// depth. An anti-aliased mesh is drawn at twice the box's width and height and laid down halved, which
+// averages four samples a pixel: Mesa's software rasteriser pays per triangle far more for a
+// multisampled target than per pixel for a larger one. Each mesh keeps its picture, and while no vertex
+// has moved by a third of a pixel, nor the mesh, its material or the view changed, the kept picture is
+// laid again instead of drawing the triangles: a figure that breathes slowly is drawn every few frames,
+// one that stands still once.
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
@@ -130,11 +132,14 @@ Gl& G() {
   return g;
 }
 
-// A target at least w x h; sizes round up to 128 pixels so that a moving mesh keeps its target.
-RenderTexture& Target(std::unique_ptr<RenderTexture>& slot, int w, int h, bool antiAlias) {
-  int rw = (w + 127) / 128 * 128, rh = (h + 127) / 128 * 128, samples = antiAlias ? 4 : 1;
-  if (!slot || slot->Width() != rw || slot->Height() != rh || slot->Samples() != samples)
-    slot = std::make_unique<RenderTexture>(rw, rh, samples);
+// Target pixels per device pixel, each way.
+int Supersampling(bool antiAlias) { return antiAlias ? 2 : 1; }
+
+// A single-sample target of at least w x h; sizes round up to 128 pixels so that a moving mesh keeps
+// its target.
+RenderTexture& Target(std::unique_ptr<RenderTexture>& slot, int w, int h) {
+  int rw = (w + 127) / 128 * 128, rh = (h + 127) / 128 * 128;
+  if (!slot || slot->Width() != rw || slot->Height() != rh) slot = std::make_unique<RenderTexture>(rw, rh, 1);
   return *slot;
 }
 
@@ -212,7 +217,9 @@ void LayPicture(const Kept& k, const CameraView& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
   glViewport(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width), static_cast<int>(vp.height));
   const RenderTexture& rt = *k.target;
-  Rect uv{0, 0, k.box.width / rt.Width(), k.box.height / rt.Height()};
+  // Laid down at the box's size, the linear filter averages each 2 x 2 block of a supersampled picture.
+  const float f = static_cast<float>(Supersampling(k.look.antiAlias));
+  Rect uv{0, 0, f * k.box.width / rt.Width(), f * k.box.height / rt.Height()};
   DrawTexturedQuad(*rt.Color(), k.box, uv, vp);
 }
 
@@ -228,7 +235,8 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   auto box = DeviceBox(d.bounds, view);
   if (!box) return;
   const int w = static_cast<int>(box->width), h = static_cast<int>(box->height);
-  RenderTexture& rt = Target(kept.target, w, h, d.antiAlias);
+  const int f = Supersampling(d.antiAlias);
+  RenderTexture& rt = Target(kept.target, w * f, h * f);
   kept.alive = d.mesh;
   kept.look = look;
   kept.positions = d.positions;
@@ -251,7 +259,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
                 i < m.uvs.size() ? m.uvs[i] : Vec2(0)};
 
   rt.Bind();
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, w * f, h * f);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glDepthMask(GL_TRUE);
@@ -306,7 +314,6 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  rt.Resolve(w, h);
   LayPicture(kept, view);
 }
 
