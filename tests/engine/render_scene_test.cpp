@@ -121,6 +121,35 @@ TEST_F(RenderSceneTest, AMeshIsDrawnAgainOnlyWhenItMovedOrChanged) {
   EXPECT_LT(At(centre.x, centre.y).g, 0.3f);
 }
 
+// A mesh's slanted edge passes through shades between it and the backdrop; without anti-aliasing it
+// steps straight from one to the other.
+TEST_F(RenderSceneTest, AntiAliasedMeshEdgesBlendIntoTheBackdrop) {
+  for (bool antiAlias : {true, false}) {
+    Build([antiAlias] {
+      auto& o = GameObject::Create("square");
+      o.SetLocalEuler({0, 0, 17});
+      auto& r = o.Add<MeshRenderer>();
+      r.antiAlias = antiAlias;
+      r.mesh = std::make_shared<Mesh>();
+      r.mesh->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+      r.mesh->colors.assign(4, Color(0, 0, 0));
+      r.mesh->indices = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};  // both windings
+    });
+    int between = 0;
+    for (float y = 700; y < 1200; y += 2) {
+      // Along a row across the right edge, where white meets black.
+      for (float x = 640; x < 900; x += 1) {
+        float v = At(x, y).r;
+        if (v > 0.15f && v < 0.85f) ++between;
+      }
+    }
+    if (antiAlias)
+      EXPECT_GT(between, 100) << "soft edges";
+    else
+      EXPECT_LT(between, 10) << "hard edges";
+  }
+}
+
 TEST_F(RenderSceneTest, DISABLED_ScreenshotAndFrameTime) {
   BuildBusyScene(500, 30);
   Draw();
