@@ -163,6 +163,9 @@ bool Unmoved(const std::vector<Vec3>& now, const std::vector<Vec3>& then, const 
 
 // Forgets the pictures of meshes that are gone or were not drawn for two seconds.
 void ForgetOld(std::int64_t frame) {
+  static std::int64_t checked = -1;
+  if (frame == checked) return;  // once a frame
+  checked = frame;
   auto& kept = G().kept;
   for (auto it = kept.begin(); it != kept.end();)
     it = it->second.alive.expired() || frame - it->second.lastFrame > 120 ? kept.erase(it) : std::next(it);
@@ -230,7 +233,9 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   Look look = LookOf(d, view);
   Kept& kept = g.kept[{d.mesh.get(), d.material.get()}];
   kept.lastFrame = frame;
-  if (kept.target && kept.look == look && Unmoved(d.positions, kept.positions, view)) return LayPicture(kept, view);
+  // The weak pointer tells a new mesh that took the address of a gone one from the mesh that was kept.
+  const bool same = kept.target && kept.alive.lock() == d.mesh && kept.look == look;
+  if (same && Unmoved(d.positions, kept.positions, view)) return LayPicture(kept, view);
 
   auto box = DeviceBox(d.bounds, view);
   if (!box) return;
