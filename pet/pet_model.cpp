@@ -247,8 +247,17 @@ class Builder {
         shapes::TaperedCapsule(*mesh_, root, out, 0.014f * s, 0.006f * s, ink, 4, 6, eb);
       }
       // The lid: a coat shell over the eye, hung from the eye's top; its bone's height scale closes it.
-      shapes::Ellipsoid(*mesh_, e + Vec3(0, 0.004f, 0.012f) * s, r * Vec3(1.1f, 1.08f, 1.25f), Hex(palette::kCoat), 8,
-                        12, B(*lid_[side]));
+      const Vec3 lidCentre = e + Vec3(0, 0.004f, 0.012f) * s, lidRadii = r * Vec3(1.1f, 1.1f, 1.55f);
+      shapes::Ellipsoid(*mesh_, lidCentre, lidRadii, Hex(palette::kCoat), 8, 12, B(*lid_[side]));
+      // Its lower rim, a dark line that shows a shut eye as a curve.
+      std::vector<Vec3> rim;
+      std::vector<float> rimRadii;
+      for (int k = 0; k <= 8; ++k) {
+        float a = kPi * (1.08f + 0.84f * k / 8);
+        rim.push_back(lidCentre + lidRadii * Vec3(0.93f * std::cos(a), 0.93f * std::sin(a), 0.37f));
+        rimRadii.push_back((0.008f + 0.010f * std::sin(kPi * k / 8)) * s);
+      }
+      shapes::Tube(*mesh_, rim, rimRadii, ink, 6, B(*lid_[side]));
       // The brow, a short stroke above the eye.
       Vec3 b = rest_[brow_[side]];
       shapes::TaperedCapsule(*mesh_, b - Vec3(x * 0.075f, 0.008f, -0.004f) * s, b + Vec3(x * 0.075f, -0.012f, 0) * s,
