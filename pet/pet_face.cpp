@@ -65,7 +65,7 @@ void PetFace::Apply() {
   for (int s = 0; s < 2; ++s) {
     if (auto* lid = lid_[s].Get()) lid->SetLocalScale({1, kOpenLid + (1 - kOpenLid) * closed, 1});
     // The brows mirror each other: the figure's left brow turns one way, its right the other.
-    if (auto* brow = brow_[s].Get()) brow->SetLocalEuler({0, 0, s ? browAngle_ : -browAngle_});
+    if (auto* brow = brow_[s].Get()) brow->SetLocalEuler({0, 0, s ? -browAngle_ : browAngle_});
   }
   for (int i = 0; i < 3; ++i) {
     auto* shape = mouths_[i].Get();

@@ -35,7 +35,7 @@ void PetIdle::Update() {
   }
   if (auto* tail = tail_.Get()) tail->SetLocalEuler({0, 3 * std::sin(t * 0.5f), 1.5f * std::sin(t * 0.5f - 1)});
   for (int s = 0; s < 2; ++s) {
-    float side = s ? -1.0f : 1.0f;
+    float side = s ? 1.0f : -1.0f;  // the figure's left is at -x
     if (auto* ear = ears_[s].Get()) ear->SetLocalEuler({0, 0, side * 3 * std::sin(t * 0.5f - 1.2f)});
     if (auto* arm = arms_[s].Get()) arm->SetLocalEuler({0, 0, side * 2.5f * std::sin(t - 0.4f)});
   }

@@ -144,7 +144,8 @@ class Builder {
     mouth_ = &Bone("Mouth", *headBone_, mouthRoot);
     for (const char* name : {"Smile", "Open", "Frown"}) mouthShape_.push_back(&Bone(name, *mouth_, mouthRoot));
   }
-  static float Side(int s) { return s ? -1.0f : 1.0f; }
+  // The figure faces +z, so its own left is at -x.
+  static float Side(int s) { return s ? 1.0f : -1.0f; }
 
   void Legs() {
     const Color coat = Hex(palette::kCoat), hoof = Hex(palette::kHooves);
