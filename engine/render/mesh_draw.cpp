@@ -1,12 +1,19 @@
-// Drawing meshes. Each mesh is drawn into a multisampled scratch target the size of its box on screen,
-// with its own depth test, then laid over the frame as a premultiplied picture in its sort position:
-// edges come out anti-aliased and the frame itself needs no depth or multisampling.
+// Drawing meshes. Each mesh is drawn into a target of its box on screen, with its own depth test, then
+// laid over the frame as a premultiplied picture in its sort position, so the frame itself needs no
+// depth. An anti-aliased mesh is drawn at twice the box's width and height and laid down halved, which
+// averages four samples a pixel: Mesa's software rasteriser pays per triangle far more for a
+// multisampled target than per pixel for a larger one. Each mesh keeps its picture, and while no vertex
+// has moved by a third of a pixel, nor the mesh, its material or the view changed, the kept picture is
+// laid again instead of drawing the triangles: a figure that breathes slowly is drawn every few frames,
+// one that stands still once.
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <memory>
 
 #include "engine/render/mesh_gpu.h"
 #include "engine/render/render_internal.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 
 namespace engine::render {
 namespace {
@@ -79,10 +86,45 @@ struct MeshVertex {
   Vec2 uv;
 };
 
+// What a mesh's picture depends on, besides its vertices.
+struct Look {
+  const Mesh* mesh = nullptr;
+  std::uint64_t version = 0;
+  const Material* material = nullptr;
+  ShaderKind shader = ShaderKind::Unlit;
+  Color color, shadow, tint;
+  float rim = 0, gloss = 0, outline = 0;
+  const Texture* texture = nullptr;
+  bool antiAlias = true;
+  Mat4 viewProjection{1};
+  Rect viewport;
+  unsigned framebuffer = 0;
+
+  bool operator==(const Look& o) const {
+    auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    return mesh == o.mesh && version == o.version && material == o.material && shader == o.shader &&
+           same(color, o.color) && same(shadow, o.shadow) && same(tint, o.tint) && rim == o.rim && gloss == o.gloss &&
+           outline == o.outline && texture == o.texture && antiAlias == o.antiAlias &&
+           viewProjection == o.viewProjection && viewport.x == o.viewport.x && viewport.y == o.viewport.y &&
+           viewport.width == o.viewport.width && viewport.height == o.viewport.height && framebuffer == o.framebuffer;
+  }
+};
+
+// A mesh's kept picture: the look and the vertices it was drawn with, and where it lies.
+struct Kept {
+  std::weak_ptr<Mesh> alive;
+  Look look;
+  std::vector<Vec3> positions;
+  Rect box;
+  std::unique_ptr<RenderTexture> target;
+  std::int64_t lastFrame = 0;
+};
+
 struct Gl {
   GLuint program = 0, vao = 0, vbo = 0, ibo = 0, quadVao = 0, quadVbo = 0;
   GLint uVp, uOutline, uMode, uColor, uShadow, uLight, uRim, uGloss, uOutlineTint, uCamPos, uViewDir, uOrtho, uTex;
-  std::map<std::pair<int, int>, std::unique_ptr<RenderTexture>> scratch;
+  // By mesh and material: two renderers that share both take turns, and are simply drawn each time.
+  std::map<std::pair<const Mesh*, const Material*>, Kept> kept;
 };
 
 Gl& G() {
@@ -90,13 +132,43 @@ Gl& G() {
   return g;
 }
 
-RenderTexture& Scratch(int w, int h, bool antiAlias) {
-  // Sizes round up to 128 pixels so that a moving mesh reuses its target.
+// Target pixels per device pixel, each way.
+int Supersampling(bool antiAlias) { return antiAlias ? 2 : 1; }
+
+// A single-sample target of at least w x h; sizes round up to 128 pixels so that a moving mesh keeps
+// its target.
+RenderTexture& Target(std::unique_ptr<RenderTexture>& slot, int w, int h) {
   int rw = (w + 127) / 128 * 128, rh = (h + 127) / 128 * 128;
-  auto key = std::make_pair(rw, antiAlias ? rh : -rh);
-  auto& slot = G().scratch[key];
-  if (!slot) slot = std::make_unique<RenderTexture>(rw, rh, antiAlias ? 4 : 1);
+  if (!slot || slot->Width() != rw || slot->Height() != rh) slot = std::make_unique<RenderTexture>(rw, rh, 1);
   return *slot;
+}
+
+// Whether every vertex lies within a third of a device pixel of where it was drawn.
+bool Unmoved(const std::vector<Vec3>& now, const std::vector<Vec3>& then, const CameraView& view) {
+  if (now.size() != then.size()) return false;
+  // Device pixels per world unit, measured along each axis at the view's centre.
+  const Mat4& m = view.viewProjection;
+  auto perUnit = [&](int axis) {
+    Vec2 d(m[axis][0] * 0.5f * view.viewport.width, m[axis][1] * 0.5f * view.viewport.height);
+    return glm::length(d);
+  };
+  const float pixels = std::max({perUnit(0), perUnit(1), perUnit(2), 1e-6f});
+  const float limit = (1.0f / 3) / pixels;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    Vec3 d = glm::abs(now[i] - then[i]);
+    if (d.x > limit || d.y > limit || d.z > limit) return false;
+  }
+  return true;
+}
+
+// Forgets the pictures of meshes that are gone or were not drawn for two seconds.
+void ForgetOld(std::int64_t frame) {
+  static std::int64_t checked = -1;
+  if (frame == checked) return;  // once a frame
+  checked = frame;
+  auto& kept = G().kept;
+  for (auto it = kept.begin(); it != kept.end();)
+    it = it->second.alive.expired() || frame - it->second.lastFrame > 120 ? kept.erase(it) : std::next(it);
 }
 
 // The mesh's box on the view, in the view's device pixels, clipped to it.
@@ -120,12 +192,60 @@ std::optional<Rect> DeviceBox(const Bounds& b, const CameraView& view) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+Look LookOf(const MeshDraw& d, const CameraView& view) {
+  const Material* mat = d.material.get();
+  Look l;
+  l.mesh = d.mesh.get();
+  l.version = d.mesh->Version();
+  l.material = mat;
+  l.shader = mat ? mat->Shader() : ShaderKind::Unlit;
+  const Color white = Color::White();
+  l.color = mat ? mat->GetColor("_Color") : white;
+  l.shadow = mat ? mat->GetColor("_ShadowColor", Color::Hex("#D9C4F2")) : white;
+  l.tint = mat ? mat->GetColor("_OutlineColor", Color(0.45f, 0.33f, 0.62f)) : white;
+  l.rim = mat ? mat->GetFloat("_Rim", 0.35f) : 0;
+  l.gloss = mat ? mat->GetFloat("_Gloss", 0.35f) : 0;
+  l.outline = l.shader == ShaderKind::Toon ? mat->GetFloat("_OutlineWidth", 0.011f) * d.outlineScale : 0;
+  const TexturePtr& tex = mat && mat->GetTexture("_MainTex") ? mat->GetTexture("_MainTex") : DrawQueue::White();
+  l.texture = tex.get();
+  l.antiAlias = d.antiAlias;
+  l.viewProjection = view.viewProjection;
+  l.viewport = view.viewport;
+  l.framebuffer = view.framebuffer;
+  return l;
+}
+
+void LayPicture(const Kept& k, const CameraView& view) {
+  const Rect& vp = view.viewport;
+  glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+  glViewport(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width), static_cast<int>(vp.height));
+  const RenderTexture& rt = *k.target;
+  // Laid down at the box's size, the linear filter averages each 2 x 2 block of a supersampled picture.
+  const float f = static_cast<float>(Supersampling(k.look.antiAlias));
+  Rect uv{0, 0, f * k.box.width / rt.Width(), f * k.box.height / rt.Height()};
+  DrawTexturedQuad(*rt.Color(), k.box, uv, vp);
+}
+
 void DrawMesh(const MeshDraw& d, const CameraView& view) {
   Gl& g = G();
+  const std::int64_t frame = Time::FrameCount();
+  ForgetOld(frame);
+  Look look = LookOf(d, view);
+  Kept& kept = g.kept[{d.mesh.get(), d.material.get()}];
+  kept.lastFrame = frame;
+  // The weak pointer tells a new mesh that took the address of a gone one from the mesh that was kept.
+  const bool same = kept.target && kept.alive.lock() == d.mesh && kept.look == look;
+  if (same && Unmoved(d.positions, kept.positions, view)) return LayPicture(kept, view);
+
   auto box = DeviceBox(d.bounds, view);
   if (!box) return;
   const int w = static_cast<int>(box->width), h = static_cast<int>(box->height);
-  RenderTexture& rt = Scratch(w, h, d.antiAlias);
+  const int f = Supersampling(d.antiAlias);
+  RenderTexture& rt = Target(kept.target, w * f, h * f);
+  kept.alive = d.mesh;
+  kept.look = look;
+  kept.positions = d.positions;
+  kept.box = *box;
 
   // The box's part of the view, stretched over the whole scratch viewport.
   const Rect& vp = view.viewport;
@@ -144,7 +264,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
                 i < m.uvs.size() ? m.uvs[i] : Vec2(0)};
 
   rt.Bind();
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, w * f, h * f);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glDepthMask(GL_TRUE);
@@ -164,26 +284,22 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                m.indices.data(), GL_STREAM_DRAW);
 
-  const Material* mat = d.material.get();
-  const bool toon = mat && mat->Shader() == ShaderKind::Toon;
-  Color c = mat ? mat->GetColor("_Color") : white;
-  Color shadow = mat ? mat->GetColor("_ShadowColor", Color::Hex("#D9C4F2")) : white;
-  Color tint = mat ? mat->GetColor("_OutlineColor", Color(0.45f, 0.33f, 0.62f)) : white;
+  const bool toon = look.shader == ShaderKind::Toon;
+  const Color c = look.color, shadow = look.shadow, tint = look.tint;
   Vec3 light = glm::normalize(Vec3(-0.55f, 0.65f, -0.55f));  // towards the upper left front
   glUniformMatrix4fv(g.uVp, 1, GL_FALSE, &vpm[0][0]);
   glUniform4f(g.uColor, c.r, c.g, c.b, c.a);
   glUniform3f(g.uShadow, shadow.r, shadow.g, shadow.b);
   glUniform3f(g.uLight, light.x, light.y, light.z);
-  glUniform1f(g.uRim, mat ? mat->GetFloat("_Rim", 0.35f) : 0);
-  glUniform1f(g.uGloss, mat ? mat->GetFloat("_Gloss", 0.35f) : 0);
+  glUniform1f(g.uRim, look.rim);
+  glUniform1f(g.uGloss, look.gloss);
   glUniform3f(g.uOutlineTint, tint.r, tint.g, tint.b);
   glUniform3f(g.uCamPos, view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
   glUniform3f(g.uViewDir, view.cameraForward.x, view.cameraForward.y, view.cameraForward.z);
   glUniform1f(g.uOrtho, view.orthographic ? 1.0f : 0.0f);
   glUniform1i(g.uTex, 0);
-  const TexturePtr& tex = mat && mat->GetTexture("_MainTex") ? mat->GetTexture("_MainTex") : DrawQueue::White();
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, tex->GlId());
+  glBindTexture(GL_TEXTURE_2D, look.texture->GlId());
 
   const auto count = static_cast<GLsizei>(m.indices.size());
   glUniform1i(g.uMode, toon ? 1 : 0);
@@ -191,7 +307,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   glCullFace(GL_BACK);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   ++St().drawCalls;
-  const float outline = toon ? mat->GetFloat("_OutlineWidth", 0.011f) * d.outlineScale : 0;
+  const float outline = look.outline;
   if (outline > 0) {
     // The inverted hull: the back faces of a slightly swollen copy show around the silhouette.
     glUniform1i(g.uMode, 2);
@@ -203,12 +319,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  rt.Resolve(w, h);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
-  glViewport(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width), static_cast<int>(vp.height));
-  Rect uv{0, 0, static_cast<float>(w) / rt.Width(), static_cast<float>(h) / rt.Height()};
-  DrawTexturedQuad(*rt.Color(), *box, uv, vp);
+  LayPicture(kept, view);
 }
 
 }  // namespace
@@ -291,7 +402,7 @@ void InitMeshPipeline() {
 
 void ShutdownMeshPipeline() {
   Gl& g = G();
-  g.scratch.clear();
+  g.kept.clear();
   if (g.program) glDeleteProgram(g.program);
   GLuint buffers[] = {g.vbo, g.ibo, g.quadVbo};
   glDeleteBuffers(3, buffers);

@@ -70,13 +70,84 @@ class RenderSceneTest : public RenderTest {
 
 TEST_F(RenderSceneTest, BusySceneDrawsInFewCalls) {
   BuildBusyScene(500, 30);
-  Draw();
   // Two sprite groups, one text batch, the mesh (fill, outline, its picture) and the line.
   EXPECT_LE(DrawQueue::LastDrawCalls(), 8);
   EXPECT_GE(DrawQueue::LastDrawCalls(), 5);
+  // Nothing moved: the mesh lays its kept picture again without drawing its triangles.
+  const int first = DrawQueue::LastDrawCalls();
+  Draw();
+  EXPECT_EQ(DrawQueue::LastDrawCalls(), first - 2);
   auto box = RendererScreenBounds(*Scene::Find("pet"));
   ASSERT_TRUE(box);
   EXPECT_NEAR(box->Center().x, 540, 20);
+}
+
+// A mesh is drawn again only when a vertex moved by a third of a pixel or more, or its look changed;
+// otherwise its kept picture is laid where it was.
+TEST_F(RenderSceneTest, AMeshIsDrawnAgainOnlyWhenItMovedOrChanged) {
+  Build([] {
+    auto& o = GameObject::Create("ball");
+    auto& r = o.Add<MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>();
+    shapes::Ellipsoid(*r.mesh, {0, 0, 0}, Vec3(1), Color::White(), 16, 24);
+    r.material = Material::Create(ShaderKind::Toon);
+  });
+  GameObject& o = *Scene::Find("ball");
+  auto& r = *o.Get<MeshRenderer>();
+  const int full = DrawQueue::LastDrawCalls();  // fill, outline, picture
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool redrawn;
+  };
+  // 100 logical pixels to a unit, and the view is half the logical size: a device pixel is 0.02 units.
+  const Step steps[] = {
+      {"nothing", [] {}, false},
+      {"a tenth of a pixel", [&] { o.Translate({0.002f, 0, 0}); }, false},
+      {"two pixels", [&] { o.Translate({0.04f, 0, 0}); }, true},
+      {"a turn in place", [&] { o.Rotate({0, 30, 0}); }, true},
+      {"the material's colour", [&] { r.material->SetColor("_Color", Color(1, 0, 0)); }, true},
+      {"the mesh's colours", [&] { r.mesh->MarkChanged(); }, true},
+      {"nothing again", [] {}, false},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    Draw();
+    EXPECT_EQ(DrawQueue::LastDrawCalls(), s.redrawn ? full : full - 2) << s.what;
+  }
+  // The kept picture lies where the ball was last drawn, and shows its colour.
+  Vec3 centre = Camera::Main()->WorldToScreen(o.Position());
+  EXPECT_GT(At(centre.x, centre.y).r, 0.8f);
+  EXPECT_LT(At(centre.x, centre.y).g, 0.3f);
+}
+
+// A mesh's slanted edge passes through shades between it and the backdrop; without anti-aliasing it
+// steps straight from one to the other.
+TEST_F(RenderSceneTest, AntiAliasedMeshEdgesBlendIntoTheBackdrop) {
+  for (bool antiAlias : {true, false}) {
+    Build([antiAlias] {
+      auto& o = GameObject::Create("square");
+      o.SetLocalEuler({0, 0, 17});
+      auto& r = o.Add<MeshRenderer>();
+      r.antiAlias = antiAlias;
+      r.mesh = std::make_shared<Mesh>();
+      r.mesh->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+      r.mesh->colors.assign(4, Color(0, 0, 0));
+      r.mesh->indices = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};  // both windings
+    });
+    int between = 0;
+    for (float y = 700; y < 1200; y += 2) {
+      // Along a row across the right edge, where white meets black.
+      for (float x = 640; x < 900; x += 1) {
+        float v = At(x, y).r;
+        if (v > 0.15f && v < 0.85f) ++between;
+      }
+    }
+    if (antiAlias)
+      EXPECT_GT(between, 100) << "soft edges";
+    else
+      EXPECT_LT(between, 10) << "hard edges";
+  }
 }
 
 TEST_F(RenderSceneTest, DISABLED_ScreenshotAndFrameTime) {
