@@ -83,6 +83,20 @@ TEST_F(TicTacToeScene, TheBotsTurnHoldsPlay) {
   EXPECT_TRUE(One().CanPlay());
 }
 
+TEST_F(TicTacToeScene, TheBotWaitsOutAPause) {
+  const int os = Count(Mark::O);
+  TapCell("Board1P", FirstEmpty(One().game.Stanje));
+  game->Tap("Pause");
+  game->Wait(1.5);
+  EXPECT_EQ(Count(Mark::O), os) << "the bot moved behind the pause panel";
+  EXPECT_FALSE(One().CanPlay());
+  game->Until("Resume", 2);
+  game->Tap("Resume");  // its half second is over, so it moves at once
+  EXPECT_EQ(Count(Mark::O), os + 1);
+  EXPECT_TRUE(One().CanPlay());
+  EXPECT_EQ(Count(Mark::X), 1);
+}
+
 TEST_F(TicTacToeScene, AShownResultHoldsPlayUntilNext) {
   struct Case {
     const char* board;
