@@ -71,6 +71,14 @@ void BoardView::ShowLine(int index) {
   Run(DrawLine(index));
 }
 
+void BoardView::OnDisable() {
+  for (const auto& marks : {PoljaXPolja, PoljaYPolja})
+    for (const auto& mark : marks)
+      if (mark) mark->SetLocalScale(1);
+  for (std::size_t i = 0; i < Linije.size(); ++i)
+    if (Linije[i]) Linije[i]->Rect().sizeDelta.x = lineLengths[i];
+}
+
 engine::Sequence BoardView::DrawLine(int index) {
   // The line grows from its first cell to its last; its pivot is at its start.
   Handle<engine::ui::Image> line = Linije[index];

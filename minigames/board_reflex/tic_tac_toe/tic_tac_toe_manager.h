@@ -28,6 +28,8 @@ class BoardView : public engine::Behaviour {
   void HideLines();
   // Shows line `index` and draws it along its cells.
   void ShowLine(int index);
+  // Hiding the board ends its pops and draws, so they are finished at once.
+  void OnDisable() override;
 
  private:
   engine::Sequence DrawLine(int index);

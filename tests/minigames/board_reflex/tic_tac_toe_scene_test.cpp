@@ -1,0 +1,243 @@
+// The tic-tac-toe behaviours in their real scene, played through the same input path as a finger: what
+// holds play, what the strength tabs and the player buttons obey, and what the sound switch silences.
+#include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/player_data_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_manager.h"
+#include "tests/minigames/board_reflex/board_fixture.h"
+#include "tools/playtest/driver.h"
+
+namespace MiniGames_BoardReflex {
+namespace {
+
+using playtest::Driver;
+
+class TicTacToeScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!engine::SceneManager::Has(kSceneName)) engine::SceneManager::Register(kSceneName, BuildScene);
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.seed = 5;
+    game = std::make_unique<Driver>(options);
+    game->Start(kSceneName);
+    game->Wait(2.5);  // the host's start, then the start delay
+    ASSERT_TRUE(One().CanPlay());
+  }
+
+  Manager& One() const { return *game->Find("Singleplayer")->Get<Manager>(); }
+  Manager2P& Two() const { return *game->Find("Multiplayer")->Get<Manager2P>(); }
+  int Count(Mark mark) const {
+    int n = 0;
+    for (Mark m : One().game.Stanje) n += m == mark;
+    return n;
+  }
+  int FirstEmpty(const Board& board, int after = -1) const {
+    for (int i = after + 1; i < kCells; ++i)
+      if (board[i] == Mark::None) return i;
+    return -1;
+  }
+  // Lays `text` on the one-player board with the player to move, as if it had been played.
+  void Lay(const char* text) {
+    TicTacToeGame& rules = One().game;
+    rules.Stanje = ParseBoard(text);
+    rules.moves.clear();
+    for (int i = 0; i < kCells; ++i)
+      if (rules.Stanje[i] != Mark::None) rules.moves.push_back(i);
+    rules.brojPoteza = static_cast<int>(rules.moves.size());
+  }
+  void TapCell(const char* board, int cell) { game->Tap(std::string(board) + "/Polje" + std::to_string(cell)); }
+  // Plays the two-player board to a win for X, whoever opens it.
+  void XWinsTwoPlayer() {
+    const std::vector<int> xFirst = {0, 3, 1, 4, 2}, oFirst = {3, 0, 4, 1, 8, 2};
+    for (int cell : Two().game.Igrac1 ? xFirst : oFirst) TapCell("Board2P", cell);
+    ASSERT_TRUE(Two().game.KrajIgre);
+  }
+
+  std::unique_ptr<Driver> game;
+};
+
+TEST_F(TicTacToeScene, TheBotsTurnHoldsPlay) {
+  const int os = Count(Mark::O);
+  const int mine = FirstEmpty(One().game.Stanje);
+  TapCell("Board1P", mine);
+  EXPECT_FALSE(One().CanPlay());
+  const Board during = One().game.Stanje;
+  const int other = FirstEmpty(during);
+  TapCell("Board1P", other);
+  game->Tap("Medium");
+  EXPECT_EQ(One().game.Stanje, during) << "a tap in the bot's turn placed a mark";
+  EXPECT_EQ(One().game.Tezina, kEasy);
+  EXPECT_EQ(Count(Mark::O), os);
+
+  game->Wait(0.6);
+  EXPECT_EQ(Count(Mark::X), 1);
+  EXPECT_EQ(Count(Mark::O), os + 1);
+  EXPECT_TRUE(One().CanPlay());
+}
+
+TEST_F(TicTacToeScene, TheBotWaitsOutAPause) {
+  const int os = Count(Mark::O);
+  TapCell("Board1P", FirstEmpty(One().game.Stanje));
+  game->Tap("Pause");
+  game->Wait(1.5);
+  EXPECT_EQ(Count(Mark::O), os) << "the bot moved behind the pause panel";
+  EXPECT_FALSE(One().CanPlay());
+  game->Until("Resume", 2);
+  game->Tap("Resume");  // its half second is over, so it moves at once
+  EXPECT_EQ(Count(Mark::O), os + 1);
+  EXPECT_TRUE(One().CanPlay());
+  EXPECT_EQ(Count(Mark::X), 1);
+}
+
+TEST_F(TicTacToeScene, AShownResultHoldsPlayUntilNext) {
+  struct Case {
+    const char* board;
+    int cell;
+    BoardResult result;
+    int score;
+    bool coins;
+  };
+  for (const Case c :
+       {Case{"xx.oo....", 2, BoardResult::PlayerWin, 10, true}, Case{"xoxxooox.", 8, BoardResult::Draw, 3, false}}) {
+    SCOPED_TRACE(c.board);
+    const int scoreBefore = One().currentScore;
+    Lay(c.board);
+    TapCell("Board1P", c.cell);
+    ASSERT_EQ(One().game.Result(), c.result);
+    EXPECT_EQ(One().currentScore - scoreBefore, c.score);
+    const Board finished = One().game.Stanje;
+
+    // Before the panel opens, the board is in plain sight and still refuses every touch.
+    if (const int empty = FirstEmpty(finished); empty >= 0) TapCell("Board1P", empty);
+    game->Tap("Expert");
+    game->Tap("2PL");
+    EXPECT_EQ(One().game.Stanje, finished);
+    EXPECT_EQ(One().game.Tezina, kEasy);
+    EXPECT_FALSE(game->Shown("Multiplayer"));
+
+    game->Until("Poruka/Panel/Content/Next", 2);
+    EXPECT_EQ(game->Shown("WonCoins"), c.coins);
+    game->Wait(5);
+    One().TouchCell(FirstEmpty(finished) >= 0 ? FirstEmpty(finished) : 0);
+    EXPECT_EQ(One().game.Stanje, finished) << "the board moved on without Next";
+    EXPECT_FALSE(One().CanPlay());
+
+    game->Tap("Next");
+    EXPECT_FALSE(game->Shown("Poruka"));
+    EXPECT_EQ(One().game.Result(), BoardResult::None);
+    EXPECT_LE(Count(Mark::O), 1);
+    EXPECT_EQ(Count(Mark::X), 0);
+    game->Wait(1.1);
+    EXPECT_TRUE(One().CanPlay());
+  }
+}
+
+TEST_F(TicTacToeScene, TwoPlayerIsObeyedOnlyWhilePlayIsAllowed) {
+  // Held: the bot's turn, and the start delay of the next board.
+  TapCell("Board1P", FirstEmpty(One().game.Stanje));
+  game->Tap("2PL");
+  EXPECT_FALSE(game->Shown("Multiplayer")) << "in the bot's turn";
+  game->Wait(0.6);
+  Lay("xx.oo....");
+  TapCell("Board1P", 2);
+  game->Until("Next", 2);
+  game->Tap("Next");
+  game->Tap("2PL");
+  EXPECT_FALSE(game->Shown("Multiplayer")) << "in the next board's start delay";
+  game->Wait(1.1);
+
+  // Allowed: the run waits behind the other board, and "1PL" brings back a new easy board on the first tab.
+  game->Tap("Medium");
+  ASSERT_EQ(One().game.Tezina, kMedium);
+  TapCell("Board1P", FirstEmpty(One().game.Stanje));
+  game->Wait(0.6);
+  const int scoreBefore = One().currentScore;
+  game->Tap("2PL");
+  EXPECT_TRUE(game->Shown("Multiplayer"));
+  EXPECT_FALSE(game->Shown("Singleplayer"));
+  EXPECT_FALSE(One().CanPlay());
+  game->Tap("1PL");
+  EXPECT_TRUE(game->Shown("Singleplayer"));
+  EXPECT_FALSE(game->Shown("Multiplayer"));
+  EXPECT_EQ(One().game.Tezina, kEasy);
+  EXPECT_TRUE(game->Shown("Easy/Selected"));
+  EXPECT_FALSE(game->Shown("Medium/Selected"));
+  EXPECT_EQ(Count(Mark::X), 0);
+  EXPECT_LE(Count(Mark::O), 1);
+  EXPECT_EQ(One().currentScore, scoreBefore);
+  EXPECT_TRUE(One().CanPlay());
+}
+
+TEST_F(TicTacToeScene, OnePlayerAfterATwoPlayerResultLeavesANewBoard) {
+  game->Tap("2PL");
+  XWinsTwoPlayer();
+  EXPECT_EQ(game->TextOf("XWins/Value"), "1");
+  game->Tap("1PL");  // before the result panel opens
+  game->Wait(1.5);
+  EXPECT_FALSE(game->Shown("Poruka2P")) << "the two-player result opened over the one-player board";
+  game->Tap("2PL");
+  EXPECT_FALSE(Two().game.KrajIgre);
+  EXPECT_EQ(EmptyCount(Two().game.Stanje), kCells);
+  EXPECT_FALSE(game->Shown("Poruka2P"));
+  EXPECT_TRUE(game->Shown("TurnZnakY")) << "the loser opens the next board";
+  EXPECT_EQ(game->TextOf("XWins/Value"), "1");
+  TapCell("Board2P", 4);
+  EXPECT_EQ(Two().game.Stanje[4], Mark::O);
+
+  // Through its panel instead.
+  game->Tap("1PL");
+  game->Tap("2PL");
+  TapCell("Board2P", 0);  // X, then O wins down the middle column
+  for (int cell : {1, 2, 7}) TapCell("Board2P", cell);
+  ASSERT_TRUE(Two().game.KrajIgre);
+  game->Until("OkDugme", 2);
+  game->Tap("OkDugme");
+  EXPECT_FALSE(game->Shown("Poruka2P"));
+  EXPECT_EQ(EmptyCount(Two().game.Stanje), kCells);
+  EXPECT_EQ(game->TextOf("OWins/Value"), "1");
+}
+
+TEST_F(TicTacToeScene, AMarkLeftMidPopIsWholeWhenItsBoardComesBack) {
+  game->Tap("2PL");
+  TapCell("Board2P", 4);
+  game->Tap("1PL");
+  game->Tap("2PL");
+  game->Wait(0.5);
+  const engine::GameObject* mark =
+      game->Find(Two().game.Stanje[4] == Mark::X ? "Board2P/Polje4/X" : "Board2P/Polje4/O");
+  ASSERT_TRUE(mark && mark->ActiveSelf());
+  EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
+}
+
+TEST_F(TicTacToeScene, SoundsObeyTheSoundSwitch) {
+  engine::AudioSource& fx = *game->Find("Singleplayer")->Get<engine::AudioSource>();
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "sound on" : "sound off");
+    PlayerDataManager::Instance->SetSound(on);
+    game->Wait(2);  // whatever played has ended
+    ASSERT_FALSE(fx.IsPlaying());
+    game->Tap(on ? "Medium" : "Expert");
+    EXPECT_EQ(fx.IsPlaying(), on) << "strength tab";
+    game->Wait(2);
+    TapCell("Board1P", FirstEmpty(One().game.Stanje));
+    EXPECT_EQ(fx.IsPlaying(), on) << "a mark";
+    game->Wait(2);
+
+    game->Tap("2PL");
+    game->Wait(2);
+    TapCell("Board2P", FirstEmpty(Two().game.Stanje));
+    EXPECT_EQ(fx.IsPlaying(), on) << "a two-player mark";
+    game->Tap("1PL");
+  }
+}
+
+}  // namespace
+}  // namespace MiniGames_BoardReflex
