@@ -9,7 +9,7 @@ using engine::Log;
 
 namespace {
 bool HoldsClipOf(const AudioSource& source, const SoundSO& sound) {
-  for (const auto& c : sound.clips)
+  for (const auto& c : sound.Clips())
     if (source.Clip() == c) return true;
   return false;
 }

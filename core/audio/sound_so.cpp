@@ -6,7 +6,15 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/log.h"
 
+const std::vector<engine::AudioClipPtr>& SoundSO::Clips() const {
+  for (const std::string& name : clipNames)
+    if (auto clip = engine::AudioClip::Load("sounds/" + name)) clips.push_back(clip);
+  clipNames.clear();
+  return clips;
+}
+
 engine::AudioClipPtr SoundSO::GetClip() const {
+  Clips();
   if (clips.empty()) return nullptr;
   return clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
 }
@@ -57,7 +65,7 @@ std::vector<SoundSO> LoadSoundTable(const std::string& resource) {
           bad("clips");
           continue;
         }
-        if (auto clip = engine::AudioClip::Load("sounds/" + c.get<std::string>())) s.clips.push_back(clip);
+        s.clipNames.push_back(c.get<std::string>());
       }
     }
     table.push_back(std::move(s));

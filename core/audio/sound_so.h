@@ -12,11 +12,16 @@ struct SoundSO {
   float pitch = 1;
   float volume = 1;
   bool loop = false;
-  std::vector<engine::AudioClipPtr> clips;
+  mutable std::vector<engine::AudioClipPtr> clips;
+  // Names of clips not loaded yet ("sounds/<name>"): decoded on the first play, so that a scene
+  // opens without decoding every sound of its table.
+  mutable std::vector<std::string> clipNames;
 
   engine::AudioClipPtr GetClip() const;
+  // The clips, loading those named (an unknown name is logged once and skipped).
+  const std::vector<engine::AudioClipPtr>& Clips() const;
 };
 
-// Reads the table ("data/sounds.json": [{"id":1,"clips":["bubbles"],"volume":0.8,"pitch":1,"loop":true}]),
-// loading each clip from res/sounds/. A bad entry is an error naming the file and the field.
+// Reads the table ("data/sounds.json": [{"id":1,"clips":["bubbles"],"volume":0.8,"pitch":1,"loop":true}]);
+// each clip comes from res/sounds/ when first played. A bad entry is an error naming the file and the field.
 std::vector<SoundSO> LoadSoundTable(const std::string& resource = "data/sounds.json");

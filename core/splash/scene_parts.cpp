@@ -82,11 +82,31 @@ PlayerDataManager& MakeRecordOwner(bool neverSaves) {
   return manager;
 }
 
+namespace {
+// Starts the tune once the first frame is on screen: decoding it is the slowest part of opening a scene.
+class MusicAfterFirstFrame : public engine::Behaviour {
+ public:
+  std::string clip;
+  void Start() override { Run(LoadAndPlay()); }
+
+ private:
+  engine::Sequence LoadAndPlay() {
+    co_await engine::NextFrame();
+    if (auto* source = Object().Get<engine::AudioSource>()) {
+      source->SetClip(engine::AudioClip::Load(clip));
+      source->Play();
+    }
+  }
+};
+}  // namespace
+
 AudioManager& MakeSoundPlayer(float musicVolume) {
   GameObject& o = GameObject::Create("AudioManager");
   auto& audio = o.Add<AudioManager>();
   audio.repeatSound = &o.AddChild("Clicks").Add<engine::AudioSource>();
-  auto& music = o.AddChild("Music").Add<engine::AudioSource>(engine::AudioClip::Load("sounds/music_house"), true);
+  GameObject& musicObject = o.AddChild("Music");
+  auto& music = musicObject.Add<engine::AudioSource>();
+  musicObject.Add<MusicAfterFirstFrame>().clip = "sounds/music_house";
   music.SetLoop(true);
   music.SetVolume(musicVolume);
   audio.backMusic = &music;

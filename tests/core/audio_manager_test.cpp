@@ -31,10 +31,10 @@ class AudioManagerTest : public ::testing::Test {
       audio->repeatSound = &o.AddChild("Repeat").Add<engine::AudioSource>();
       audio->backMusic = &o.AddChild("Music").Add<engine::AudioSource>(Tone("music", 5));
       std::vector<SoundSO> table(16);
-      for (int i = 0; i < 16; ++i) table[i] = {i, 1, 1, false, {Tone("t", 0.5f)}};
-      table.push_back({22, 1, 1, false, {Tone("chew", 0.3f)}});
-      table.push_back({33, 1, 1, true, {Tone("purr", 0.5f)}});
-      table.push_back({34, 1, 1, false, {Tone("hungry", 0.5f)}});
+      for (int i = 0; i < 16; ++i) table[i] = {i, 1, 1, false, {Tone("t", 0.5f)}, {}};
+      table.push_back({22, 1, 1, false, {Tone("chew", 0.3f)}, {}});
+      table.push_back({33, 1, 1, true, {Tone("purr", 0.5f)}, {}});
+      table.push_back({34, 1, 1, false, {Tone("hungry", 0.5f)}, {}});
       audio->soundDatas = table;
     });
     engine::SceneManager::Load("Sounds");

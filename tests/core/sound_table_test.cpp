@@ -16,9 +16,9 @@ TEST(SoundTable, EveryIdPlaysAClipThatIsNeitherSilentNorClipped) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const SoundSO& s = table[i];
     EXPECT_EQ(s.id, static_cast<int>(i)) << "the sound at position " << i;
-    EXPECT_FALSE(s.clips.empty()) << s.id;
+    EXPECT_FALSE(s.Clips().empty()) << s.id;
     if (s.loop) EXPECT_TRUE(stoppedByCallers.count(s.id)) << s.id << " loops but nothing stops it";
-    for (const auto& clip : s.clips) {
+    for (const auto& clip : s.Clips()) {
       ASSERT_TRUE(clip) << s.id;
       double sum = 0;
       float peak = 0;
