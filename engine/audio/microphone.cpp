@@ -101,10 +101,10 @@ void Microphone::DeviceCaps(std::string_view device, int& minFrequency, int& max
   const auto names = Devices();
   auto it = device.empty() ? names.begin() : std::find(names.begin(), names.end(), device);
   if (it == names.end()) return;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec caps{};
   const int index = static_cast<int>(it - names.begin());
   minFrequency = 8000;
-  maxFrequency = SDL_GetAudioDeviceSpec(index, 1, &spec) == 0 && spec.freq > 0 ? spec.freq : 48000;
+  maxFrequency = SDL_GetAudioDeviceSpec(index, 1, &caps) == 0 && caps.freq > 0 ? caps.freq : 48000;
 }
 
 AudioClipPtr Microphone::Start(std::string_view device, bool loop, int lengthSec, int frequency) {
