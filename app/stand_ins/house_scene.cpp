@@ -18,25 +18,14 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-// A piece centred at (x, fromTop) of the 1080 x 1920 layout, anchored to the screen's middle.
-void Place(GameObject& o, Vec2 size, float x, float fromTop) {
-  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, engine::Screen::kLongSide / 2 - fromTop});
-}
-
-ui::Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 size) {
-  ui::Image& image = ui::MakeImage(parent, std::move(name), sprite, size);
-  image.raycastTarget = false;
-  return image;
-}
-
 void MakeLevelBadge(GameObject& canvas, HouseStandIn& house) {
-  GameObject& badge = Picture(canvas, "Level", "ui/level_ring_back", {192, 192}).Object();
-  Place(badge, {192, 192}, -414, 126);
-  ui::Image& ring = Picture(badge, "Progress", "ui/level_ring_fill", {192, 192});
+  GameObject& badge = kit::Picture(canvas, "Level", "ui/level_ring_back", {192, 192}).Object();
+  kit::Place(badge, {192, 192}, -414, 126);
+  ui::Image& ring = kit::Picture(badge, "Progress", "ui/level_ring_fill", {192, 192});
   ring.type = ui::ImageType::Filled;
   ring.fillMethod = ui::FillMethod::Radial360;
   ring.fillOrigin = ui::FillOrigin::Top;
-  Picture(badge, "Badge", "ui/level_badge", {192, 192});
+  kit::Picture(badge, "Badge", "ui/level_badge", {192, 192});
   ui::Text& number = ui::MakeText(badge, "Number", "1", kit::OutlinedStyle(72));
   number.Rect().Stretch(40);
   house.level = number;
@@ -45,17 +34,17 @@ void MakeLevelBadge(GameObject& canvas, HouseStandIn& house) {
 
 void MakeMoney(GameObject& canvas, HouseStandIn& house) {
   kit::Counter& gold = kit::MakeCounter(canvas, "Gold", kit::Currency::Coin, 0);
-  Place(gold.Object(), {340, 104}, -110, 126);
+  kit::Place(gold.Object(), {340, 104}, -110, 126);
   kit::Counter& crystals = kit::MakeCounter(canvas, "Crystals", kit::Currency::Crystal, 0);
-  Place(crystals.Object(), {340, 104}, 300, 126);
+  kit::Place(crystals.Object(), {340, 104}, 300, 126);
   house.gold = gold;
   house.crystals = crystals;
 }
 
 void MakeNameRibbon(GameObject& canvas, HouseStandIn& house) {
-  ui::Image& ribbon = Picture(canvas, "NameRibbon", "ui/ribbon", {640, 200});
+  ui::Image& ribbon = kit::Picture(canvas, "NameRibbon", "ui/ribbon", {640, 200});
   ribbon.type = ui::ImageType::Sliced;
-  Place(ribbon.Object(), {640, 200}, 0, 320);
+  kit::Place(ribbon.Object(), {640, 200}, 0, 320);
   ui::Text& name = ui::MakeText(ribbon.Object(), "PetName", "", kit::OutlinedStyle(62));
   name.Rect().Stretch(0);
   name.Rect().SetOffsetMin({150, 70});
@@ -66,9 +55,9 @@ void MakeNameRibbon(GameObject& canvas, HouseStandIn& house) {
 // Five rows of a label, a bar and the value.
 void MakeNeeds(GameObject& canvas, HouseStandIn& house) {
   constexpr float kRow = 68, kTop = 1195;
-  ui::Image& card = Picture(canvas, "Needs", "standin/tip_card", {1000, 5 * kRow + 90});
+  ui::Image& card = kit::Picture(canvas, "Needs", "standin/tip_card", {1000, 5 * kRow + 90});
   card.type = ui::ImageType::Sliced;
-  Place(card.Object(), {1000, 5 * kRow + 90}, 0, kTop + (5 * kRow + 90) / 2);
+  kit::Place(card.Object(), {1000, 5 * kRow + 90}, 0, kTop + (5 * kRow + 90) / 2);
   const std::array<const char*, 5> keys = {"Голод", "Развлечения", "Туалет", "Чистота", "Энергия"};
   const std::array<const char*, 5> names = {"Hunger", "Entertainment", "Toilet", "Cleanliness", "Energy"};
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -79,10 +68,10 @@ void MakeNeeds(GameObject& canvas, HouseStandIn& house) {
     labelStyle.wrap = false;
     ui::Text& label = kit::Label(row, "Label", keys[i], labelStyle);
     label.Rect().SetAnchor({0, 0.5f}, {330, kRow}, {0, 0});
-    ui::Image& back = Picture(row, "Bar", "ui/bar_back", {440, 72});
+    ui::Image& back = kit::Picture(row, "Bar", "ui/bar_back", {440, 72});
     back.type = ui::ImageType::Sliced;
     back.Rect().SetAnchor({0, 0.5f}, {440, 72}, {345, 0});
-    ui::Image& fill = Picture(back.Object(), "Fill", "ui/bar_fill_mint", {});
+    ui::Image& fill = kit::Picture(back.Object(), "Fill", "ui/bar_fill_mint", {});
     fill.Rect().Stretch(10);
     fill.type = ui::ImageType::Filled;
     fill.fillMethod = ui::FillMethod::Horizontal;
@@ -96,8 +85,8 @@ void MakeNeeds(GameObject& canvas, HouseStandIn& house) {
 
 void MakeLanguage(GameObject& canvas, HouseStandIn& house) {
   GameObject& row = canvas.AddChild("LanguageRow");
-  Place(row, {700, 130}, 0, 1838);
-  ui::Image& icon = Picture(row, "Icon", "ui/icon_language", {110, 110});
+  kit::Place(row, {700, 130}, 0, 1838);
+  ui::Image& icon = kit::Picture(row, "Icon", "ui/icon_language", {110, 110});
   icon.Rect().SetAnchor({0, 0.5f}, {110, 110}, {20, 0});
   ui::Dropdown& dropdown = ui::MakeDropdown(row, "Language", "ui/dropdown", {}, {520, 120});
   ui::RectOf(dropdown.Object()).SetAnchor({1, 0.5f}, {520, 120}, {-20, 0});
@@ -118,9 +107,9 @@ void MakeLanguage(GameObject& canvas, HouseStandIn& house) {
 
 void MakeSwitches(GameObject& canvas, HouseStandIn& house) {
   GameObject& row = canvas.AddChild("SoundRow");
-  Place(row, {760, 140}, 0, 1700);
+  kit::Place(row, {760, 140}, 0, 1700);
   auto pair = [&](const char* icon, const char* name, float x, auto onChange) -> ui::Toggle& {
-    ui::Image& glyph = Picture(row, std::string(name) + "Icon", icon, {110, 110});
+    ui::Image& glyph = kit::Picture(row, std::string(name) + "Icon", icon, {110, 110});
     glyph.Rect().SetAnchor({0.5f, 0.5f}, {110, 110}, {x - 170, 0});
     ui::Toggle& toggle = kit::Switch(row, name, true, onChange);
     ui::RectOf(toggle.Object()).SetAnchor({0.5f, 0.5f}, {220, 124}, {x, 0});
@@ -138,8 +127,8 @@ void MakeGameButtons(GameObject& canvas, HouseStandIn& house) {
     const int id = game.id;
     ui::Button& button =
         kit::IconButton(canvas, game.gameName, "", kit::Tone::Sky, [&house, id] { house.StartGame(id); }, 190);
-    Place(button.Object(), {190, 200}, -400, fromTop);
-    Picture(button.Object(), "Icon", game.gameIcon, {130, 130}).Rect().anchoredPosition = {0, 8};
+    kit::Place(button.Object(), {190, 200}, -400, fromTop);
+    kit::Picture(button.Object(), "Icon", game.gameIcon, {130, 130}).Rect().anchoredPosition = {0, 8};
     engine::TextStyle style = kit::OutlinedStyle(36);
     ui::Text& name = kit::Label(button.Object(), "Name", game.gameName, style);
     name.Rect().SetAnchor({0.5f, 0.5f}, {260, 90}, {0, -135});

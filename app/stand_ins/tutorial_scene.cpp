@@ -14,16 +14,12 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-void Place(GameObject& o, Vec2 size, float fromTop) {
-  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {0, engine::Screen::kLongSide / 2 - fromTop});
-}
-
 // A cream speech card above the unicorn.
 GameObject& MakeGreeting(GameObject& canvas) {
   ui::Image& card = ui::MakeImage(canvas, "Greeting", "standin/tip_card", {900, 300});
   card.type = ui::ImageType::Sliced;
   card.raycastTarget = false;
-  Place(card.Object(), {900, 300}, 330);
+  kit::Place(card.Object(), {900, 300}, 0, 330);
   ui::Text& line = kit::Label(card.Object(), "Line", "Привет! Я твой единорог. Давай дружить!", kit::InkStyle(60));
   line.Rect().Stretch(0);
   line.Rect().SetOffsetMin({70, 50});
@@ -39,7 +35,7 @@ void MakeStartButton(GameObject& canvas, TutorialStandIn& tutorial) {
                                      tutorial.EnterName(record ? record->PetName() : std::string());
                                    },
                                    {560, 176});
-  Place(button.Object(), {560, 176}, 1690);
+  kit::Place(button.Object(), {560, 176}, 0, 1690);
   auto& pop = button.Object().Add<splash::PopInOnShow>();
   pop.delay = 0.6f;
   pop.spring = true;

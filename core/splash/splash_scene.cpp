@@ -17,16 +17,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-// Places a UI piece by its centre, `fromTop` logical pixels below the top of the 1920-high layout. It is
-// anchored to the screen's middle, as the world pictures are, so a taller screen keeps them together.
-void Place(GameObject& o, Vec2 size, float fromTop) {
-  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {0, engine::Screen::kLongSide / 2 - fromTop});
-}
-
 GameObject& MakeLogo(GameObject& canvas, SplashSceneUI& splash) {
   ui::Image& logo = ui::MakeImage(canvas, "Logo", std::string(kAtlas) + "/logo", {900, 360});
   logo.raycastTarget = false;
-  Place(logo.Object(), {900, 360}, 140 + 180);
+  kit::Place(logo.Object(), {900, 360}, 0, 140 + 180);
   logo.Object().Add<PopInOnShow>().delay = 0.15f;
   splash.logo = logo;
   splash.logoFR = std::string(kAtlas) + "/logo_fr";
@@ -37,7 +31,7 @@ void MakeTip(GameObject& canvas, SplashSceneUI& splash) {
   ui::Image& card = ui::MakeImage(canvas, "TipCard", "standin/tip_card", {980, 170});
   card.type = ui::ImageType::Sliced;
   card.raycastTarget = false;
-  Place(card.Object(), {980, 170}, 1575);
+  kit::Place(card.Object(), {980, 170}, 0, 1575);
   engine::TextStyle style = kit::InkStyle(40);
   style.lineSpacing = 1.05f;
   ui::Text& tip = ui::MakeText(card.Object(), "Tip", "", style);
@@ -51,7 +45,7 @@ void MakeLoadingBar(GameObject& canvas, SplashSceneUI& splash) {
   ui::Image& back = ui::MakeImage(canvas, "LoadingBar", "ui/bar_back", {700, 72});
   back.type = ui::ImageType::Sliced;
   back.raycastTarget = false;
-  Place(back.Object(), {700, 72}, 1730);
+  kit::Place(back.Object(), {700, 72}, 0, 1730);
   ui::Image& fill = ui::MakeImage(back.Object(), "LoadingMask", "ui/bar_fill_pink");
   fill.Rect().Stretch(10);
   fill.type = ui::ImageType::Filled;
@@ -69,7 +63,7 @@ void MakeLoadingBar(GameObject& canvas, SplashSceneUI& splash) {
 
 void MakeContinue(GameObject& canvas, SplashSceneUI& splash) {
   ui::Button& button = kit::Button(canvas, "Продолжить", kit::Tone::Mint, [&splash] { splash.Continue(); }, {500, 176});
-  Place(button.Object(), {500, 176}, 1750);
+  kit::Place(button.Object(), {500, 176}, 0, 1750);
   auto& pop = button.Object().Add<PopInOnShow>();
   pop.spring = true;
   pop.seconds = 0.7f;

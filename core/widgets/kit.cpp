@@ -4,6 +4,7 @@
 
 #include "core/localisation/localisation.h"
 #include "core/localisation/localised_text.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 
 using engine::Color;
@@ -44,6 +45,16 @@ const char* CurrencySprite(Currency c) {
   return "ui/icon_coin";
 }
 }  // namespace
+
+void Place(GameObject& o, Vec2 size, float x, float fromTop) {
+  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, engine::Screen::kLongSide / 2 - fromTop});
+}
+
+ui::Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 size) {
+  ui::Image& image = ui::MakeImage(parent, std::move(name), sprite, size);
+  image.raycastTarget = false;
+  return image;
+}
 
 engine::TextStyle OutlinedStyle(float size) {
   engine::TextStyle s;

@@ -18,6 +18,13 @@ enum class Currency { Coin, Crystal, Key, Star };
 inline constexpr const char* kInk = "#4A2C6B";
 inline constexpr const char* kCream = "#FFF7FB";
 
+// Places a UI piece by its centre, `x` right of the middle and `fromTop` logical pixels below the top of
+// the 1920-high layout. It is anchored to the screen's middle, as the world pictures are, so a taller
+// screen keeps them together.
+void Place(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
+// A picture that takes no touch.
+engine::ui::Image& Picture(engine::GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 size);
+
 // Text styles: white with an ink outline (over pictures and buttons) or ink on cream (in panels).
 engine::TextStyle OutlinedStyle(float size = 56);
 engine::TextStyle InkStyle(float size = 44);

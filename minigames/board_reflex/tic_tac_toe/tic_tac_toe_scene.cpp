@@ -26,17 +26,6 @@ namespace ui = engine::ui;
 constexpr float kCellStep = 280;   // px between well centres
 constexpr float kBoardTop = 1010;  // the middle well, px from the top of the layout
 
-// A piece centred at (x, fromTop) of the 1080 x 1920 layout.
-void Place(GameObject& o, Vec2 size, float x, float fromTop) {
-  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, engine::Screen::kLongSide / 2 - fromTop});
-}
-
-ui::Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 size) {
-  ui::Image& image = ui::MakeImage(parent, std::move(name), sprite, size);
-  image.raycastTarget = false;
-  return image;
-}
-
 Vec2 CellCentre(int cell) {
   return {kCellStep * static_cast<float>(cell % 3 - 1), -kCellStep * static_cast<float>(cell / 3 - 1)};
 }
@@ -47,15 +36,15 @@ void MakeCamera() {
 }
 
 void MakeBackdrop(GameObject& canvas) {
-  ui::Image& back = Picture(canvas, "Backdrop", "tictactoe/backdrop", {});
+  ui::Image& back = kit::Picture(canvas, "Backdrop", "tictactoe/backdrop", {});
   back.Rect().Stretch(0);
 }
 
 // The board picture, nine cells that take taps, their marks, and the eight win lines.
 BoardView& MakeBoard(GameObject& parent, std::string name, const std::function<void(int)>& touch) {
-  ui::Image& picture = Picture(parent, std::move(name), "tictactoe/board", {960, 980});
+  ui::Image& picture = kit::Picture(parent, std::move(name), "tictactoe/board", {960, 980});
   picture.Rect().pivot = {0.5f, 0.5071f};
-  Place(picture.Object(), {960, 980}, 0, kBoardTop);
+  kit::Place(picture.Object(), {960, 980}, 0, kBoardTop);
   GameObject& boardObject = picture.Object();
   auto& view = boardObject.Add<BoardView>();
   for (int i = 0; i < kCells; ++i) {
@@ -63,8 +52,8 @@ BoardView& MakeBoard(GameObject& parent, std::string name, const std::function<v
     cell.Object().SetName("Polje" + std::to_string(i));
     if (auto* image = cell.Object().Get<ui::Image>()) image->color = engine::Color(1, 1, 1, 0);
     ui::RectOf(cell.Object()).anchoredPosition = CellCentre(i);
-    ui::Image& x = Picture(cell.Object(), "X", "tictactoe/mark_x", {220, 220});
-    ui::Image& o = Picture(cell.Object(), "O", "tictactoe/mark_o", {220, 220});
+    ui::Image& x = kit::Picture(cell.Object(), "X", "tictactoe/mark_x", {220, 220});
+    ui::Image& o = kit::Picture(cell.Object(), "O", "tictactoe/mark_o", {220, 220});
     x.Object().SetActive(false);
     o.Object().SetActive(false);
     view.PoljaXPolja[i] = x.Object();
@@ -76,7 +65,7 @@ BoardView& MakeBoard(GameObject& parent, std::string name, const std::function<v
     const float span = std::sqrt(d.x * d.x + d.y * d.y);
     const float length = span + 300;
     const Vec2 dir = d / span;
-    ui::Image& line = Picture(boardObject, "Line" + std::to_string(l), "tictactoe/win_line", {length, 120});
+    ui::Image& line = kit::Picture(boardObject, "Line" + std::to_string(l), "tictactoe/win_line", {length, 120});
     line.type = ui::ImageType::Sliced;
     line.Rect().pivot = {0, 0.5f};
     line.Rect().anchoredPosition = from - dir * 150.0f;
@@ -95,11 +84,11 @@ void MakeTab(GameObject& parent, Manager& manager, int index, const char* name, 
   tab.Object().SetName(name);
   if (auto* image = tab.Object().Get<ui::Image>()) image->type = ui::ImageType::Sliced;
   if (GameObject* label = tab.Object().Find("Label")) label->SetActive(false);
-  Place(tab.Object(), {320, 150}, static_cast<float>(index - 1) * 340, 380);
-  ui::Image& selected = Picture(tab.Object(), "Selected", "ui/tab_selected", {320, 150});
+  kit::Place(tab.Object(), {320, 150}, static_cast<float>(index - 1) * 340, 380);
+  ui::Image& selected = kit::Picture(tab.Object(), "Selected", "ui/tab_selected", {320, 150});
   selected.type = ui::ImageType::Sliced;
   selected.Rect().Stretch(0);
-  Picture(tab.Object(), "Icon", icon, {96, 96}).Rect().anchoredPosition = {-92, 10};
+  kit::Picture(tab.Object(), "Icon", icon, {96, 96}).Rect().anchoredPosition = {-92, 10};
   engine::TextStyle style = kit::OutlinedStyle(40);
   style.wrap = false;
   ui::Text& text = kit::Label(tab.Object(), "Text", key, style);
@@ -110,10 +99,10 @@ void MakeTab(GameObject& parent, Manager& manager, int index, const char* name, 
 // The unicorn beside the board: it waits, and thinks in the bot's turn.
 void MakeUnicorn(GameObject& parent, Manager& manager) {
   GameObject& pet = parent.AddChild("Pet");
-  Place(pet, {300, 375}, 340, 1700);
-  Picture(pet, "Shadow", "unicorn/unicorn_shadow", {220, 60}).Rect().anchoredPosition = {0, -170};
-  ui::Image& stand = Picture(pet, "Standing", "unicorn/unicorn_stand", {300, 375});
-  ui::Image& think = Picture(pet, "Thinking", "unicorn/unicorn_think", {300, 375});
+  kit::Place(pet, {300, 375}, 340, 1700);
+  kit::Picture(pet, "Shadow", "unicorn/unicorn_shadow", {220, 60}).Rect().anchoredPosition = {0, -170};
+  ui::Image& stand = kit::Picture(pet, "Standing", "unicorn/unicorn_stand", {300, 375});
+  ui::Image& think = kit::Picture(pet, "Thinking", "unicorn/unicorn_think", {300, 375});
   think.Object().SetActive(false);
   manager.standing = stand.Object();
   manager.thinking = think.Object();
@@ -136,8 +125,8 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   manager.NereshenoText = Caption(ribbon, "NereshenoText", "Ничья").Object();
   manager.IzgubioText = Caption(ribbon, "IzgubioText", "Ой, проигрыш").Object();
   GameObject& content = popup.Content();
-  Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 150};
-  ui::Image& pet = Picture(content, "Character", "unicorn/unicorn_cheer", {360, 450});
+  kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 150};
+  ui::Image& pet = kit::Picture(content, "Character", "unicorn/unicorn_cheer", {360, 450});
   pet.Rect().anchoredPosition = {0, 110};
   manager.characterImage = pet;
   ui::Image& badge = ui::MakePanel(content, "WonCoins", "ui/panel_dark");
@@ -182,7 +171,7 @@ ui::Text& Total(GameObject& header, const char* name, const char* sprite, float 
   pill.raycastTarget = false;
   pill.Rect().SetAnchor({0.5f, 0.5f}, {260, 110}, {20, 0});
   if (sprite) {
-    Picture(slot, "Mark", sprite, {120, 120}).Rect().anchoredPosition = {-100, 0};
+    kit::Picture(slot, "Mark", sprite, {120, 120}).Rect().anchoredPosition = {-100, 0};
   } else {
     engine::TextStyle style = kit::OutlinedStyle(40);
     style.wrap = false;
@@ -203,30 +192,30 @@ void MakeTwoPlayerBoard(GameObject& canvas, Manager& single, GameObject& group) 
   manager.zvukNeresno = single.zvukNeresno;
 
   GameObject& header = group.AddChild("GornjiMulti");
-  Place(header, {1000, 150}, 0, 380);
+  kit::Place(header, {1000, 150}, 0, 380);
   manager.Rezultati = {Total(header, "XWins", "tictactoe/mark_x", -340), Total(header, "OWins", "tictactoe/mark_o", 0),
                        Total(header, "Draws", nullptr, 340)};
   manager.board = MakeBoard(group, "Board2P", [&manager](int cell) { manager.TouchCell(cell); });
 
   GameObject& turn = group.AddChild("Turn");
-  Place(turn, {380, 150}, 0, 1660);
+  kit::Place(turn, {380, 150}, 0, 1660);
   ui::Image& pill = ui::MakePanel(turn, "Pill", "ui/panel_dark");
   pill.type = ui::ImageType::Sliced;
   pill.raycastTarget = false;
   engine::TextStyle style = kit::OutlinedStyle(48);
   style.wrap = false;
   kit::Label(turn, "Label", "Ход", style).Rect().SetAnchor({0.5f, 0.5f}, {200, 100}, {-70, 0});
-  manager.TurnZnakX = Picture(turn, "TurnZnakX", "tictactoe/mark_x", {120, 120}).Object();
-  manager.TurnZnakY = Picture(turn, "TurnZnakY", "tictactoe/mark_o", {120, 120}).Object();
+  manager.TurnZnakX = kit::Picture(turn, "TurnZnakX", "tictactoe/mark_x", {120, 120}).Object();
+  manager.TurnZnakY = kit::Picture(turn, "TurnZnakY", "tictactoe/mark_o", {120, 120}).Object();
   ui::RectOf(*manager.TurnZnakX).anchoredPosition = {110, 0};
   ui::RectOf(*manager.TurnZnakY).anchoredPosition = {110, 0};
 
   ui::Button& one =
       kit::IconButton(group, "1PL", "tictactoe/players_1", kit::Tone::Violet, [&manager] { manager.OnePlayer(); }, 170);
-  Place(one.Object(), {170, 180}, -380, 1660);
+  kit::Place(one.Object(), {170, 180}, -380, 1660);
   ui::Button& home =
       kit::IconButton(group, "ExitDugme", "ui/icon_home", kit::Tone::Violet, [&manager] { manager.Exit(); }, 170);
-  Place(home.Object(), {170, 180}, 380, 1660);
+  kit::Place(home.Object(), {170, 180}, 380, 1660);
 
   kit::Popup& popup = kit::MakePopup(canvas, "Poruka2P", "", {880, 900});
   GameObject& ribbon = popup.panel->Require("Ribbon");
@@ -234,9 +223,9 @@ void MakeTwoPlayerBoard(GameObject& canvas, Manager& single, GameObject& group) 
   manager.PobedioText = Caption(ribbon, "PobedioText", "Победа!").Object();
   manager.NereshenoText = Caption(ribbon, "NereshenoText", "Ничья").Object();
   GameObject& content = popup.Content();
-  Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 120};
-  manager.PorukaX = Picture(content, "PorukaX", "tictactoe/mark_x", {320, 320}).Object();
-  manager.PorukaY = Picture(content, "PorukaY", "tictactoe/mark_o", {320, 320}).Object();
+  kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 120};
+  manager.PorukaX = kit::Picture(content, "PorukaX", "tictactoe/mark_x", {320, 320}).Object();
+  manager.PorukaY = kit::Picture(content, "PorukaY", "tictactoe/mark_o", {320, 320}).Object();
   ui::RectOf(*manager.PorukaX).anchoredPosition = {0, 120};
   ui::RectOf(*manager.PorukaY).anchoredPosition = {0, 120};
   ui::Button& ok = kit::Button(content, "Дальше", kit::Tone::Mint, [&manager] { manager.OkDugme(); }, {440, 170});
@@ -281,7 +270,7 @@ void BuildScene(engine::Scene&) {
   manager.board = MakeBoard(single, "Board1P", [&manager](int cell) { manager.TouchCell(cell); });
   ui::Button& two = kit::IconButton(
       single, "2PL", "tictactoe/players_2", kit::Tone::Sky, [&manager] { manager.ShowTwoPlayer(); }, 170);
-  Place(two.Object(), {170, 180}, -380, 1660);
+  kit::Place(two.Object(), {170, 180}, -380, 1660);
   MakeUnicorn(single, manager);
 
   GameObject& multi = canvas.Object().AddChild("Multiplayer");
