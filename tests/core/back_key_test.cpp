@@ -11,20 +11,14 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "tests/core/ui_scene_fixture.h"
 
 namespace {
 
-class BackKeyTest : public ::testing::Test {
+class BackKeyTest : public UiSceneTest {
  protected:
   void SetUp() override {
-    engine::FrameLoop::Reset();
-    engine::FrameLoop::ClearSystems();
-    engine::FrameLoop::AddSystem(engine::Phase::Input, "input", [] { engine::Input::BeginFrame(); });
-    engine::modules::InitRender(false);
-    engine::modules::RegisterUI();
-    engine::Screen::Resize({540, 960}, engine::Orientation::Portrait);
-    engine::Preferences::DeleteAll();
-    Localisation::Reset();
+    UiSceneTest::SetUp();
     engine::SceneManager::Register("Back", [this](engine::Scene&) {
       manager = &engine::GameObject::Create("BackButtonManager").Add<BackButtonManager>();
       manager->quitPopupRequested.Connect([this] { ++quits; });
@@ -37,21 +31,6 @@ class BackKeyTest : public ::testing::Test {
     });
     engine::SceneManager::Load("Back");
     Frames(1);
-  }
-  void TearDown() override {
-    engine::FrameLoop::Reset();
-    engine::modules::ShutdownRender();
-    engine::FrameLoop::ClearSystems();
-    engine::Input::Reset();
-    Localisation::Reset();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(1.0f / 60, false);
-  }
-  static void PressBack() {
-    engine::Input::FeedKey(engine::Key::Escape, true);
-    engine::Input::FeedKey(engine::Key::Escape, false);
-    Frames(3);
   }
   void Open(int i) {
     popups[i]->Open();

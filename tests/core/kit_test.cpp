@@ -15,36 +15,16 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/introspection.h"
+#include "tests/core/ui_scene_fixture.h"
 
 namespace {
 
-class KitTest : public ::testing::Test {
+class KitTest : public UiSceneTest {
  protected:
   void SetUp() override {
-    engine::FrameLoop::Reset();
-    engine::FrameLoop::ClearSystems();
-    engine::FrameLoop::AddSystem(engine::Phase::Input, "input", [] { engine::Input::BeginFrame(); });
-    engine::modules::InitRender(false);
-    engine::modules::RegisterUI();
-    engine::Screen::Resize({540, 960}, engine::Orientation::Portrait);
-    engine::Preferences::DeleteAll();
-    Localisation::Reset();
+    UiSceneTest::SetUp();
     Localisation::localeOverride = "ru_RU";
   }
-  void TearDown() override {
-    engine::FrameLoop::Reset();
-    engine::modules::ShutdownRender();
-    engine::FrameLoop::ClearSystems();
-    engine::Input::Reset();
-    Localisation::Reset();
-    Localisation::localeOverride.clear();
-  }
-  static void Tap(engine::Vec2 p) {
-    engine::Input::FeedPointer(0, engine::TouchPhase::Began, p);
-    engine::Input::FeedPointer(0, engine::TouchPhase::Ended, p);
-    for (int i = 0; i < 3; ++i) engine::FrameLoop::RunFrame(1.0f / 60, false);
-  }
-  static engine::Vec2 CentreOf(const engine::GameObject& o) { return engine::ScreenRectOf(o)->Center(); }
 };
 
 TEST_F(KitTest, ATranslatedButtonClicksAndAPopupTakesEveryTouchUntilClosed) {

@@ -9,39 +9,21 @@
 #include "engine/scene/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "tests/core/texts_fixture.h"
 
 namespace {
 
-class LocalisationTest : public ::testing::Test {
+class LocalisationTest : public TextsFolderTest {
  protected:
-  std::filesystem::path root;
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "velmora-localisation";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Localisation");
+    TextsFolderTest::SetUp();
     Write("English",
           R"(<resources><string name="Play">Play</string><string name="Only">Only English</string></resources>)");
     Write("French", R"(<resources><string name="Play">Jouer</string></resources>)");
     Write("Serbian", R"(<resources><string name="Play">Igraj</string></resources>)");
     Write("Croatian", R"(<resources><string name="Play">Igraj!</string></resources>)");
     Write("Russian", R"(<r><g><string name="Play">Играть</string></g><string name="Play">Дубль</string></r>)");
-    saved = engine::Resources::Root();
-    engine::Resources::SetRoot(root);
-    engine::Files::SetDataFolder(root);
-    engine::Preferences::Load();
-    engine::Preferences::DeleteAll();
-    Localisation::Reset();
   }
-  void TearDown() override {
-    Localisation::Reset();
-    Localisation::localeOverride.clear();
-    engine::Resources::SetRoot(saved);
-    std::filesystem::remove_all(root);
-  }
-  void Write(const std::string& name, const std::string& xml) {
-    std::ofstream(root / "Localisation" / (name + ".xml")) << xml;
-  }
-  std::filesystem::path saved;
 };
 
 TEST_F(LocalisationTest, FollowsTheDeviceUntilAPickIsRemembered) {

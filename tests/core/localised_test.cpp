@@ -14,37 +14,24 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
+#include "tests/core/texts_fixture.h"
 
 namespace {
 
-class LocalisedTest : public ::testing::Test {
+class LocalisedTest : public TextsFolderTest {
  protected:
-  std::filesystem::path root, saved;
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "velmora-localised";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Localisation");
-    std::filesystem::create_directories(root / "Languages List");
-    std::ofstream(root / "Localisation/English.xml") << R"(<r><string name="Играть">Play</string></r>)";
-    std::ofstream(root / "Localisation/Russian.xml") << R"(<r><string name="Играть">Играть</string></r>)";
-    std::ofstream(root / "Languages List/Languages.xml")
-        << R"(<r><string name="English">English</string><string name="Russian">Русский</string></r>)";
-    saved = engine::Resources::Root();
-    engine::Resources::SetRoot(root);
-    engine::Files::SetDataFolder(root);
-    engine::Preferences::Load();
-    engine::Preferences::DeleteAll();
-    Localisation::Reset();
+    TextsFolderTest::SetUp();
+    Write("English", R"(<r><string name="Играть">Play</string></r>)");
+    Write("Russian", R"(<r><string name="Играть">Играть</string></r>)");
+    WriteList(R"(<r><string name="English">English</string><string name="Russian">Русский</string></r>)");
     Localisation::localeOverride = "en_US";
     engine::FrameLoop::Reset();
   }
   void TearDown() override {
     engine::FrameLoop::Reset();
-    Localisation::Reset();
-    Localisation::localeOverride.clear();
-    engine::Resources::SetRoot(saved);
     engine::AudioListener::SetVolume(1);
-    std::filesystem::remove_all(root);
+    TextsFolderTest::TearDown();
   }
 };
 

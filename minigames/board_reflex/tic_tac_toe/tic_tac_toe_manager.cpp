@@ -229,23 +229,14 @@ void Manager::ResetGame() {
   HoldFor(startDelay);
 }
 
-void Manager::SetEasyDifficulty() {
-  if (!CanPlay() || !game.SetEasyDifficulty()) return;
-  sounds.Play(ZvukEasy);
-  ShowTabs();
-  ShowBoard();
-}
+void Manager::SetEasyDifficulty() { ChooseStrength(&TicTacToeGame::SetEasyDifficulty, ZvukEasy); }
+void Manager::SetMediumDifficulty() { ChooseStrength(&TicTacToeGame::SetMediumDifficulty, ZvukMedium); }
+void Manager::SetExpertDifficulty() { ChooseStrength(&TicTacToeGame::SetExpertDifficulty, ZvukHard); }
 
-void Manager::SetMediumDifficulty() {
-  if (!CanPlay() || !game.SetMediumDifficulty()) return;
-  sounds.Play(ZvukMedium);
-  ShowTabs();
-  ShowBoard();
-}
-
-void Manager::SetExpertDifficulty() {
-  if (!CanPlay() || !game.SetExpertDifficulty()) return;
-  sounds.Play(ZvukHard);
+// A strength tab: obeyed only while play is allowed, and heard only when the rules took it.
+void Manager::ChooseStrength(bool (TicTacToeGame::*choose)(), const engine::AudioClipPtr& sound) {
+  if (!CanPlay() || !(game.*choose)()) return;
+  sounds.Play(sound);
   ShowTabs();
   ShowBoard();
 }

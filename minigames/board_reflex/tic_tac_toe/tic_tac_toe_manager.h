@@ -97,6 +97,7 @@ class Manager : public HostedGame {
   void OnRunContinue() override;
 
  private:
+  void ChooseStrength(bool (TicTacToeGame::*choose)(), const engine::AudioClipPtr& sound);
   void ShowTabs();
   void ShowBoard();
   void Outcome(const MoveOutcome& outcome);
