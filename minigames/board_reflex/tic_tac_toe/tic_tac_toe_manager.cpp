@@ -279,6 +279,11 @@ void Manager2P::OnEnable() {
   const bool wasOver = game.KrajIgre;
   game.Show();
   if (wasOver) Show(Poruka, false);
+  ShowFreshBoard();
+}
+
+// The board as the rules hold it, no win line, whose turn it is, and the totals.
+void Manager2P::ShowFreshBoard() {
   if (board) {
     board->HideLines();
     board->PromeniPolja(game.Stanje);
@@ -331,13 +336,7 @@ void Manager2P::OkDugme() {
   sounds.Play(DugmeZvuk);
   Show(Poruka, false);
   game.Resetuj();
-  if (board) {
-    board->HideLines();
-    board->PromeniPolja(game.Stanje);
-  }
-  Show(TurnZnakX, game.Igrac1);
-  Show(TurnZnakY, !game.Igrac1);
-  ShowTotals();
+  ShowFreshBoard();
 }
 
 }  // namespace MiniGames_BoardReflex

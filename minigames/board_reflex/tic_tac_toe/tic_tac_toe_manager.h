@@ -130,6 +130,7 @@ class Manager2P : public engine::Behaviour {
 
  private:
   void ShowTotals();
+  void ShowFreshBoard();
 };
 
 }  // namespace MiniGames_BoardReflex
