@@ -41,12 +41,20 @@ void SelectLevelManualy::Pokreni() {
   const int n = BoardKindFor(partijaPoRedu, RandomRange);
   kojaTabla = n;
   partijaPoRedu += 1;
+  if (n < static_cast<int>(missions.size())) Mission::selectedMission = &missions[static_cast<std::size_t>(n)];
   // The level table is built for the chosen mission, and says when it is ready.
-  Invoke("MozeUcitavanje", 0, [this] { MozeUcitavanje(); });
+  Invoke("MozeUcitavanje", 0, [this] {
+    leveliHolder.CreateLevels();
+    MozeUcitavanje();
+  });
 }
 
 void SelectLevelManualy::MozeUcitavanje() {
   if (drawLinesGameManager && drawLinesGameManager->Object().ActiveSelf()) return;  // only the scene's first
+  if (!LevelsTable::levels.empty()) {
+    LevelsTable::levels.front().isLocked = false;
+    TableLevel::selectedLevel = &LevelsTable::levels.front();
+  }
   if (debugTutorial) engine::Preferences::DeleteKey("tutorijalDrawLines");
   if (engine::Preferences::HasKey("tutorijalDrawLines")) {
     UpaliIgru();
@@ -143,6 +151,13 @@ void DrawLinesGameManager::StartGameDrawLines() {
     ShowHints();
   else
     ResetHelpCount("");
+  currentMissionData = nullptr;
+  if (Mission::selectedMission && DataManager::instance) {
+    currentMissionData =
+        DataManager::FindMissionDataById(Mission::selectedMission->ID, DataManager::instance->filterdMissionsData);
+    if (missionTitleText) missionTitleText->SetText(Mission::selectedMission->missionTitle);
+  }
+  if (!currentMissionData) engine::Log::Info("No stored progress for this mission");
   CreateNewLevel();
 }
 
@@ -155,11 +170,13 @@ void DrawLinesGameManager::CreateNewLevel() {
   }
   const LevelsManager& mission = missions[static_cast<std::size_t>(kind)];
   const int r = RandomRange(0, static_cast<int>(mission.levels.size()));
+  currentLevelData = currentMissionData ? currentMissionData->FindLevelDataById(r + 1) : nullptr;
   if (!board.Build(mission.levels[static_cast<std::size_t>(r)], mission.numberOfRows, mission.numberOfCols,
                    mission.allowedMovements))
     engine::Log::Warning("Make sure you have selected a level, and there are no empty references in GameManager component");
   if (view) view->Build(board);
   Texts();
+  LevelTexts();
   Hold(NotStarted, false);
   SetUpNewSuggestedLine();
 }
@@ -170,6 +187,19 @@ void DrawLinesGameManager::Texts() {
     flowsText->SetText(std::to_string(board.GetInCompletedLinesCount()) + "/" + std::to_string(board.gridLines.size()));
   if (timeText) timeText->SetText(std::to_string(tajmer.ShownSeconds()));
   if (timeBar) timeBar->fillAmount = tajmer.BarFraction();
+}
+
+void DrawLinesGameManager::LevelTexts() {
+  if (gameLevelText && TableLevel::selectedLevel)
+    gameLevelText->SetText("Level " + std::to_string(TableLevel::selectedLevel->ID));
+  if (levelBestScoreText && currentLevelData)
+    levelBestScoreText->SetText(std::isinf(currentLevelData->bestScore)
+                                    ? "-"
+                                    : std::to_string(static_cast<long long>(currentLevelData->bestScore)));
+  const int stars = TableLevel::selectedLevel ? static_cast<int>(TableLevel::selectedLevel->starsNumber) : 0;
+  for (int i = 0; i < 3; ++i)
+    if (levelStars[static_cast<std::size_t>(i)])
+      levelStars[static_cast<std::size_t>(i)]->SetSprite(i < stars ? "ui/icon_star" : "ui/icon_star_small");
 }
 
 void DrawLinesGameManager::Update() {

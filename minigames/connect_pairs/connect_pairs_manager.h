@@ -2,6 +2,7 @@
 // The connect-the-pairs behaviours: the run against the host (DrawLinesGameManager), the board
 // schedule and the start of the scene (SelectLevelManualy), the touches on the grid (BoardInput) and the
 // paged tutorial (TutorialScript).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "minigames/connect_pairs/board.h"
 #include "minigames/connect_pairs/board_view.h"
+#include "minigames/connect_pairs/missions.h"
 #include "minigames/connect_pairs/run_rules.h"
 
 namespace MiniGames_DrawLines {
@@ -44,6 +46,8 @@ class SelectLevelManualy : public engine::Behaviour {
   engine::Handle<TutorialScript> tutorijal;
   engine::Handle<engine::GameObject> noviCanvas;  // the start screen, hidden when play begins
   engine::Handle<engine::GameObject> tajmer;      // the countdown
+  std::vector<Mission> missions;                  // one per board kind, in kind order
+  LevelsTable leveliHolder;
 
   void Start() override;
   // Chooses the next board's kind and its mission.
@@ -75,6 +79,11 @@ class DrawLinesGameManager : public HostedGame {
   bool resetGame = false;
 
   engine::Handle<engine::ui::Text> movementsText, flowsText, helpCountText, timeText;
+  // Kept up to date for the level screens, which the run does not show.
+  engine::Handle<engine::ui::Text> gameLevelText, missionTitleText, levelBestScoreText;
+  std::array<engine::Handle<engine::ui::Image>, 3> levelStars;
+  MissionData* currentMissionData = nullptr;
+  LevelData* currentLevelData = nullptr;
   engine::Handle<engine::ui::Image> timeBar;
   engine::Handle<engine::GameObject> helpButton, coutner, video;
 
@@ -108,6 +117,7 @@ class DrawLinesGameManager : public HostedGame {
 
  private:
   void Texts();
+  void LevelTexts();
   void ShowHints();
   void OnJoined();
   void OnSolved();

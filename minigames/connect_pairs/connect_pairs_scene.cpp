@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "minigames/connect_pairs/connect_pairs_manager.h"
 
@@ -299,6 +300,25 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
   return tutorial;
 }
 
+// The level screens' texts, kept up to date but never seen in the timed run: on a group at alpha 0
+// that takes no touches.
+void MakeLevelScreens(GameObject& canvas, DrawLinesGameManager& manager) {
+  GameObject& holder = canvas.AddChild("LeveliHolder");
+  ui::RectOf(holder).Stretch(0);
+  auto& group = holder.Add<ui::CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  group.interactable = false;
+  manager.gameLevelText = Value(holder, "GameLevel", {400, 80}, {0, 700});
+  manager.missionTitleText = Value(holder, "MissionTitle", {400, 80}, {0, 620});
+  manager.levelBestScoreText = Value(holder, "LevelBestScore", {300, 80}, {0, 540});
+  for (int i = 0; i < 3; ++i) {
+    ui::Image& star = kit::Picture(holder, "LevelStar" + std::to_string(i + 1), "ui/icon_star_small", {60, 60});
+    star.Rect().anchoredPosition = {static_cast<float>(i - 1) * 70, 460};
+    manager.levelStars[static_cast<std::size_t>(i)] = star;
+  }
+}
+
 void LoadSounds(DrawLinesGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
   using engine::AudioClip;
   manager.sounds.fxAudioSource = fx;
@@ -352,6 +372,21 @@ void BuildScene(engine::Scene&) {
   manager.currentMinigameData = so;
   manager.selectLevelManualy = select;
   manager.missions = LoadMissions();
+  // The store first, then the missions, then the mission list, which builds the store from their IDs.
+  SingletonManager::InitManagers();
+  for (std::size_t kind = 0; kind < manager.missions.size(); ++kind) {
+    Mission mission;
+    mission.name = "Mission-" + std::to_string(kind + 1);
+    mission.levelsManagerComponent = &manager.missions[kind];
+    mission.InitMission();
+    select.missions.push_back(mission);
+  }
+  DataManager& store = *DataManager::instance;
+  store.sceneMissions.clear();
+  for (const Mission& mission : select.missions)
+    store.sceneMissions.push_back({mission.ID, static_cast<int>(mission.levelsManagerComponent->levels.size())});
+  store.InitGameData();
+  Missions().SetUpMissionsFeatures(select.missions);
   auto& fx = game.Add<engine::AudioSource>(nullptr);
   auto& music = canvas.Object().Add<engine::AudioSource>(nullptr);
   music.SetVolume(0.4f);
@@ -365,6 +400,7 @@ void BuildScene(engine::Scene&) {
   tutorial.sounds.fxAudioSource = fx;
   tutorial.pageSound = engine::AudioClip::Load("sounds/connect_page");
   MakeButtons(game, manager, tutorial);
+  MakeLevelScreens(canvas.Object(), manager);
   select.drawLinesGameManager = manager;
   select.tutorijal = tutorial;
   game.SetActive(false);

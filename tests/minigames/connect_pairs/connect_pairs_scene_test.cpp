@@ -136,6 +136,21 @@ TEST_F(ConnectPairsScene, TheGameOverComesOnceWhenThePopupOpensJustAfterRunningO
   EXPECT_TRUE(game->Shown("FinalStats"));
 }
 
+TEST_F(ConnectPairsScene, TheQuestKeyComesOnceAtTheKeyScore) {
+  StartPlaying();
+  PlayerDataManager::Instance->ChangeQuestMinigame(Manager().currentMinigameData.id);
+  ASSERT_EQ(Manager().currentMinigameData.keyScore, 15);
+  while (Manager().currentScore < 15) {
+    EXPECT_EQ(PlayerDataManager::Instance->currentQuestData().currentKeysCount, 0);
+    SolveBoard();
+    game->Wait(0.3);
+  }
+  EXPECT_EQ(PlayerDataManager::Instance->currentQuestData().currentKeysCount, 1);
+  EXPECT_EQ(PlayerDataManager::Instance->currentQuestData().currentMinigameId, -1);
+  SolveBoard();
+  EXPECT_EQ(PlayerDataManager::Instance->currentQuestData().currentKeysCount, 1);
+}
+
 TEST_F(ConnectPairsScene, EveryEffectObeysTheSoundSwitch) {
   StartPlaying();
   engine::AudioSource& fx = *game->Find("DrawLinesGameManager")->Get<engine::AudioSource>();
