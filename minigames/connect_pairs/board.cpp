@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/log.h"
+
 namespace MiniGames_DrawLines {
 
 void GridCell::DefineAdjacents(int row, int column, Movements movements, int rows, int columns) {
@@ -13,8 +15,7 @@ void GridCell::DefineAdjacents(int row, int column, Movements movements, int row
                                          {row + 1, column - 1}});
   else if (movements != Movements::FOUR_MOVEMENTS)
     return;
-  for (auto [r, c] : candidates)
-    if (r >= 0 && c >= 0 && r < rows && c < columns) adjacents.push_back(r * columns + c);
+  for (auto [r, c] : candidates) AddAdjacent(static_cast<float>(r), static_cast<float>(c), rows, columns);
 }
 
 bool GridCell::OneOfAdjacents(int cell) const {
@@ -27,6 +28,11 @@ void GridCell::Reset() {
   coverShown = false;
 }
 
+void GridCell::AddAdjacent(float row, float column, int rows, int columns) {
+  const int r = static_cast<int>(row), c = static_cast<int>(column);
+  if (r >= 0 && c >= 0 && r < rows && c < columns) adjacents.push_back(r * columns + c);
+}
+
 bool Board::Build(const Level& level, int rows, int columns, Movements movements) {
   gridCells.clear();
   gridLines.clear();
@@ -37,17 +43,32 @@ bool Board::Build(const Level& level, int rows, int columns, Movements movements
   numberOfColumns = columns;
   currentLevel = level;
   const int cells = rows * columns;
-  if (rows <= 0 || columns <= 0 || level.elementsPairs.empty()) return false;
+  if (rows <= 0 || columns <= 0) return false;
+  if (level.elementsPairs.empty()) {
+    engine::Log::Info("level is undefined");
+    return false;
+  }
   for (const ElementsPair& pair : level.elementsPairs)
     for (int end : {pair.firstElement.index, pair.secondElement.index})
       if (end < 0 || end >= cells) return false;
-  gridCells.resize(static_cast<std::size_t>(cells));
+  BuildTheGrid(movements);
+  SettingUpPairs();
+  return true;
+}
+
+void Board::BuildTheGrid(Movements movements) {
+  const int rows = numberOfRows, columns = numberOfColumns;
+  gridCells.assign(static_cast<std::size_t>(rows * columns), GridCell{});
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < columns; ++j) {
       GridCell& cell = gridCells[static_cast<std::size_t>(i * columns + j)];
       cell.index = i * columns + j;
       cell.DefineAdjacents(i, j, movements, rows, columns);
     }
+}
+
+void Board::SettingUpPairs() {
+  const Level& level = currentLevel;
   for (int k = 0; k < static_cast<int>(level.elementsPairs.size()); ++k) {
     const ElementsPair& pair = level.elementsPairs[static_cast<std::size_t>(k)];
     const int a = pair.firstElement.index, b = pair.secondElement.index;
@@ -63,15 +84,17 @@ bool Board::Build(const Level& level, int rows, int columns, Movements movements
     line.secondGridCell = b;
     gridLines.push_back(line);
   }
-  return true;
 }
 
-void Board::Press(int c) {
+void Board::GridCellClickBegan(int c) {
   if (!Exists() || c < 0 || c >= static_cast<int>(gridCells.size()) || clickMoving) return;
   GridCell& cell = gridCells[static_cast<std::size_t>(c)];
   previousGridCell = c;
   if (!cell.currentlyUsed) {
-    if (cell.isEmpty) return;  // a free cell that no pair owns
+    if (cell.isEmpty) {  // a free cell that no pair owns
+      engine::Log::Info("Current grid cell of index {} is Ignored [Reason : Empty,Not Currently Used]", c);
+      return;
+    }
     clickMoving = true;
     currentLine = -1;
     OnNewGridCell(c, c, false);
@@ -86,9 +109,11 @@ void Board::Press(int c) {
   EndDrag();
 }
 
-void Board::Drag(int c) {
-  if (!clickMoving || !Exists() || currentLine < 0 || previousGridCell < 0) return;
-  if (c < 0 || c >= static_cast<int>(gridCells.size())) return;
+void Board::GridCellClickMoved(int c) {
+  if (!clickMoving || !Exists()) return;
+  if (currentLine < 0) return engine::Log::Info("Current Line is undefined");
+  if (previousGridCell < 0) return engine::Log::Info("Previous GridCell is undefined");
+  if (c < 0 || c >= static_cast<int>(gridCells.size())) return engine::Log::Info("Current GridCell is undefined");
   GridCell& previous = gridCells[static_cast<std::size_t>(previousGridCell)];
   if (c == previousGridCell || !previous.OneOfAdjacents(c)) return;
   GridCell& current = gridCells[static_cast<std::size_t>(c)];
@@ -104,7 +129,10 @@ void Board::Drag(int c) {
     // Into another path: that path is erased whole, and the drag goes on into the freed cell.
     ClearPath(current.gridLineIndex);
   }
-  if (!current.isEmpty && c != previous.tragetIndex) return;  // another pair's end
+  if (!current.isEmpty && c != previous.tragetIndex) {  // another pair's end
+    engine::Log::Info("Current grid cell of index {} is Ignored [Reason : Not the wanted Traget]", c);
+    return;
+  }
   OnNewGridCell(c, previousGridCell, true);
   if (c == previous.tragetIndex) {
     OnCompletePath(currentLine);
@@ -142,6 +170,10 @@ void Board::OnCompletePath(int l) {
   for (int c : line.path) gridCells[static_cast<std::size_t>(c)].coverShown = true;
   if (events.joined) events.joined(l);
   EndDrag();
+  CheckLevelComplete();
+}
+
+void Board::CheckLevelComplete() {
   if (IsSolved() && events.solved) events.solved();
 }
 

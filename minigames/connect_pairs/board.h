@@ -21,6 +21,8 @@ struct GridCell {
   std::vector<int> adjacents;
 
   void DefineAdjacents(int row, int column, Movements movements, int rows, int columns);
+  // Adds the cell at (row, column) when it lies on the grid.
+  void AddAdjacent(float row, float column, int rows, int columns);
   bool OneOfAdjacents(int cell) const;
   void Reset();
 };
@@ -60,9 +62,9 @@ class Board {
   bool Exists() const { return !gridLines.empty() && !gridCells.empty(); }
 
   // A press on a cell: a free end starts its path, a joined path is erased.
-  void Press(int cell);
+  void GridCellClickBegan(int cell);
   // The pointer is over `cell` while a drag is drawing.
-  void Drag(int cell);
+  void GridCellClickMoved(int cell);
   // The drag ends: a path that does not join its pair is erased.
   void Release();
   // Erases every joined path and the move count.
@@ -74,10 +76,14 @@ class Board {
 
   int GetInCompletedLinesCount() const;
   bool IsSolved() const;
+  // Tells `events.solved` when the board is solved.
+  void CheckLevelComplete();
   // The first pair, in pair order, that is not joined; -1 when all are.
   int FirstUnjoined() const;
 
  private:
+  void BuildTheGrid(Movements movements);
+  void SettingUpPairs();
   void OnNewGridCell(int current, int previous, bool increaseMovements);
   void OnCompletePath(int line);
   void ClearPath(int line);

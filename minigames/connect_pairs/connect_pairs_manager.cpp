@@ -176,57 +176,99 @@ void DrawLinesGameManager::CreateNewLevel() {
     engine::Log::Warning("Make sure you have selected a level, and there are no empty references in GameManager component");
   if (view) view->Build(board);
   Texts();
-  LevelTexts();
+  if (currentLevelData) SetCurrentLevelBestScoreText(currentLevelData->bestScore);
+  SetLevelStars();
   Hold(NotStarted, false);
   SetUpNewSuggestedLine();
 }
 
-void DrawLinesGameManager::Texts() {
+void DrawLinesGameManager::SetMovementsText() {
   if (movementsText) movementsText->SetText(std::to_string(board.movements));
+}
+
+void DrawLinesGameManager::SetFlowsText() {
   if (flowsText && board.Exists())
     flowsText->SetText(std::to_string(board.GetInCompletedLinesCount()) + "/" + std::to_string(board.gridLines.size()));
+}
+
+void DrawLinesGameManager::Texts() {
+  SetMovementsText();
+  SetFlowsText();
   if (timeText) timeText->SetText(std::to_string(tajmer.ShownSeconds()));
   if (timeBar) timeBar->fillAmount = tajmer.BarFraction();
 }
 
-void DrawLinesGameManager::LevelTexts() {
+void DrawLinesGameManager::SetCurrentLevelBestScoreText(float bestScore) {
+  if (levelBestScoreText)
+    levelBestScoreText->SetText(std::isinf(bestScore) ? "-" : std::to_string(static_cast<long long>(bestScore)));
+}
+
+void DrawLinesGameManager::SetLevelStars() {
   if (gameLevelText && TableLevel::selectedLevel)
     gameLevelText->SetText("Level " + std::to_string(TableLevel::selectedLevel->ID));
-  if (levelBestScoreText && currentLevelData)
-    levelBestScoreText->SetText(std::isinf(currentLevelData->bestScore)
-                                    ? "-"
-                                    : std::to_string(static_cast<long long>(currentLevelData->bestScore)));
   const int stars = TableLevel::selectedLevel ? static_cast<int>(TableLevel::selectedLevel->starsNumber) : 0;
   for (int i = 0; i < 3; ++i)
     if (levelStars[static_cast<std::size_t>(i)])
       levelStars[static_cast<std::size_t>(i)]->SetSprite(i < stars ? "ui/icon_star" : "ui/icon_star_small");
 }
 
-void DrawLinesGameManager::Update() {
-  const bool running = IsRunning();
+void DrawLinesGameManager::Update() { GameLoop(); }
+
+void DrawLinesGameManager::GameLoop() {
+  isRunning = IsRunning();
   // Input going off ends a drag as a release does, so no half-drawn path is left behind.
-  if (!running && board.clickMoving) Release();
-  if (running && board.clickMoving) {
-    if (!engine::Input::PointerHeld()) {
+  if (!isRunning && board.clickMoving) Release();
+  if (isRunning && board.clickMoving) {
+    if (!engine::Input::PointerHeld())
       Release();
-    } else if (view) {
-      const int cell = view->CellAt(engine::Input::PointerPosition());
-      const int before = board.movements;
-      const std::size_t joinedBefore = static_cast<std::size_t>(board.GetInCompletedLinesCount());
-      if (cell >= 0) board.Drag(cell);
-      if (board.movements != before || joinedBefore != static_cast<std::size_t>(board.GetInCompletedLinesCount())) {
-        CancelInvoke("Suggest");
-        if (view) view->Suggest(-1);
-        view->Refresh(board);
-        Texts();
-      }
-      if (board.clickMoving) view->ShowDragging(true, engine::Input::PointerPosition(), board.currentLine);
-    }
+    else
+      RayCast(engine::Input::PointerPosition(), ClickType::Moved);
   }
   if (selectLevelManualy && selectLevelManualy->tajmer && selectLevelManualy->tajmer->ActiveInHierarchy()) {
-    if (tajmer.Tick(engine::Time::Delta(), running)) GameOver();
+    if (tajmer.Tick(engine::Time::Delta(), isRunning)) GameOver();
   }
   Texts();
+}
+
+void DrawLinesGameManager::RayCast(engine::Vec2 screen, ClickType type) {
+  if (!view) return;
+  const int cell = view->CellAt(screen);
+  DisableCursorTarget();
+  if (cell < 0) return;
+  if (type == ClickType::Began) {
+    PointerDown(screen);
+    return;
+  }
+  if (type != ClickType::Moved) return;
+  const int before = board.movements, joinedBefore = board.GetInCompletedLinesCount();
+  board.GridCellClickMoved(cell);
+  if (board.movements != before || joinedBefore != board.GetInCompletedLinesCount()) {
+    DisableSuggestedLine();
+    CancelInvoke("Suggest");
+    view->Refresh(board);
+    Texts();
+  }
+  if (board.clickMoving) view->ShowDragging(true, screen, board.currentLine);
+}
+
+void DrawLinesGameManager::DisableCursorTarget() {
+  if (view && view->cursorTarget) view->cursorTarget->Object().SetActive(false);
+}
+
+void DrawLinesGameManager::NextLevel() {
+  if (!TableLevel::selectedLevel) return;
+  const int id = TableLevel::selectedLevel->ID;
+  if (id > 0 && id < static_cast<int>(LevelsTable::levels.size())) CreateNewLevel();
+}
+
+void DrawLinesGameManager::PreviousLevel() {
+  const int id = TableLevel::selectedLevel ? TableLevel::selectedLevel->ID : 0;
+  if (id > 1 && id <= static_cast<int>(LevelsTable::levels.size())) {
+    TableLevel::selectedLevel = &LevelsTable::levels[static_cast<std::size_t>(id - 2)];
+    CreateNewLevel();
+  } else {
+    sounds.Play(levelLockedSFX);
+  }
 }
 
 void DrawLinesGameManager::PointerDown(engine::Vec2 screen) {
@@ -234,7 +276,7 @@ void DrawLinesGameManager::PointerDown(engine::Vec2 screen) {
   const int cell = view->CellAt(screen);
   if (cell < 0) return;
   const int joined = board.GetInCompletedLinesCount();
-  board.Press(cell);
+  board.GridCellClickBegan(cell);
   if (board.clickMoving) {
     view->ShowDragging(true, screen, board.currentLine);
     sounds.Play(waterBubbleSFX);
@@ -265,8 +307,18 @@ void DrawLinesGameManager::SetUpNewSuggestedLine() {
   if (!enableSuggestedLine) return;
   CancelInvoke("Suggest");
   Invoke("Suggest", 2, [this] {
-    if (view) view->Suggest(board.FirstUnjoined());
+    DisableSuggestedLine();
+    suggestedLine = board.FirstUnjoined();
+    EnableSuggestedLine();
   });
+}
+
+void DrawLinesGameManager::EnableSuggestedLine() {
+  if (view && suggestedLine >= 0) view->Suggest(suggestedLine);
+}
+
+void DrawLinesGameManager::DisableSuggestedLine() {
+  if (view) view->Suggest(-1);
 }
 
 void DrawLinesGameManager::OnJoined() {
@@ -289,7 +341,13 @@ void DrawLinesGameManager::GameOver() {
   sounds.Play(loseClip);
   Hold(RanOut, true);
   currentLevel = SelectLevelManualy::partijaPoRedu;
+  Run(EndGameDelay());
+}
+
+engine::Sequence DrawLinesGameManager::EndGameDelay() {
+  // Experience and the best score at once; the host's game over once the exit popup is closed.
   Lose(endGameDelay);
+  co_return;
 }
 
 void DrawLinesGameManager::RefreshGrid() {
@@ -321,8 +379,12 @@ void DrawLinesGameManager::ResetHelpCount(const std::string& text) {
   ShowHints();
 }
 
-void DrawLinesGameManager::ShowHints() {
+void DrawLinesGameManager::SetHelpCountText() {
   if (helpCountText) helpCountText->SetText(std::to_string(helpCount));
+}
+
+void DrawLinesGameManager::ShowHints() {
+  SetHelpCountText();
   Show(coutner, helpCount > 0);
   Show(video, false);
   Show(helpButton, helpCount > 0 && Network::reachable);
@@ -341,10 +403,34 @@ void DrawLinesGameManager::Help() {
   Texts();
 }
 
+// ------------------------------------------------------------------ run display and template timer
+
+void HudKontrola::Start() {
+  if (hudKontrola && hudKontrola.Get() != this) {
+    Object().Destroy();
+    return;
+  }
+  hudKontrola = *this;
+  PodesiPoene();
+  PodesiNovcice();
+}
+
+void HudKontrola::PodesiPoene() {
+  if (poeni) poeni->SetText(std::to_string(SelectLevelManualy::brojOsvojenihPoena));
+}
+
+void HudKontrola::PodesiNovcice() {
+  if (novcici) novcici->SetText(std::to_string(SelectLevelManualy::brojOsvojenihNovcica));
+}
+
+void Timer::Start() {
+  if (!uiText) uiText = Object().Get<engine::ui::Text>();
+}
+
 // ------------------------------------------------------------------ input
 
 void BoardInput::OnPointerDown(const engine::PointerEvent& e) {
-  if (manager) manager->PointerDown(e.position);
+  if (manager) manager->RayCast(e.position, DrawLinesGameManager::ClickType::Began);
 }
 
 void BoardInput::OnPointerUp(const engine::PointerEvent&) {

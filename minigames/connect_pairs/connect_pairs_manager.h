@@ -92,8 +92,10 @@ class DrawLinesGameManager : public HostedGame {
   engine::Handle<engine::AudioSource> musicAudioSource;
   std::vector<engine::AudioClipPtr> backMusics;
 
-  // Input and the countdown run only then.
+  enum class ClickType { Began = 0, Moved = 1, Ended = 2, None = 3 };
+  // Input and the countdown run only then: a board exists and nothing holds play.
   bool IsRunning() const { return board.Exists() && CanPlay(); }
+  bool isRunning = false;  // IsRunning() as of this frame
 
   void StartGameDrawLines();
   void CreateNewLevel();
@@ -105,6 +107,25 @@ class DrawLinesGameManager : public HostedGame {
   int GetHelpCount() const { return helpCount; }
   void PointerDown(engine::Vec2 screen);
   void PointerUp();
+  // Each frame: ends a drag when input goes off, follows the pointer while drawing, runs the clock.
+  void GameLoop();
+  void RayCast(engine::Vec2 screen, ClickType type);
+  // Another board of the same mission; the previous one is refused with a sound below entry 2.
+  void NextLevel();
+  void PreviousLevel();
+  void SetMovementsText();
+  void SetFlowsText();
+  void SetHelpCountText();
+  void SetLevelStars();
+  void SetCurrentLevelBestScoreText(float bestScore);
+  void DisableCursorTarget();
+  void SetUpNewSuggestedLine();
+  void EnableSuggestedLine();
+  void DisableSuggestedLine();
+  int suggestedLine = -1;
+  void EndGame() {}  // the final statistics need nothing of this game
+  void Resume() { Hold(Solved, false); }
+  void StopTimer() {}  // the template timer counts nothing
 
   void Awake() override;
   void Start() override;
@@ -117,15 +138,38 @@ class DrawLinesGameManager : public HostedGame {
 
  private:
   void Texts();
-  void LevelTexts();
   void ShowHints();
   void OnJoined();
   void OnSolved();
   void GameOver();
   void Release();
   void PlayMusic();
-  void SetUpNewSuggestedLine();
+  engine::Sequence EndGameDelay();
   engine::Sequence RemovePause(float seconds, int reason);
+};
+
+// A run display of points and coins. The scene has none: the host shows the run.
+class HudKontrola : public engine::Behaviour {
+ public:
+  static inline engine::Handle<HudKontrola> hudKontrola;
+  engine::Handle<engine::ui::Text> novcici, poeni;
+  void Start() override;
+  void PodesiPoene();
+  void PodesiNovcice();
+};
+
+// The template timer: it shows and counts nothing.
+class Timer : public engine::Behaviour {
+ public:
+  engine::Handle<engine::ui::Text> uiText;
+  float timeInSeconds = 0;
+  bool isRunning = false;
+  bool isPaused = false;
+  void Start() override;
+  void StartTimer() {}
+  void StopTimer() {}
+  void PauseTimer() {}
+  void ResumeTimer() { isPaused = false; }
 };
 
 // Takes the touches on the grid for the manager.

@@ -569,7 +569,7 @@ std::optional<std::vector<MissionData>> Load(const std::filesystem::path& path, 
     engine::Log::Info("{} is not exists", path.string());
     return std::nullopt;
   }
-  engine::Log::Info("Loading Data from {} File {}", kind, path.string());
+  engine::Log::Info("{}{}", kind, path.string());
   const std::optional<std::string> bytes = engine::Files::Read(path);
   std::string why = "cannot be read";
   std::optional<std::vector<MissionData>> data;
@@ -588,7 +588,7 @@ bool Save(const std::vector<MissionData>* data, const std::filesystem::path& pat
     engine::Log::Info("Data is Null");
     return false;
   }
-  engine::Log::Info("Saving Data to {} File {}", kind, path.string());
+  engine::Log::Info("{}{}", kind, path.string());
   const std::string failure = engine::Files::WriteAtomic(path, form(*data));
   if (!failure.empty()) engine::Log::Warning("Exception : {}", failure);
   return failure.empty();
@@ -597,19 +597,19 @@ bool Save(const std::vector<MissionData>* data, const std::filesystem::path& pat
 }  // namespace
 
 std::optional<std::vector<MissionData>> LoadDataFromBinaryFile(const std::filesystem::path& path) {
-  return Load(path, "Binary", FromBinary);
+  return Load(path, "Loading Data from Binary File ", FromBinary);
 }
 
 std::optional<std::vector<MissionData>> LoadDataFromXMLFile(const std::filesystem::path& path) {
-  return Load(path, "XML", FromXml);
+  return Load(path, "Loading Data from XML File ", FromXml);
 }
 
 bool SaveDataToBinaryFile(const std::vector<MissionData>* data, const std::filesystem::path& path) {
-  return Save(data, path, "Binary", ToBinary, "Null or Empty file path");
+  return Save(data, path, "Saving Data to Binary File ", ToBinary, "Null or Empty file path");
 }
 
 bool SaveDataToXMLFile(const std::vector<MissionData>* data, const std::filesystem::path& path) {
-  return Save(data, path, "XML", ToXml, "Null or Empty path");
+  return Save(data, path, "Saving Data to XML File ", ToXml, "Null or Empty path");
 }
 
 std::string GetCurrentPlatformFileFolder() { return GetOthersFileFolder(); }

@@ -36,8 +36,8 @@ Board MakeBoard(const Level& level, int rows, int columns, Counts& counts, Movem
 }
 
 void Draw(Board& board, const std::vector<int>& route) {
-  board.Press(route.front());
-  for (std::size_t i = 1; i < route.size(); ++i) board.Drag(route[i]);
+  board.GridCellClickBegan(route.front());
+  for (std::size_t i = 1; i < route.size(); ++i) board.GridCellClickMoved(route[i]);
   board.Release();
 }
 
@@ -61,9 +61,9 @@ TEST(Board, DrawsJoinsAndSolvesFromEitherEnd) {
 TEST(Board, PressesThatStartNothing) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
-  board.Press(5);  // a free cell of no pair
+  board.GridCellClickBegan(5);  // a free cell of no pair
   EXPECT_FALSE(board.clickMoving);
-  board.Press(0);
+  board.GridCellClickBegan(0);
   EXPECT_TRUE(board.clickMoving);
   EXPECT_EQ(board.gridLines[0].path, (std::vector<int>{0}));
 }
@@ -82,24 +82,24 @@ TEST(Board, ReleaseShortOfTheEndErasesThePath) {
 TEST(Board, DraggingBackCutsThePathAndCountsAMove) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
-  board.Press(4);
-  board.Drag(5);
-  board.Drag(6);
-  board.Drag(5);
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(5);
+  board.GridCellClickMoved(6);
+  board.GridCellClickMoved(5);
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4, 5}));
   EXPECT_FALSE(board.gridCells[6].currentlyUsed);
   EXPECT_EQ(board.movements, 3);
-  board.Drag(4);  // back onto its own end
+  board.GridCellClickMoved(4);  // back onto its own end
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4}));
 }
 
 TEST(Board, MovesThatAreRefused) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
-  board.Press(4);
-  board.Drag(6);  // not a neighbour
-  board.Drag(9);  // a diagonal under four movements
-  board.Drag(8);  // another pair's end
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(6);  // not a neighbour
+  board.GridCellClickMoved(9);  // a diagonal under four movements
+  board.GridCellClickMoved(8);  // another pair's end
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4}));
   EXPECT_EQ(board.movements, 0);
 }
@@ -107,8 +107,8 @@ TEST(Board, MovesThatAreRefused) {
 TEST(Board, EightMovementsTakeTheDiagonal) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts, Movements::EIGHT_MOVEMENTS);
-  board.Press(4);
-  board.Drag(9);
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(9);
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4, 9}));
 }
 
@@ -116,9 +116,9 @@ TEST(Board, DraggingIntoAnotherPathErasesItWhole) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
   Draw(board, {0, 1, 2, 3});
-  board.Press(4);
-  board.Drag(5);
-  board.Drag(1);  // into the joined path of pair 0
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(5);
+  board.GridCellClickMoved(1);  // into the joined path of pair 0
   EXPECT_FALSE(board.gridLines[0].completedLine);
   EXPECT_TRUE(board.gridLines[0].path.empty());
   EXPECT_FALSE(board.gridCells[2].coverShown);
@@ -126,8 +126,8 @@ TEST(Board, DraggingIntoAnotherPathErasesItWhole) {
   // Its refused end is erased too: pair 0's end is a wrong target for pair 1.
   board.Release();
   Draw(board, {0, 1, 2, 3});
-  board.Press(4);
-  board.Drag(0);
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(0);
   EXPECT_TRUE(board.gridLines[0].path.empty());
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4}));
 }
@@ -136,7 +136,7 @@ TEST(Board, APressOnAJoinedPathOnlyErasesItAndRejoiningScoresAgain) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
   Draw(board, {0, 1, 2, 3});
-  board.Press(2);
+  board.GridCellClickBegan(2);
   EXPECT_FALSE(board.clickMoving);
   EXPECT_TRUE(board.gridLines[0].path.empty());
   EXPECT_EQ(board.GetInCompletedLinesCount(), 0);
@@ -172,13 +172,13 @@ TEST(Board, RefreshErasesEveryJoinedPath) {
 TEST(Board, HintsTakeOnlyUntouchedRoutes) {
   Counts counts;
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
-  board.Press(4);
-  board.Drag(5);
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(5);
   board.Release();
   Draw(board, {8, 9, 10});
   EXPECT_EQ(board.HintCandidates(), (std::vector<int>{0, 1}));
-  board.Press(0);
-  board.Drag(1);  // a drag in progress, then the hint gives way to it
+  board.GridCellClickBegan(0);
+  board.GridCellClickMoved(1);  // a drag in progress, then the hint gives way to it
   board.DrawHint(1);
   EXPECT_TRUE(board.gridLines[1].completedLine);
   EXPECT_EQ(board.gridLines[1].path, (std::vector<int>{4, 5, 6, 7, 11}));
@@ -221,13 +221,13 @@ TEST(Board, RandomDragsKeepTheBoardSound) {
       Counts counts;
       Board board = MakeBoard(level, 5, 5, counts, m);
       for (int drag = 0; drag < 40; ++drag) {
-        board.Press(static_cast<int>(rng() % 25));
+        board.GridCellClickBegan(static_cast<int>(rng() % 25));
         int at = board.previousGridCell;
         for (int step = 0; step < 12 && at >= 0; ++step) {
           const int r = at / 5 + static_cast<int>(rng() % 3) - 1, c = at % 5 + static_cast<int>(rng() % 3) - 1;
           if (r < 0 || c < 0 || r >= 5 || c >= 5) continue;
           at = r * 5 + c;
-          board.Drag(at);
+          board.GridCellClickMoved(at);
           ExpectSound(board, m);
           if (!board.clickMoving) break;
         }
