@@ -66,7 +66,7 @@ class SelectLevelManualy : public engine::Behaviour {
 class DrawLinesGameManager : public HostedGame {
  public:
   // The game's own reasons to hold play, beside the host's.
-  enum Reason { Starting = 0, Solved = 1, RanOut = 2, NotStarted = 3 };
+  enum Reason { Starting = 0, Solved = 1, RanOut = 2, NotStarted = 3, Reward = 4 };
   static inline int helpCount = 3;  // hints left, kept in the preference "HelpCount"
   static inline NoviTajmer tajmer;  // the countdown, process-wide
 
@@ -124,7 +124,7 @@ class DrawLinesGameManager : public HostedGame {
   void DisableSuggestedLine();
   int suggestedLine = -1;
   void EndGame() {}  // the final statistics need nothing of this game
-  void Resume() { Hold(Solved, false); }
+  void Resume() { Hold(Reward, false); }  // a closed reward or connection dialog
   void StopTimer() {}  // the template timer counts nothing
 
   void Awake() override;

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "minigames/connect_pairs/connect_pairs_manager.h"
+#include "minigames/connect_pairs/screens.h"
 
 namespace MiniGames_DrawLines {
 namespace {
@@ -319,6 +320,60 @@ void MakeLevelScreens(GameObject& canvas, DrawLinesGameManager& manager) {
   }
 }
 
+// The dialogs of the level screens, built hidden: the timed run opens none of them.
+void MakeDialogs(GameObject& canvas, DrawLinesGameManager& manager) {
+  GameObject& dim = canvas.AddChild("BlackArea");
+  ui::RectOf(dim).Stretch(0);
+  ui::Image& shade = dim.Add<ui::Image>();
+  shade.SetSprite("ui/dim");
+  shade.raycastTarget = false;
+  dim.Add<BlackArea>();
+  auto& events = canvas.AddChild("UIEvents").Add<UIEvents>();
+  events.manager = manager;
+  if (GameObject* sounds = canvas.Find("Zvuci")) events.zvuci = sounds->Get<Zvuci>();
+  auto dialog = [&](const char* name, const char* title, bool twoButtons, std::function<void()> ok = {}) -> GameObject& {
+    kit::Popup& popup = kit::MakePopup(canvas, name, title, {860, 620});
+    popup.Object().Add<Dialog>();
+    if (twoButtons) {
+      ui::Button& yes = kit::Button(popup.Content(), "Да", kit::Tone::Mint, [] {}, {320, 150});
+      yes.Object().SetName("YesButton");
+      ui::RectOf(yes.Object()).anchoredPosition = {-180, -150};
+      ui::Button& no = kit::Button(popup.Content(), "Нет", kit::Tone::Violet, [] {}, {320, 150});
+      no.Object().SetName("NoButton");
+      ui::RectOf(no.Object()).anchoredPosition = {180, -150};
+      GameObject* yesObject = &yes.Object();
+      GameObject* noObject = &no.Object();
+      if (std::string(name) == "ResetGameConfirmDialog") {
+        yes.onClick.Connect(&events, [&events, yesObject] { events.ResetGameConfirmDialogEvent(yesObject); });
+        no.onClick.Connect(&events, [&events, noObject] { events.ResetGameConfirmDialogEvent(noObject); });
+      }
+    } else {
+      ui::Button& button = kit::Button(popup.Content(), "Дальше", kit::Tone::Mint, std::move(ok), {360, 150});
+      button.Object().SetName("OkButton");
+      ui::RectOf(button.Object()).anchoredPosition = {0, -150};
+    }
+    return popup.Object();
+  };
+  dialog("ResetGameConfirmDialog", "Сбросить прогресс?", true);
+  dialog("ExitConfirmDialog", "Выйти?", true);
+  dialog("NeedHelpDialog", "Нужна подсказка?", true);
+  dialog("NoConnectionDialog", "Нет сети", false, [&events] { events.CloseNoConnectionDialog(); });
+  dialog("LockedDialog", "Закрыто", false, [&events] { events.CloseLockedDialog(); });
+  dialog("RewardReceived", "Награда!", false, [&events] { events.OkRewardsDialog(); });
+  kit::Popup& win = kit::MakePopup(canvas, "WinDialog", "Поле пройдено!", {860, 700});
+  auto& winDialog = win.Object().Add<WinDialog>();
+  winDialog.levelTitle = Value(win.Content(), "Level", {500, 80}, {0, 120});
+  winDialog.levelScore = Value(win.Content(), "Score", {300, 80}, {0, 20});
+  winDialog.levelBestScore = Value(win.Content(), "BestScore", {300, 80}, {0, -80});
+  ui::Button& next = kit::Button(win.Content(), "Дальше", kit::Tone::Mint, [&events] { events.WinDialogNextButtonEvent(); },
+                                 {360, 150});
+  ui::RectOf(next.Object()).anchoredPosition = {0, -200};
+  GameObject& reward = canvas.AddChild("YesButtonReward");
+  auto& overlay = reward.Add<YesButtonReward>();
+  overlay.game = manager;
+  reward.SetActive(false);
+}
+
 void LoadSounds(DrawLinesGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
   using engine::AudioClip;
   manager.sounds.fxAudioSource = fx;
@@ -387,10 +442,21 @@ void BuildScene(engine::Scene&) {
     store.sceneMissions.push_back({mission.ID, static_cast<int>(mission.levelsManagerComponent->levels.size())});
   store.InitGameData();
   Missions().SetUpMissionsFeatures(select.missions);
-  auto& fx = game.Add<engine::AudioSource>(nullptr);
-  auto& music = canvas.Object().Add<engine::AudioSource>(nullptr);
-  music.SetVolume(0.4f);
+  // The game's four sources: music, effects, a second music source and the button sounds.
+  GameObject& audio = canvas.Object().AddChild("AudioSources");
+  auto& sources = audio.Add<AudioSources>();
+  for (auto& source : sources.sources) source = audio.Add<engine::AudioSource>(nullptr);
+  audio.Add<AudioNovi>().holder = sources;
+  engine::AudioSource& music = *sources.sources[0];
+  engine::AudioSource& fx = *sources.sources[1];
   LoadSounds(manager, fx, music);
+  music.SetVolume(music.Volume() * 0.4f);
+  auto& zvuci = canvas.Object().AddChild("Zvuci").Add<Zvuci>();
+  using engine::AudioClip;
+  zvuci.zvuk1 = manager.levelLockedSFX;
+  zvuci.zvuk2 = zvuci.buttonSound = zvuci.switchButtonSound = AudioClip::Load("sounds/click");
+  zvuci.playButtonSound = zvuci.playLevelButtonSound = manager.connectedSFX;
+  zvuci.backButtonSound = zvuci.pauseButtonSound = AudioClip::Load("sounds/connect_page");
 
   MakeCountdown(canvas.Object(), manager, select);
   MakeCounters(game, manager);
@@ -401,6 +467,7 @@ void BuildScene(engine::Scene&) {
   tutorial.pageSound = engine::AudioClip::Load("sounds/connect_page");
   MakeButtons(game, manager, tutorial);
   MakeLevelScreens(canvas.Object(), manager);
+  MakeDialogs(canvas.Object(), manager);
   select.drawLinesGameManager = manager;
   select.tutorijal = tutorial;
   game.SetActive(false);

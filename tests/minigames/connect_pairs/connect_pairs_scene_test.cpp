@@ -153,7 +153,7 @@ TEST_F(ConnectPairsScene, TheQuestKeyComesOnceAtTheKeyScore) {
 
 TEST_F(ConnectPairsScene, EveryEffectObeysTheSoundSwitch) {
   StartPlaying();
-  engine::AudioSource& fx = *game->Find("DrawLinesGameManager")->Get<engine::AudioSource>();
+  engine::AudioSource& fx = *Manager().sounds.fxAudioSource;
   const Level level = Manager().board.currentLevel;
   for (const bool on : {false, true}) {
     SCOPED_TRACE(on ? "sound on" : "sound off");
