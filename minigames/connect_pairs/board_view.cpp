@@ -7,6 +7,7 @@
 #include "core/widgets/kit.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
+#include "minigames/connect_pairs/polygon_image.h"
 
 namespace MiniGames_DrawLines {
 
@@ -86,6 +87,7 @@ void BoardView::Build(const Board& board) {
       ui::Image& marker =
           Piece(*contents, "Pair" + std::to_string(line.index + 1) + (e == 0 ? "-FirstElement" : "-SecondElement"),
                 MarkerSprite(line.index, false), {markerSize, markerSize}, CellCentre(cells[static_cast<std::size_t>(e)]));
+      marker.Object().Add<PolygonImage>();  // the atlas keeps whole rectangles, which it leaves as they are
       ends[static_cast<std::size_t>(e)] = marker;
     }
     markers_.push_back(ends);
