@@ -9,7 +9,9 @@
 #include "core/data/player_data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 #include "minigames/connect_pairs/connect_pairs_manager.h"
+#include "minigames/connect_pairs/screens.h"
 #include "tools/playtest/driver.h"
 
 namespace MiniGames_DrawLines {
@@ -208,6 +210,71 @@ TEST_F(ConnectPairsScene, TheTutorialHoldsTheClockAndReopensOnItsFirstPage) {
   game->Tap("ContinueButton");
   game->Wait(0.6);
   EXPECT_EQ(tutorial.counter, 1);
+}
+
+TEST_F(ConnectPairsScene, TutorialSwipesTapsAndItsHalfSecondLock) {
+  game->Start(kSceneName);
+  game->Wait(1.5);
+  auto& tutorial = *game->Find("TutorialHolder")->Get<TutorialScript>();
+  const engine::Vec2 middle = game->PointOf("TutorialHolder/Panel/Pages");
+  auto swipe = [&](float dx) {
+    engine::PointerEvent down, up;
+    down.position = middle;
+    up.position = middle + engine::Vec2{dx, 0};
+    tutorial.OnPointerDown(down);
+    tutorial.OnPointerUp(up);
+  };
+  swipe(0);  // a tap goes back: nothing before the first page
+  EXPECT_EQ(tutorial.counter, 0);
+  swipe(-300);
+  swipe(-300);  // within half a second: one page
+  EXPECT_EQ(tutorial.counter, 1);
+  game->Wait(0.6);
+  swipe(0);
+  EXPECT_EQ(tutorial.counter, 0);
+  for (int i = 0; i < 3; ++i) {
+    game->Wait(0.6);
+    swipe(-300);
+  }
+  EXPECT_EQ(tutorial.counter, 3);
+  game->Wait(0.6);
+  swipe(-300);  // nothing after the last page
+  EXPECT_EQ(tutorial.counter, 3);
+  EXPECT_TRUE(game->Shown("CloseText"));
+}
+
+TEST_F(ConnectPairsScene, TheHiddenLevelScreensWork) {
+  StartPlaying();
+  EXPECT_EQ(AudioSourceSlider::PercentageText(0.456f), "(45 %)");
+  EXPECT_EQ(AudioSourceSlider::PercentageText(0.5f), "(50 %)");
+  auto& events = *game->Find("UIEvents")->Get<UIEvents>();
+  // The reward overlay holds the run while it is shown.
+  engine::GameObject& overlay = *game->Find("YesButtonReward");
+  overlay.SetActive(true);
+  EXPECT_FALSE(Manager().IsRunning());
+  overlay.SetActive(false);
+  EXPECT_TRUE(Manager().IsRunning());
+  // The reset dialog: no resets nothing, yes resets the store; both close it.
+  events.ShowResetGameConfirmDialog();
+  auto& dialog = *game->Find("ResetGameConfirmDialog")->Get<Dialog>();
+  EXPECT_TRUE(dialog.visible);
+  game->Wait(0.5);
+  engine::Preferences::SetInt("HelpCount", 1);
+  game->Tap("ResetGameConfirmDialog/Panel/Content/NoButton");
+  EXPECT_FALSE(dialog.visible);
+  events.ShowResetGameConfirmDialog();
+  game->Wait(0.5);
+  game->Tap("ResetGameConfirmDialog/Panel/Content/YesButton");
+  EXPECT_FALSE(dialog.visible);
+  EXPECT_FALSE(game->Shown("ResetGameConfirmDialog"));
+  // Other boards of the mission: the table's first entry has no previous one.
+  events.GameBackButtonEvent();
+  EXPECT_EQ(TableLevel::selectedLevel, &LevelsTable::levels.front());
+  events.GameNextButtonEvent();
+  EXPECT_EQ(Manager().board.GetInCompletedLinesCount(), 0);
+  // On a group at alpha 0, so read from the texts themselves.
+  EXPECT_EQ(Manager().gameLevelText->GetText(), "Level 1");
+  EXPECT_EQ(Manager().levelBestScoreText->GetText(), "-");
 }
 
 }  // namespace
