@@ -8,11 +8,11 @@ namespace MiniGames_DrawLines {
 
 void GridCell::DefineAdjacents(int row, int column, Movements movements, int rows, int columns) {
   adjacents.clear();
-  std::vector<std::pair<int, int>> candidates = {{row, column + 1}, {row, column - 1}, {row - 1, column},
-                                                 {row + 1, column}};
+  std::vector<std::pair<int, int>> candidates = {
+      {row, column + 1}, {row, column - 1}, {row - 1, column}, {row + 1, column}};
   if (movements == Movements::EIGHT_MOVEMENTS)
-    candidates.insert(candidates.end(), {{row - 1, column + 1}, {row - 1, column - 1}, {row + 1, column + 1},
-                                         {row + 1, column - 1}});
+    candidates.insert(candidates.end(),
+                      {{row - 1, column + 1}, {row - 1, column - 1}, {row + 1, column + 1}, {row + 1, column - 1}});
   else if (movements != Movements::FOUR_MOVEMENTS)
     return;
   for (auto [r, c] : candidates) AddAdjacent(static_cast<float>(r), static_cast<float>(c), rows, columns);
@@ -227,7 +227,8 @@ void Board::DrawHint(int pair) {
 }
 
 int Board::GetInCompletedLinesCount() const {
-  return static_cast<int>(std::count_if(gridLines.begin(), gridLines.end(), [](const Line& l) { return l.completedLine; }));
+  return static_cast<int>(
+      std::count_if(gridLines.begin(), gridLines.end(), [](const Line& l) { return l.completedLine; }));
 }
 
 bool Board::IsSolved() const {

@@ -15,8 +15,8 @@ struct GridCell {
   bool isEmpty = true;         // false for the two end cells of every pair
   bool coverShown = false;     // tinted: the cell lies on a joined path
   int index = 0;
-  int tragetIndex = -1;     // an end: its partner; a path cell: the end its path heads for
-  int gridLineIndex = -1;   // the path (= pair) the cell belongs to
+  int tragetIndex = -1;    // an end: its partner; a path cell: the end its path heads for
+  int gridLineIndex = -1;  // the path (= pair) the cell belongs to
   int elementPairIndex = -1;
   std::vector<int> adjacents;
 
@@ -39,9 +39,9 @@ struct Line {
 
 // What the board tells its scene: the sounds and the run's rewards follow these.
 struct BoardEvents {
-  std::function<void()> step;              // a drawn path went one cell on
-  std::function<void(int pair)> joined;    // a pair was joined (drawn or hinted)
-  std::function<void()> solved;            // every pair joined and every cell used
+  std::function<void()> step;            // a drawn path went one cell on
+  std::function<void(int pair)> joined;  // a pair was joined (drawn or hinted)
+  std::function<void()> solved;          // every pair joined and every cell used
 };
 
 class Board {

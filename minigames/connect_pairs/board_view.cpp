@@ -20,7 +20,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr std::array<const char*, kPairLooks> kColors = {"#F7609F", "#FFB93C", "#9263E8", "#4FB9F0",
-                                                          "#3FC583", "#FF7A3D", "#F04F62"};
+                                                         "#3FC583", "#FF7A3D", "#F04F62"};
 constexpr std::array<const char*, kPairLooks> kShapes = {"heart", "star", "flower", "drop", "leaf", "moon", "gem"};
 
 void Clear(const Handle<GameObject>& parent) {
@@ -59,7 +59,8 @@ void BoardView::Build(const Board& board) {
   rows_ = board.numberOfRows;
   columns_ = board.numberOfColumns;
   if (!board.Exists() || !gridCells) return;
-  cell_ = std::floor(std::min({maxCellSize, area.x / static_cast<float>(columns_), area.y / static_cast<float>(rows_)}));
+  cell_ =
+      std::floor(std::min({maxCellSize, area.x / static_cast<float>(columns_), area.y / static_cast<float>(rows_)}));
   const Vec2 size{cell_ * static_cast<float>(columns_), cell_ * static_cast<float>(rows_)};
   ui::RectOf(Object()).sizeDelta = size;
   for (const auto& parent : {gridCells, covers, lines, contents})
@@ -68,25 +69,25 @@ void BoardView::Build(const Board& board) {
   for (const GridCell& cell : board.gridCells) {
     const int r = cell.index / columns_, c = cell.index % columns_;
     const std::string name = "GridCell-" + std::to_string(cell.index);
-    Piece(*gridCells, name, (r + c) % 2 == 0 ? "connect/cell_light" : "connect/cell_dark", {cell_ * 0.98f, cell_ * 0.98f},
-          CellCentre(cell.index));
-    ui::Image& cover = Piece(*covers, name + " Cover", "connect/cell_cover", {cell_ * 0.98f, cell_ * 0.98f},
-                             CellCentre(cell.index));
+    Piece(*gridCells, name, (r + c) % 2 == 0 ? "connect/cell_light" : "connect/cell_dark",
+          {cell_ * 0.98f, cell_ * 0.98f}, CellCentre(cell.index));
+    ui::Image& cover =
+        Piece(*covers, name + " Cover", "connect/cell_cover", {cell_ * 0.98f, cell_ * 0.98f}, CellCentre(cell.index));
     cover.Object().SetActive(false);
     cellCovers_.push_back(cover);
   }
   const float markerSize = cell_ * 0.86f;
   for (const Line& line : board.gridLines) {
-    GameObject& object = lines->AddChild("Line " + std::to_string(line.secondGridCell) + "-" +
-                                         std::to_string(line.firstGridCell));
+    GameObject& object =
+        lines->AddChild("Line " + std::to_string(line.secondGridCell) + "-" + std::to_string(line.firstGridCell));
     ui::RectOf(object).Stretch(0);
     lineObjects_.push_back(object);
     std::array<Handle<ui::Image>, 2> ends;
     const std::array<int, 2> cells = {line.firstGridCell, line.secondGridCell};
     for (int e = 0; e < 2; ++e) {
-      ui::Image& marker =
-          Piece(*contents, "Pair" + std::to_string(line.index + 1) + (e == 0 ? "-FirstElement" : "-SecondElement"),
-                MarkerSprite(line.index, false), {markerSize, markerSize}, CellCentre(cells[static_cast<std::size_t>(e)]));
+      ui::Image& marker = Piece(
+          *contents, "Pair" + std::to_string(line.index + 1) + (e == 0 ? "-FirstElement" : "-SecondElement"),
+          MarkerSprite(line.index, false), {markerSize, markerSize}, CellCentre(cells[static_cast<std::size_t>(e)]));
       marker.Object().Add<PolygonImage>();  // the atlas keeps whole rectangles, which it leaves as they are
       ends[static_cast<std::size_t>(e)] = marker;
     }

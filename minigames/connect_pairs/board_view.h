@@ -19,10 +19,10 @@ std::string MarkerSprite(int pair, bool joined);
 class BoardView : public engine::Behaviour {
  public:
   float gridCellCoverAlpha = 0.45f;
-  float lineWidthFactor = 0.3f;          // path width, of a cell
+  float lineWidthFactor = 0.3f;  // path width, of a cell
   float draggingElementScaleFactor = 0.8f;
-  float maxCellSize = 200;               // px
-  engine::Vec2 area{900, 1000};          // px the grid may take
+  float maxCellSize = 200;       // px
+  engine::Vec2 area{900, 1000};  // px the grid may take
 
   engine::Handle<engine::GameObject> gridCells, covers, lines, contents;
   engine::Handle<engine::ui::Image> draggingElement, cursorTarget;

@@ -165,7 +165,8 @@ void DrawLinesGameManager::CreateNewLevel() {
   CancelInvoke("Suggest");
   const int kind = std::clamp(SelectLevelManualy::kojaTabla, 0, static_cast<int>(missions.size()) - 1);
   if (missions.empty() || missions[static_cast<std::size_t>(kind)].levels.empty()) {
-    engine::Log::Warning("Make sure you have selected a level, and there are no empty references in GameManager component");
+    engine::Log::Warning(
+        "Make sure you have selected a level, and there are no empty references in GameManager component");
     return;
   }
   const LevelsManager& mission = missions[static_cast<std::size_t>(kind)];
@@ -173,7 +174,8 @@ void DrawLinesGameManager::CreateNewLevel() {
   currentLevelData = currentMissionData ? currentMissionData->FindLevelDataById(r + 1) : nullptr;
   if (!board.Build(mission.levels[static_cast<std::size_t>(r)], mission.numberOfRows, mission.numberOfCols,
                    mission.allowedMovements))
-    engine::Log::Warning("Make sure you have selected a level, and there are no empty references in GameManager component");
+    engine::Log::Warning(
+        "Make sure you have selected a level, and there are no empty references in GameManager component");
   if (view) view->Build(board);
   Texts();
   if (currentLevelData) SetCurrentLevelBestScoreText(currentLevelData->bestScore);
@@ -557,7 +559,8 @@ void TutorialScript::TurnOffHandTut() {
 void TutorialScript::DelayHandTutorial(float delay, int page) {
   TurnOffHandTut();
   Invoke("Hand", delay, [this, page] {
-    if (page >= 0 && page < static_cast<int>(handTutorial.size())) Show(handTutorial[static_cast<std::size_t>(page)], true);
+    if (page >= 0 && page < static_cast<int>(handTutorial.size()))
+      Show(handTutorial[static_cast<std::size_t>(page)], true);
   });
 }
 

@@ -123,9 +123,9 @@ class DrawLinesGameManager : public HostedGame {
   void EnableSuggestedLine();
   void DisableSuggestedLine();
   int suggestedLine = -1;
-  void EndGame() {}  // the final statistics need nothing of this game
+  void EndGame() {}                       // the final statistics need nothing of this game
   void Resume() { Hold(Reward, false); }  // a closed reward or connection dialog
-  void StopTimer() {}  // the template timer counts nothing
+  void StopTimer() {}                     // the template timer counts nothing
 
   void Awake() override;
   void Start() override;

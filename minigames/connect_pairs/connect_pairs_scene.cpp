@@ -106,8 +106,7 @@ void MakeBoard(GameObject& parent, DrawLinesGameManager& manager) {
     engine::Handle<ui::Image> frame;
     engine::Handle<BoardView> view;
     void LateUpdate() override {
-      if (frame && view)
-        frame->Rect().sizeDelta = ui::RectOf(view->Object()).sizeDelta + Vec2(60, 60);
+      if (frame && view) frame->Rect().sizeDelta = ui::RectOf(view->Object()).sizeDelta + Vec2(60, 60);
     }
   };
   auto& fit = grid.Add<FrameFit>();
@@ -116,7 +115,8 @@ void MakeBoard(GameObject& parent, DrawLinesGameManager& manager) {
 }
 
 void MakeButtons(GameObject& parent, DrawLinesGameManager& manager, TutorialScript& tutorial) {
-  ui::Button& help = kit::IconButton(parent, "HelpButton", "connect/icon_hint", kit::Tone::Sun, [&manager] { manager.Help(); });
+  ui::Button& help =
+      kit::IconButton(parent, "HelpButton", "connect/icon_hint", kit::Tone::Sun, [&manager] { manager.Help(); });
   kit::Place(help.Object(), {170, 170}, -400, 1700);
   ui::Image& badge = kit::Picture(help.Object(), "Coutner", "ui/badge", {76, 76});
   badge.Rect().anchoredPosition = {60, 60};
@@ -149,7 +149,8 @@ void MakePet(GameObject& parent) {
 void MiniBoard(GameObject& page, int columns, int rows, const std::vector<std::pair<int, int>>& ends,
                const std::vector<std::vector<int>>& paths, Vec2 centre, float cell) {
   GameObject& board = page.AddChild("Board");
-  ui::RectOf(board).SetAnchor({0.5f, 0.5f}, {cell * static_cast<float>(columns), cell * static_cast<float>(rows)}, centre);
+  ui::RectOf(board).SetAnchor({0.5f, 0.5f}, {cell * static_cast<float>(columns), cell * static_cast<float>(rows)},
+                              centre);
   auto at = [&](int i) {
     return Vec2{(static_cast<float>(i % columns) + 0.5f - static_cast<float>(columns) / 2) * cell,
                 (static_cast<float>(rows) / 2 - static_cast<float>(i / columns) - 0.5f) * cell};
@@ -168,8 +169,9 @@ void MiniBoard(GameObject& page, int columns, int rows, const std::vector<std::p
       dot.color = color;
       if (i + 1 == path.size()) break;
       const Vec2 a = at(path[i]), b = at(path[i + 1]);
-      ui::Image& bar = kit::Picture(board, "Bar", "connect/path_bar",
-                                    {std::abs(b.x - a.x) + cell * 0.3f * (a.x == b.x), std::abs(b.y - a.y) + cell * 0.3f * (a.y == b.y)});
+      ui::Image& bar = kit::Picture(
+          board, "Bar", "connect/path_bar",
+          {std::abs(b.x - a.x) + cell * 0.3f * (a.x == b.x), std::abs(b.y - a.y) + cell * 0.3f * (a.y == b.y)});
       bar.Rect().anchoredPosition = (a + b) * 0.5f;
       bar.color = color;
     }
@@ -249,8 +251,9 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
   // 3: fill every cell.
   GameObject& p3 = page(2);
   MiniBoard(p3, 4, 3, {{0, 8}, {1, 11}}, {{0, 4, 8}, {1, 2, 3, 7, 6, 5, 9, 10, 11}}, centre, cell);
-  Hand(p3, tutorial, {at(4, 3, 1), at(4, 3, 2), at(4, 3, 3), at(4, 3, 7), at(4, 3, 6), at(4, 3, 5), at(4, 3, 9),
-                      at(4, 3, 10), at(4, 3, 11)});
+  Hand(p3, tutorial,
+       {at(4, 3, 1), at(4, 3, 2), at(4, 3, 3), at(4, 3, 7), at(4, 3, 6), at(4, 3, 5), at(4, 3, 9), at(4, 3, 10),
+        at(4, 3, 11)});
   Caption(p3, "Заполни линиями все клетки поля");
   // 4: beat the clock.
   GameObject& p4 = page(3);
@@ -274,11 +277,13 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
   Caption(p4, "Успей до конца времени! Каждое поле даёт +5 секунд");
 
   // Arrows, dots and the continue button.
-  ui::Button& left = kit::IconButton(panel.Object(), "LeftArrow", "ui/icon_arrow_left", kit::Tone::Violet,
-                                     [&tutorial] { tutorial.MoveTutorialLeft(); }, 140);
+  ui::Button& left = kit::IconButton(
+      panel.Object(), "LeftArrow", "ui/icon_arrow_left", kit::Tone::Violet,
+      [&tutorial] { tutorial.MoveTutorialLeft(); }, 140);
   ui::RectOf(left.Object()).anchoredPosition = {-380, -520};
-  ui::Button& right = kit::IconButton(panel.Object(), "RightArrow", "ui/icon_arrow_right", kit::Tone::Violet,
-                                      [&tutorial] { tutorial.MoveTutorialRight(); }, 140);
+  ui::Button& right = kit::IconButton(
+      panel.Object(), "RightArrow", "ui/icon_arrow_right", kit::Tone::Violet,
+      [&tutorial] { tutorial.MoveTutorialRight(); }, 140);
   ui::RectOf(right.Object()).anchoredPosition = {380, -520};
   tutorial.leftArrowObj = left.Object();
   tutorial.rightArrowObj = right.Object();
@@ -287,8 +292,8 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
     dot.Rect().anchoredPosition = {static_cast<float>(i) * 60 - 90, -420};
     tutorial.dots.push_back(dot);
   }
-  ui::Button& next = kit::Button(panel.Object(), "", kit::Tone::Mint, [&tutorial] { tutorial.CloseTutaMutaButo(); },
-                                 {420, 160});
+  ui::Button& next =
+      kit::Button(panel.Object(), "", kit::Tone::Mint, [&tutorial] { tutorial.CloseTutaMutaButo(); }, {420, 160});
   next.Object().SetName("ContinueButton");
   ui::RectOf(next.Object()).anchoredPosition = {0, -520};
   if (GameObject* label = next.Object().Find("Label")) label->SetActive(false);
@@ -331,7 +336,8 @@ void MakeDialogs(GameObject& canvas, DrawLinesGameManager& manager) {
   auto& events = canvas.AddChild("UIEvents").Add<UIEvents>();
   events.manager = manager;
   if (GameObject* sounds = canvas.Find("Zvuci")) events.zvuci = sounds->Get<Zvuci>();
-  auto dialog = [&](const char* name, const char* title, bool twoButtons, std::function<void()> ok = {}) -> GameObject& {
+  auto dialog = [&](const char* name, const char* title, bool twoButtons,
+                    std::function<void()> ok = {}) -> GameObject& {
     kit::Popup& popup = kit::MakePopup(canvas, name, title, {860, 620});
     popup.Object().Add<Dialog>();
     if (twoButtons) {
@@ -365,8 +371,8 @@ void MakeDialogs(GameObject& canvas, DrawLinesGameManager& manager) {
   winDialog.levelTitle = Value(win.Content(), "Level", {500, 80}, {0, 120});
   winDialog.levelScore = Value(win.Content(), "Score", {300, 80}, {0, 20});
   winDialog.levelBestScore = Value(win.Content(), "BestScore", {300, 80}, {0, -80});
-  ui::Button& next = kit::Button(win.Content(), "Дальше", kit::Tone::Mint, [&events] { events.WinDialogNextButtonEvent(); },
-                                 {360, 150});
+  ui::Button& next = kit::Button(win.Content(), "Дальше", kit::Tone::Mint,
+                                 [&events] { events.WinDialogNextButtonEvent(); }, {360, 150});
   ui::RectOf(next.Object()).anchoredPosition = {0, -200};
   GameObject& reward = canvas.AddChild("YesButtonReward");
   auto& overlay = reward.Add<YesButtonReward>();

@@ -11,8 +11,8 @@ void Mission::SetMissionID() {
   const std::string number = dash == std::string::npos ? "" : name.substr(dash + 1);
   char* end = nullptr;
   const long id = number.empty() ? 0 : std::strtol(number.c_str(), &end, 10);
-  if (dash == std::string::npos || number.empty() || *end || number.find('-') != std::string::npos ||
-      id < INT32_MIN || id > INT32_MAX) {
+  if (dash == std::string::npos || number.empty() || *end || number.find('-') != std::string::npos || id < INT32_MIN ||
+      id > INT32_MAX) {
     engine::Log::Warning("Invalid Mission Name , Run the scene again...");
     return;
   }

@@ -10,10 +10,10 @@ namespace MiniGames_DrawLines {
 // to full and then shrinks to nothing over the seconds then left.
 struct NoviTajmer {
   static constexpr float kBarLength = 11.55f;
-  float sekundeDoKraja = 13;   // seconds left
-  bool tajmerUpaljen = false;  // false right after time was set or added: the bar is reset next frame
-  float korakLoadera = 0;      // the bar's shrink per second
-  bool poginuoJeFinal = false; // ran out since time was last set or added
+  float sekundeDoKraja = 13;    // seconds left
+  bool tajmerUpaljen = false;   // false right after time was set or added: the bar is reset next frame
+  float korakLoadera = 0;       // the bar's shrink per second
+  bool poginuoJeFinal = false;  // ran out since time was last set or added
   float barLength = kBarLength;
 
   void SetTimer(float seconds);

@@ -284,10 +284,8 @@ void UIEvents::RateUs() {
   GameObject* rate = Named("RateUsButton");
   if (!rate) return;
   rate->SetActive(false);
-  if (GameObject* visit = Named("VisitOurPageButton"))
-    engine::ui::RectOf(*visit).anchoredPosition = {1.6f, -185};
-  if (GameObject* privacy = Named("PrivacyPolicyButton"))
-    engine::ui::RectOf(*privacy).anchoredPosition = {1.6f, -255};
+  if (GameObject* visit = Named("VisitOurPageButton")) engine::ui::RectOf(*visit).anchoredPosition = {1.6f, -185};
+  if (GameObject* privacy = Named("PrivacyPolicyButton")) engine::ui::RectOf(*privacy).anchoredPosition = {1.6f, -255};
   engine::Preferences::SetInt("R", 1);
 }
 

@@ -87,8 +87,8 @@ class AudioSourceSlider : public engine::Behaviour {
 class Zvuci : public engine::Behaviour {
  public:
   static inline float MusicVolume = 0.5f, EffectsVolume = 0.5f;
-  engine::AudioClipPtr zvuk1, zvuk2, playButtonSound, backButtonSound, buttonSound, switchButtonSound,
-      pauseButtonSound, playLevelButtonSound;
+  engine::AudioClipPtr zvuk1, zvuk2, playButtonSound, backButtonSound, buttonSound, switchButtonSound, pauseButtonSound,
+      playLevelButtonSound;
   void PustiZvuk2();
   void PustiPlayZvuk();
   void PustiBackZvuk();

@@ -49,7 +49,8 @@ std::optional<std::vector<MissionData>> DataManager::LoadMissionsDataFromScene()
 
 std::vector<LevelData> DataManager::GetLevelData(int levels) {
   std::vector<LevelData> list;
-  for (int i = 0; i < levels; ++i) list.push_back({i + 1, i != 0, StarsNumber::ZERO, std::numeric_limits<float>::infinity()});
+  for (int i = 0; i < levels; ++i)
+    list.push_back({i + 1, i != 0, StarsNumber::ZERO, std::numeric_limits<float>::infinity()});
   return list;
 }
 
@@ -136,7 +137,8 @@ void DataManager::SaveDataToPreferences(const std::vector<MissionData>* list) {
       for (const LevelData& level : mission.levelsData) {
         SavePPLevelLockedData(mission, level);
         const int stars = static_cast<int>(level.starsNumber);
-        engine::Preferences::SetInt(LevelKey(mission.ID, level.ID) + "starsNumber", stars >= 0 && stars <= 3 ? stars : -1);
+        engine::Preferences::SetInt(LevelKey(mission.ID, level.ID) + "starsNumber",
+                                    stars >= 0 && stars <= 3 ? stars : -1);
       }
     }
   }

@@ -23,8 +23,16 @@ std::string ListOf(const char* type) {
 constexpr const char* kStars = "TableLevel+StarsNumber";
 
 enum Record : std::uint8_t {
-  Header = 0, ClassWithId = 1, SystemClassWithMembersAndTypes = 4, ClassWithMembersAndTypes = 5, BinaryArray = 7,
-  MemberReference = 9, ObjectNull = 10, MessageEnd = 11, BinaryLibrary = 12, ObjectNullMultiple256 = 13,
+  Header = 0,
+  ClassWithId = 1,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryArray = 7,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
   ObjectNullMultiple = 14,
 };
 enum BinaryType : std::uint8_t { Primitive = 0, SystemClass = 3, Class = 4 };
@@ -58,7 +66,7 @@ class Writer {
     const char* name;
     BinaryType type;
     std::uint8_t primitive = 0;  // for Primitive
-    std::string className;      // for SystemClass and Class
+    std::string className;       // for SystemClass and Class
   };
   void Class(std::int32_t id, const std::string& name, const std::vector<Member>& members, bool system) {
     auto known = layouts_.find(name);
@@ -106,7 +114,9 @@ class Writer {
 
 void WriteList(Writer& w, std::int32_t id, std::int32_t items, int size, const char* type) {
   w.Class(id, ListOf(type),
-          {{"_items", Class, 0, std::string(type) + "[]"}, {"_size", Primitive, Int32, ""}, {"_version", Primitive, Int32, ""}},
+          {{"_items", Class, 0, std::string(type) + "[]"},
+           {"_size", Primitive, Int32, ""},
+           {"_version", Primitive, Int32, ""}},
           true);
   w.Ref(items);
   w.Int(size);
@@ -223,9 +233,13 @@ class Reader {
         {ListOf("LevelData"),
          {{"_items", Class, 0, "LevelData[]"}, {"_size", Primitive, Int32, ""}, {"_version", Primitive, Int32, ""}}},
         {"MissionData",
-         {{"ID", Primitive, Int32, ""}, {"isLocked", Primitive, Boolean, ""}, {"levelsData", SystemClass, 0, ListOf("LevelData")}}},
+         {{"ID", Primitive, Int32, ""},
+          {"isLocked", Primitive, Boolean, ""},
+          {"levelsData", SystemClass, 0, ListOf("LevelData")}}},
         {"LevelData",
-         {{"ID", Primitive, Int32, ""}, {"isLocked", Primitive, Boolean, ""}, {"starsNumber", Class, 0, kStars},
+         {{"ID", Primitive, Int32, ""},
+          {"isLocked", Primitive, Boolean, ""},
+          {"starsNumber", Class, 0, kStars},
           {"bestScore", Primitive, Single, ""}}},
         {kStars, {{"value__", Primitive, Int32, ""}}},
     };
@@ -398,7 +412,9 @@ std::string ToBinary(const std::vector<MissionData>& data) {
     const MissionData& m = data[i];
     const std::int32_t list = next++, array = next++;
     w.Class(missionIds[i], "MissionData",
-            {{"ID", Primitive, Int32, ""}, {"isLocked", Primitive, Boolean, ""}, {"levelsData", SystemClass, 0, ListOf("LevelData")}},
+            {{"ID", Primitive, Int32, ""},
+             {"isLocked", Primitive, Boolean, ""},
+             {"levelsData", SystemClass, 0, ListOf("LevelData")}},
             false);
     w.Int(m.ID);
     w.Byte(m.isLocked);
@@ -413,7 +429,9 @@ std::string ToBinary(const std::vector<MissionData>& data) {
     for (std::size_t l = 0; l < m.levelsData.size(); ++l) {
       const LevelData& level = m.levelsData[l];
       w.Class(levelIds[l], "LevelData",
-              {{"ID", Primitive, Int32, ""}, {"isLocked", Primitive, Boolean, ""}, {"starsNumber", Class, 0, kStars},
+              {{"ID", Primitive, Int32, ""},
+               {"isLocked", Primitive, Boolean, ""},
+               {"starsNumber", Class, 0, kStars},
                {"bestScore", Primitive, Single, ""}},
               false);
       w.Int(level.ID);
@@ -494,10 +512,12 @@ bool BoolOf(const pugi::xml_node& n, const char* name) {
 }  // namespace
 
 std::string ToXml(const std::vector<MissionData>& data) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOfMissionData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOfMissionData "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
   for (const MissionData& m : data) {
-    s += "  <MissionData>\n    <ID>" + std::to_string(m.ID) + "</ID>\n    <isLocked>" + (m.isLocked ? "true" : "false") +
-         "</isLocked>\n    <levelsData>\n";
+    s += "  <MissionData>\n    <ID>" + std::to_string(m.ID) + "</ID>\n    <isLocked>" +
+         (m.isLocked ? "true" : "false") + "</isLocked>\n    <levelsData>\n";
     for (const LevelData& l : m.levelsData)
       s += "      <LevelData>\n        <ID>" + std::to_string(l.ID) + "</ID>\n        <isLocked>" +
            (l.isLocked ? "true" : "false") + "</isLocked>\n        <starsNumber>" + StarsName(l.starsNumber) +
@@ -559,7 +579,8 @@ std::optional<std::vector<MissionData>> FromXml(const std::string& text, std::st
 namespace {
 
 std::optional<std::vector<MissionData>> Load(const std::filesystem::path& path, const char* kind,
-                                             std::optional<std::vector<MissionData>> (*parse)(const std::string&, std::string*)) {
+                                             std::optional<std::vector<MissionData>> (*parse)(const std::string&,
+                                                                                              std::string*)) {
   if (path.empty()) {
     engine::Log::Info("Null or Empty file path");
     return std::nullopt;

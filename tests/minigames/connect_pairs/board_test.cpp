@@ -1,10 +1,11 @@
 // The board's press, drag and release rules, on small fixtures and on every shipped board.
+#include "minigames/connect_pairs/board.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "minigames/connect_pairs/board.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
 
 namespace MiniGames_DrawLines {
@@ -208,7 +209,8 @@ void ExpectSound(const Board& board, Movements m) {
   }
   for (std::size_t c = 0; c < owner.size(); ++c) {
     ASSERT_EQ(board.gridCells[c].currentlyUsed, owner[c] >= 0) << "cell " << c;
-    ASSERT_EQ(board.gridCells[c].coverShown, owner[c] >= 0 && board.gridLines[static_cast<std::size_t>(owner[c])].completedLine);
+    ASSERT_EQ(board.gridCells[c].coverShown,
+              owner[c] >= 0 && board.gridLines[static_cast<std::size_t>(owner[c])].completedLine);
   }
 }
 

@@ -1,7 +1,7 @@
 // The board files: every shipped board is sound, and a bad one is refused with its file and field.
-#include <gtest/gtest.h>
-
 #include "minigames/connect_pairs/levels.h"
+
+#include <gtest/gtest.h>
 
 namespace MiniGames_DrawLines {
 namespace {
@@ -38,7 +38,8 @@ TEST(Levels, RefusesABadFileWithItsField) {
       {head + R"({"first": 0, "second": 2, "helpPath": [2, 1, 0]})" + second + tail,
        "k.json: levels[0].pairs[0].helpPath does not lead from the first end to the second"},
       {head + R"({"first": 0, "second": 2, "helpPath": [0, 1, 2]})" + tail, "k.json: levels[0].pairs leave cell 3"},
-      {head + R"({"first": 0, "second": 2.5, "helpPath": [0, 1, 2]})" + tail, "k.json: levels[0].pairs[0].second is not"},
+      {head + R"({"first": 0, "second": 2.5, "helpPath": [0, 1, 2]})" + tail,
+       "k.json: levels[0].pairs[0].second is not"},
       {R"({"columns": 3, "rows": 2, "allowedMovements": "KNIGHT", "levels": []})", "k.json: allowedMovements"},
   };
   for (const auto& c : cases) {

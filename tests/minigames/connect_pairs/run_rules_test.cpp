@@ -1,7 +1,7 @@
 // The countdown and the board schedule.
-#include <gtest/gtest.h>
-
 #include "minigames/connect_pairs/run_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace MiniGames_DrawLines {
 namespace {
@@ -53,8 +53,8 @@ TEST(Countdown, ABigFrameNeverSendsTheBarBelowNothing) {
 TEST(Schedule, KindsGrowWithTheBoardsPlayed) {
   const struct {
     int p, min, max;
-  } table[] = {{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {3, 0, 4}, {4, 0, 4}, {5, 2, 4}, {9, 2, 4}, {10, 3, 5}, {14, 3, 5},
-               {15, 4, 7}, {40, 4, 7}};
+  } table[] = {{0, 0, 1}, {1, 0, 2},  {2, 0, 2},  {3, 0, 4},  {4, 0, 4}, {5, 2, 4},
+               {9, 2, 4}, {10, 3, 5}, {14, 3, 5}, {15, 4, 7}, {40, 4, 7}};
   for (const auto& row : table) {
     int asked = -1, askedMax = -1;
     const int kind = BoardKindFor(row.p, [&](int min, int max) {

@@ -39,14 +39,19 @@ class Store : public ::testing::Test {
     return m;
   }
   static std::vector<MissionData> Sample() {
-    return {{2, false, {{1, false, StarsNumber::THREE, 12.5f}, {2, false, StarsNumber::ONE, kInf}, {3, true, StarsNumber::ZERO, kInf}}},
+    return {{2,
+             false,
+             {{1, false, StarsNumber::THREE, 12.5f},
+              {2, false, StarsNumber::ONE, kInf},
+              {3, true, StarsNumber::ZERO, kInf}}},
             {1, true, {{1, false, StarsNumber::TWO, 3}, {2, true, StarsNumber::ZERO, kInf}}}};
   }
   fs::path folder;
 };
 
 TEST_F(Store, AFirstStartUnlocksTheFirstMissionAndEveryFirstLevel) {
-  for (SerilizationMethod mode : {SerilizationMethod::BINARY, SerilizationMethod::XML, SerilizationMethod::PREFERENCES}) {
+  for (SerilizationMethod mode :
+       {SerilizationMethod::BINARY, SerilizationMethod::XML, SerilizationMethod::PREFERENCES}) {
     SCOPED_TRACE(static_cast<int>(mode));
     engine::Preferences::DeleteAll();
     DataManager m = Manager(mode);
@@ -90,7 +95,7 @@ TEST_F(Store, RoundTripsInEveryMode) {
 TEST_F(Store, TheMergeKeepsOnlyStoredMissionsThatMatchTheScene) {
   DataManager m = Manager(SerilizationMethod::BINARY);
   std::vector<MissionData> stored = Sample();
-  stored[1].levelsData[1].ID = 5;  // levels not numbered 1 to n: no board would find its record
+  stored[1].levelsData[1].ID = 5;    // levels not numbered 1 to n: no board would find its record
   stored.push_back({9, false, {}});  // a mission the scene does not have
   ASSERT_TRUE(m.SaveMissions(stored));
   m.InitGameData();
@@ -162,7 +167,8 @@ TEST_F(Store, DamagedAndForeignFilesAreUnreadableAndLeaveTheDefaults) {
   std::string error;
   const std::string lie = binary.substr(0, 20) + std::string("\xff\xff\xff\x7f", 4) + binary.substr(24);
   EXPECT_FALSE(FileManager::FromBinary(lie, &error));
-  EXPECT_FALSE(FileManager::FromXml("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><ArrayOfMissionData/>", &error));
+  EXPECT_FALSE(
+      FileManager::FromXml("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><ArrayOfMissionData/>", &error));
   EXPECT_EQ(error, "a document type");
   EXPECT_FALSE(FileManager::FromXml("<ArrayOfPlayer><Player/></ArrayOfPlayer>"));
   EXPECT_FALSE(FileManager::FromXml("<ArrayOfMissionData><Other/></ArrayOfMissionData>"));
