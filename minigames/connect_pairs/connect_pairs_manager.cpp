@@ -250,7 +250,8 @@ void DrawLinesGameManager::RayCast(engine::Vec2 screen, ClickType type) {
     view->Refresh(board);
     Texts();
   }
-  if (board.clickMoving) view->ShowDragging(true, screen, board.currentLine);
+  // The marker follows a path being drawn, and goes once the path is joined.
+  view->ShowDragging(board.clickMoving, screen, board.currentLine);
 }
 
 void DrawLinesGameManager::DisableCursorTarget() {
@@ -293,6 +294,7 @@ void DrawLinesGameManager::PointerDown(engine::Vec2 screen) {
 
 void DrawLinesGameManager::PointerUp() {
   if (board.clickMoving) Release();
+  if (view) view->ShowDragging(false, {}, -1);
 }
 
 void DrawLinesGameManager::Release() {

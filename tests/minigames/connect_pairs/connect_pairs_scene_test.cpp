@@ -66,6 +66,7 @@ TEST_F(ConnectPairsScene, SolvedBoardsScoreAndAddFiveSeconds) {
     EXPECT_EQ(Manager().userCoinsCount, coins + kind + 1);
     EXPECT_EQ(SelectLevelManualy::brojOsvojenihPoena, points + pairs * (30 * kind + 10));
     EXPECT_FALSE(Manager().IsRunning()) << "a solved board holds play until the next";
+    EXPECT_FALSE(game->Shown("DraggingElement")) << "the dragging marker went with the last join";
     const float left = SecondsLeft();
     game->Wait(0.15);
     EXPECT_FLOAT_EQ(SecondsLeft(), left) << "the clock stands still between boards";
@@ -107,6 +108,8 @@ TEST_F(ConnectPairsScene, RunningOutMidDragLeavesASoundBoardAndTheContinueAddsTe
   const std::vector<int> route = level.elementsPairs[0].helpPath;
   DrawRoute({route[0], route[1]}, false);  // held down while the time runs out
   ASSERT_TRUE(Manager().board.clickMoving);
+  EXPECT_TRUE(game->Shown("DraggingElement"));
+  EXPECT_FALSE(game->Shown("CursorTarget"));
   game->Wait(SecondsLeft() + 0.2);
   EXPECT_FALSE(Manager().board.clickMoving) << "input going off ended the drag";
   EXPECT_TRUE(Manager().board.gridLines[0].path.empty());
