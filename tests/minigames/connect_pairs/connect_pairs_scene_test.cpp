@@ -215,6 +215,21 @@ TEST_F(ConnectPairsScene, TheTutorialHoldsTheClockAndReopensOnItsFirstPage) {
   EXPECT_EQ(tutorial.counter, 1);
 }
 
+TEST_F(ConnectPairsScene, OddPreferencesLeaveAPlayableGame) {
+  game->Pref("HelpCount", "-4");
+  game->Pref("MusicVolume", "7");
+  game->Pref("EffectsVolume", "-1");
+  game->Pref("Mission1_isLocked", "5");
+  game->Pref("tutorijalDrawLines", "0");
+  game->Start(kSceneName);
+  game->Wait(1.5);
+  ASSERT_TRUE(Manager().IsRunning());
+  EXPECT_EQ(DrawLinesGameManager::helpCount, 0);
+  EXPECT_FALSE(game->Shown("HelpButton"));
+  SolveBoard();
+  EXPECT_EQ(Manager().currentScore, static_cast<int>(Manager().board.currentLevel.elementsPairs.size()));
+}
+
 TEST_F(ConnectPairsScene, TutorialSwipesTapsAndItsHalfSecondLock) {
   game->Start(kSceneName);
   game->Wait(1.5);
