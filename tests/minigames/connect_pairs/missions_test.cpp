@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames/connect_pairs/scroll_slider.h"
+
 namespace MiniGames_DrawLines {
 namespace {
 
@@ -73,6 +75,46 @@ TEST_F(LevelTable, PagesStarsAndTheLastReachedLevel) {
   EXPECT_EQ(Mission::GetStarsCount(mission), "");
   EXPECT_EQ(IntToString(1), "01");
   EXPECT_EQ(IntToString(12), "12");
+}
+
+}  // namespace
+}  // namespace MiniGames_DrawLines
+
+namespace MiniGames_DrawLines {
+namespace {
+
+TEST(ScrollSlider, PagesLoopOrStopAtTheEnds) {
+  for (bool loop : {false, true}) {
+    ScrollSlider slider;
+    slider.loop = loop;
+    slider.Init(3);
+    EXPECT_EQ(slider.currentGroupText, "1/3");
+    EXPECT_FALSE(slider.previousButton);
+    EXPECT_TRUE(slider.nextButton);
+    slider.NextGroup();
+    slider.NextGroup();
+    EXPECT_FALSE(slider.nextButton);
+    slider.NextGroup();
+    EXPECT_EQ(slider.currentGroupIndex, loop ? 0 : 2);
+    EXPECT_FLOAT_EQ(slider.pointerAlpha[static_cast<std::size_t>(slider.currentGroupIndex)], 1);
+    EXPECT_FLOAT_EQ(slider.pointerAlpha[1], 0.3f);
+  }
+}
+
+TEST(ScrollSlider, AFlingTurnsThePageAndASlowDragSettlesOnTheNearest) {
+  ScrollSlider slider;
+  slider.Init(4);
+  for (int i = 0; i < 100; ++i) slider.SnapToGroup(1.0f / 60);
+  EXPECT_FALSE(slider.isLerping);
+  slider.OnDragEnd(-400);
+  EXPECT_EQ(slider.currentGroupIndex, 1);
+  slider.tempAnchoredPostion = slider.CalcualteGroupAnchoredPosition(3) + 200;  // dragged near page 4
+  slider.OnDragEnd(-100);
+  EXPECT_EQ(slider.currentGroupIndex, 3);
+  EXPECT_EQ(slider.groupsShown, (std::vector<bool>{false, false, true, true}));
+  slider.OnDragEnd(400);
+  EXPECT_EQ(slider.currentGroupIndex, 2);
+  EXPECT_EQ(slider.changeGroupCallBack, 2);
 }
 
 }  // namespace
