@@ -487,11 +487,9 @@ void TutorialScript::Update() {
   rect.anchoredPosition.x += std::clamp(dx, -step, step);
 }
 
-void TutorialScript::OnPointerDown(const engine::PointerEvent& e) { startPointerX = e.position.x; }
-
-void TutorialScript::OnPointerUp(const engine::PointerEvent& e) {
+void TutorialScript::SwipePointerUp(float x) {
   // A swipe to the left turns the page on; anything else turns it back.
-  if (startPointerX > e.position.x)
+  if (startPointerX > x)
     MoveTutorialRight();
   else
     MoveTutorialLeft();

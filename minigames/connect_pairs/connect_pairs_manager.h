@@ -212,8 +212,10 @@ class TutorialScript : public engine::Behaviour, public engine::ui::PressHandler
 
   void OnEnable() override;
   void Update() override;
-  void OnPointerDown(const engine::PointerEvent& e) override;
-  void OnPointerUp(const engine::PointerEvent& e) override;
+  void OnPointerDown(const engine::PointerEvent& e) override { SwipePointerDown(e.position.x); }
+  void OnPointerUp(const engine::PointerEvent& e) override { SwipePointerUp(e.position.x); }
+  void SwipePointerDown(float x) { startPointerX = x; }
+  void SwipePointerUp(float x);
   void MoveTutorialRight();
   void MoveTutorialLeft();
   void CloseTutaMutaButo();

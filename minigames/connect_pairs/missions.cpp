@@ -13,11 +13,13 @@ void Mission::SetMissionID() {
   const long id = number.empty() ? 0 : std::strtol(number.c_str(), &end, 10);
   if (dash == std::string::npos || number.empty() || *end || number.find('-') != std::string::npos || id < INT32_MIN ||
       id > INT32_MAX) {
-    engine::Log::Warning("Invalid Mission Name , Run the scene again...");
+    InvalidNameMessage();
     return;
   }
   ID = static_cast<int>(id);
 }
+
+void Mission::InvalidNameMessage() { engine::Log::Warning("Invalid Mission Name , Run the scene again..."); }
 
 void Mission::InitMission() {
   SetMissionID();
@@ -57,11 +59,17 @@ int Mission::GetGameStarsCount() {
 
 void LevelsTable::CreateLevels() {
   levels.clear();
+  groups.clear();
+  pointers.clear();
   lastLevel = -1;
   if (!Mission::selectedMission || !Mission::selectedMission->levelsManagerComponent) return;
   const auto count = static_cast<int>(Mission::selectedMission->levelsManagerComponent->levels.size());
   levels.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
+    if (i % levelsPerGroup == 0) {
+      groups.push_back("Group-" + IntToString(i / levelsPerGroup + 1));
+      pointers.push_back("Pointer-" + IntToString(i / levelsPerGroup + 1));
+    }
     levels.push_back({i + 1, StarsNumber::ZERO, false});
     SettingUpLevel(levels.back(), i / levelsPerGroup);
   }
@@ -90,8 +98,8 @@ void LevelsTable::SettingUpLevel(TableLevel& entry, int page) {
   if (entry.isLocked) return;
   const auto total = static_cast<int>(mission->levelsData.size());
   if ((next && next->isLocked) || (!next && entry.ID == total)) {
-    lastLevel = entry.ID - 1;
-    selectedGroup = page;
+    SetLastLevel(entry.ID - 1);
+    SetSelectedGroup(page);
   }
   entry.starsNumber = level->starsNumber;
 }

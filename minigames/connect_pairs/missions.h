@@ -23,6 +23,7 @@ struct Mission {
   void InitMission();
   // The number after the one dash of the name; logs and keeps -1 for any other name.
   void SetMissionID();
+  static void InvalidNameMessage();
   static std::string GetStarsCount(const Mission& mission);
   static int GetIntStarsCount(const Mission& mission);
   static int GetGameStarsCount();
@@ -41,9 +42,12 @@ struct LevelsTable {
   int levelsPerGroup = 12;
   int lastLevel = -1;  // index of the last reached entry
   int selectedGroup = 0;
+  std::vector<std::string> groups, pointers;  // page and dot names: Group-01, Pointer-01, ...
 
   void CreateLevels();
   void SettingUpLevel(TableLevel& entry, int page);
+  void SetLastLevel(int entry) { lastLevel = entry; }
+  void SetSelectedGroup(int page) { selectedGroup = page; }
   int Groups() const;
 };
 
@@ -53,6 +57,11 @@ struct Missions {
   static inline int lastSelectedGroup = 0;
   void SetUpMissionsFeatures(std::vector<Mission>& missions) const;
   static Mission* FindMissionById(int id, std::vector<Mission>& missions);
+  // The slider's page-change message.
+  void OnChangeGroup(int group) const {
+    if (saveLastSelectedGroup) lastSelectedGroup = group;
+  }
+  bool saveLastSelectedGroup = true;
 };
 
 // Makes the scene's managers that are missing: the progress store, once per process.

@@ -60,6 +60,8 @@ TEST_F(LevelTable, PagesStarsAndTheLastReachedLevel) {
   table.CreateLevels();
   ASSERT_EQ(LevelsTable::levels.size(), 25u);
   EXPECT_EQ(table.Groups(), 3);
+  EXPECT_EQ(table.groups, (std::vector<std::string>{"Group-01", "Group-02", "Group-03"}));
+  EXPECT_EQ(table.pointers.size(), 3u);
   EXPECT_EQ(LevelsTable::levels[24].ID, 25);
   EXPECT_EQ(table.lastLevel, 3);  // level 4: the next one is locked
   EXPECT_EQ(table.selectedGroup, 0);
