@@ -27,7 +27,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
       {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
-      {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", MiniGames_DrawLines::kAtlas}}},
+      {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/rect_transform.h"
@@ -84,6 +85,20 @@ void SelectLevelManualy::UpaliIgru() {
 }
 
 void SelectLevelManualy::PromeniMisiju() { Run(SetNewLevel()); }
+
+void SelectLevelManualy::PromeniLevel() {
+  if (!LevelsTable::levels.empty()) {
+    LevelsTable::levels.front().isLocked = false;
+    TableLevel::selectedLevel = &LevelsTable::levels.front();
+  }
+  engine::SceneManager::Load(engine::SceneManager::ActiveName());
+}
+
+void SelectLevelManualy::OdgledaoVideoDrawLines() {
+  Show(revievEkranPrvi, false);
+  Show(revievEkranDrugi, false);
+  Show(krajEkran, true);
+}
 
 engine::Sequence SelectLevelManualy::SetNewLevel() {
   co_await engine::Seconds(0.2f);
@@ -196,8 +211,8 @@ void DrawLinesGameManager::SetFlowsText() {
 void DrawLinesGameManager::Texts() {
   SetMovementsText();
   SetFlowsText();
-  if (timeText) timeText->SetText(std::to_string(tajmer.ShownSeconds()));
-  if (timeBar) timeBar->fillAmount = tajmer.BarFraction();
+  if (tajmerTXT) tajmerTXT->SetText(std::to_string(tajmer.ShownSeconds()));
+  if (loaderSkale) loaderSkale->fillAmount = tajmer.BarFraction();
 }
 
 void DrawLinesGameManager::SetCurrentLevelBestScoreText(float bestScore) {

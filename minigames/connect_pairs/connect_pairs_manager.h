@@ -58,6 +58,11 @@ class SelectLevelManualy : public engine::Behaviour {
   void UpaliIgru();
   // A board was solved: the next one follows shortly.
   void PromeniMisiju();
+  // Takes the first entry like MozeUcitavanje, unlocks it and loads the scene again; nothing calls it.
+  void PromeniLevel();
+  // The end screen after an advert; nothing calls it.
+  void OdgledaoVideoDrawLines();
+  engine::Handle<engine::GameObject> krajEkran, revievEkranPrvi, revievEkranDrugi;
 
  private:
   engine::Sequence SetNewLevel();
@@ -78,13 +83,13 @@ class DrawLinesGameManager : public HostedGame {
   bool enableSuggestedLine = true;
   bool resetGame = false;
 
-  engine::Handle<engine::ui::Text> movementsText, flowsText, helpCountText, timeText;
+  engine::Handle<engine::ui::Text> movementsText, flowsText, helpCountText, tajmerTXT;
   // Kept up to date for the level screens, which the run does not show.
   engine::Handle<engine::ui::Text> gameLevelText, missionTitleText, levelBestScoreText;
   std::array<engine::Handle<engine::ui::Image>, 3> levelStars;
   MissionData* currentMissionData = nullptr;
   LevelData* currentLevelData = nullptr;
-  engine::Handle<engine::ui::Image> timeBar;
+  engine::Handle<engine::ui::Image> loaderSkale;
   engine::Handle<engine::GameObject> helpButton, coutner, video;
 
   Sounds sounds;

@@ -59,8 +59,8 @@ void MakeCountdown(GameObject& canvas, DrawLinesGameManager& manager, SelectLeve
   fill.type = ui::ImageType::Filled;
   fill.fillMethod = ui::FillMethod::Horizontal;
   fill.Rect().Stretch(0);
-  manager.timeBar = fill;
-  manager.timeText = Value(pill.Object(), "Time", {130, 100}, {375, 0}, 64);
+  manager.loaderSkale = fill;
+  manager.tajmerTXT = Value(pill.Object(), "Time", {130, 100}, {375, 0}, 64);
   select.tajmer = pill.Object();
   pill.Object().SetActive(false);
 }

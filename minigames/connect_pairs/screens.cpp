@@ -260,6 +260,13 @@ void UIEvents::MissionButtonEvent(Mission* mission) {
   if (!mission->isLocked) Mission::selectedMission = mission;
 }
 
+void UIEvents::PointerButtonEvent(int page) {
+  if (!slider || page < 0 || page >= slider->Groups()) return;
+  slider->DisableCurrentPointer();
+  slider->currentGroupIndex = page;
+  slider->GoToCurrentGroup();
+}
+
 void UIEvents::LevelButtonEvent(TableLevel* entry) {
   if (!entry) {
     engine::Log::Info("TableLevel Event parameter is undefined");

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "minigames/connect_pairs/connect_pairs_manager.h"
+#include "minigames/connect_pairs/scroll_slider.h"
 
 namespace MiniGames_DrawLines {
 
@@ -121,6 +122,9 @@ class UIEvents : public engine::Behaviour {
   void GameHelpButtonEvent();
   void WinDialogNextButtonEvent();
   void MissionButtonEvent(Mission* mission);
+  // A pointer dot: its page becomes the slider's current one.
+  void PointerButtonEvent(int page);
+  ScrollSlider* slider = nullptr;
   void LevelButtonEvent(TableLevel* entry);
   void LoadHowToPlayScene();
   void LoadMissionsScene();

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/log.h"
+
 namespace MiniGames_DrawLines {
 
 void ScrollSlider::Init(int groups) {
   isRunning = false;
   groups_ = std::max(0, groups);
+  if (groups_ == 0) engine::Log::Info("No groups found");
   groupsShown.assign(static_cast<std::size_t>(groups_), true);
   pointerAlpha.assign(static_cast<std::size_t>(groups_), 0.3f);
   currentGroupIndex = std::clamp(currentGroupIndex, 0, std::max(0, groups_ - 1));
