@@ -226,8 +226,8 @@ class Reader {
  private:
   // Only the layouts that the store writes are read.
   static void Check(const Layout& layout, const std::vector<std::string>& names) {
-    using Spec = std::vector<std::tuple<const char*, BinaryType, std::uint8_t, std::string>>;
-    static const std::map<std::string, Spec> known = {
+    using Members = std::vector<std::tuple<const char*, BinaryType, std::uint8_t, std::string>>;
+    static const std::map<std::string, Members> known = {
         {ListOf("MissionData"),
          {{"_items", Class, 0, "MissionData[]"}, {"_size", Primitive, Int32, ""}, {"_version", Primitive, Int32, ""}}},
         {ListOf("LevelData"),
@@ -245,10 +245,10 @@ class Reader {
     };
     auto it = known.find(layout.name);
     if (it == known.end()) throw Refused{"a class " + layout.name};
-    const Spec& spec = it->second;
-    if (spec.size() != layout.members.size()) throw Refused{layout.name + " with other members"};
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-      const auto& [name, type, primitive, className] = spec[i];
+    const Members& expected = it->second;
+    if (expected.size() != layout.members.size()) throw Refused{layout.name + " with other members"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const auto& [name, type, primitive, className] = expected[i];
       if (names[i] != name || layout.members[i].first != type || layout.members[i].second != primitive ||
           layout.classNames[i] != className)
         throw Refused{layout.name + " with other members"};
