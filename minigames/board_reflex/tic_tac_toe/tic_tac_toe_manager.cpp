@@ -7,7 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 using engine::GameObject;
 using engine::Handle;
@@ -101,7 +101,7 @@ void Manager::Start() {
   game.LoadBestScore(maxScore);
   if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && musicAudioSource)
     musicAudioSource->SetMute(!record->Music());
-  ShowTabs();
+  SetDifficulty(game.Tezina);
 }
 
 void Manager::OnRunStart() {
@@ -110,7 +110,7 @@ void Manager::OnRunStart() {
   PlayMusic();
   if (board) board->HideLines();
   ShowBoard();
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   HoldFor(startDelay);
 }
 
@@ -121,7 +121,7 @@ void Manager::OnRunContinue() {
   Hold(ResultShown, false);
   if (board) board->HideLines();
   ShowBoard();
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   HoldFor(startDelay);
 }
 
@@ -138,8 +138,13 @@ void Manager::ShowBoard() {
   Show(standing, !game.BotToMove());
 }
 
-void Manager::ShowTabs() {
-  for (int i = 0; i < static_cast<int>(tabovi.size()); ++i) Show(tabovi[i], i == game.tab);
+void Manager::SetDifficulty(int k) {
+  game.SetDifficulty(k);
+  for (int i = 0; i < static_cast<int>(tabovi.size()); ++i) {
+    Show(tabovi[i], i == game.tab);
+    Show(regularTexts[i], i != game.tab);
+    Show(whiteTexts[i], i == game.tab);
+  }
 }
 
 void Manager::TouchCell(int cell) {
@@ -147,7 +152,7 @@ void Manager::TouchCell(int cell) {
   const MoveOutcome outcome = game.Unesi(cell);
   if (!outcome.Placed()) return;
   ShowBoard();
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   if (game.BotToMove()) {
     Hold(BotTurn, true);
     Run(BotTurn_());
@@ -202,9 +207,9 @@ void Manager::ShowResult(BoardResult result, int coins) {
   Show(nextButton, result != BoardResult::BotWin);
   if (porukaCoins) porukaCoins->SetText("+ " + std::to_string(coins));
   if (characterImage)
-    characterImage->SetSprite(result == BoardResult::PlayerWin ? "unicorn/unicorn_cheer"
-                              : result == BoardResult::Draw    ? "unicorn/unicorn_think"
-                                                               : "unicorn/unicorn_sad");
+    characterImage->SetSprite(result == BoardResult::PlayerWin ? winCharacterSprite
+                              : result == BoardResult::Draw    ? drawCharacterSprite
+                                                               : loseCharacterSprite);
   Show(thinking, false);
   Show(standing, true);
   Run(OpenPanelLater(Poruka, resultDelay));
@@ -218,14 +223,14 @@ engine::Sequence Manager::HideLossPanel() {
 
 void Manager::ResetGame() {
   if (!Holds(ResultShown) || game.Result() == BoardResult::BotWin) return;
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   Show(Poruka, false);
   Show(WonCoins, false);
   if (board) board->HideLines();
   game.ResetGame();
   Hold(ResultShown, false);
   ShowBoard();
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   HoldFor(startDelay);
 }
 
@@ -237,7 +242,7 @@ void Manager::SetExpertDifficulty() { ChooseStrength(&TicTacToeGame::SetExpertDi
 void Manager::ChooseStrength(bool (TicTacToeGame::*choose)(), const engine::AudioClipPtr& sound) {
   if (!CanPlay() || !(game.*choose)()) return;
   sounds.Play(sound);
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   ShowBoard();
 }
 
@@ -248,14 +253,16 @@ void Manager::SetHardDifficulty() {
 
 void Manager::PodesiMarker() {
   game.PodesiMarker();
-  ShowTabs();
+  SetDifficulty(kEasy);
 }
 
 void Manager::ShowTwoPlayer() {
   if (!CanPlay()) return;
   Hold(TwoPlayerShown, true);
   Show(Singleplayer, false);
+  Show(SingleGornji, false);
   Show(Multiplayer, true);
+  Show(GornjiMulti, true);
 }
 
 void Manager::Resetuj(int tez) {
@@ -305,7 +312,7 @@ void Manager2P::TouchCell(int cell) {
   if (board) board->PromeniPolja(game.Stanje);
   Show(TurnZnakX, game.Igrac1);
   Show(TurnZnakY, !game.Igrac1);
-  sounds.Play(move.winner == Mark::O || (!move.Ended() && game.Igrac1) ? sounds.zvukPotezO : sounds.zvukPotezX);
+  sounds.Play(move.winner == Mark::O || (!move.Ended() && game.Igrac1) ? sounds.zvukPotezO : sounds.zvukPotez);
   if (!move.Ended()) return;
   if (board) board->ShowLine(move.line);
   sounds.Play(move.draw ? zvukNeresno : zvukPobedioSi);
@@ -320,6 +327,8 @@ void Manager2P::TouchCell(int cell) {
 void Manager2P::OnePlayer() {
   sounds.Play(DugmeZvuk);
   Show(Poruka, false);
+  Show(GornjiMulti, false);
+  Show(SingleGornji, true);
   if (Singleplayer) {
     Singleplayer->Resetuj(1);
     Singleplayer->UcitajStatistiku();
@@ -328,6 +337,7 @@ void Manager2P::OnePlayer() {
 
 void Manager2P::Exit() {
   sounds.Play(DugmeZvuk);
+  Show(loader, true);
   if (Singleplayer && Singleplayer->host) Singleplayer->host->ExitGame();
 }
 
@@ -339,4 +349,4 @@ void Manager2P::OkDugme() {
   ShowFreshBoard();
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -14,7 +14,7 @@
 #include "tests/minigames/board_reflex/board_fixture.h"
 #include "tools/playtest/driver.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 using playtest::Driver;
@@ -240,4 +240,4 @@ TEST_F(TicTacToeScene, SoundsObeyTheSoundSwitch) {
 }
 
 }  // namespace
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe
