@@ -307,10 +307,7 @@ void MinigameCanvasController::ExitGame() {
   StopTimer();
   if (miniGameUI) {
     if (miniGameUI->exitPopup) miniGameUI->exitPopup->Close();
-    if (miniGameUI->endgameSplash) {
-      miniGameUI->endgameSplash->SetActive(true);
-      miniGameUI->endgameSplash->SetAsLastSibling();
-    }
+    miniGameUI->ShowEndgameSplash();
   }
   if (playerParam) playerParam->SaveData();
   minigame_return::cameFromMinigame = true;

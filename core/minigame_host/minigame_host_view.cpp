@@ -381,8 +381,9 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
 void BuildSplash(GameObject& canvas, MiniGameUI& view) {
   ui::Image& splash = ui::MakePanel(canvas, "EndgameSplash", "", engine::Color::Hex("#DCC6FA"));
-  ui::Image& pet = ui::MakeImage(splash.Object(), "Unicorn", "unicorn/unicorn_portrait", {360, 360});
+  ui::Image& pet = ui::MakeImage(splash.Object(), "Unicorn", "", {360, 360});
   pet.Rect().anchoredPosition = {0, 120};
+  view.endgameSplashImage = pet;
   ui::Text& t = kit::Label(splash.Object(), "Text", "Загрузка", kit::OutlinedStyle(72));
   t.Rect().SetAnchor({0.5f, 0.5f}, {700, 120}, {0, -150});
   splash.Object().SetActive(false);

@@ -82,7 +82,7 @@ class Manager : public HostedGame {
   TicTacToeSounds sounds;
   engine::AudioClipPtr zvukPobedioSi, zvukNeresno, loseClip, ZvukEasy, ZvukMedium, ZvukHard;
   engine::Handle<engine::AudioSource> musicAudioSource;
-  std::vector<engine::AudioClipPtr> backMusics;
+  std::vector<std::string> backMusics;  // the tunes ("sounds/<name>"), decoded when first chosen
 
   // Controls.
   void TouchCell(int cell);
@@ -114,6 +114,9 @@ class Manager : public HostedGame {
   void ShowResult(BoardResult result, int coins);
   void Score(const MoveOutcome& outcome);
   void PlayMusic();
+  engine::AudioClipPtr ChooseMusic();
+  engine::Sequence ChooseMusicAfterFirstFrame();
+  engine::AudioClipPtr nextMusic_;  // chosen and decoded ahead of the first run
   engine::Sequence BotTurn_();
   engine::Sequence HideLossPanel();
 };

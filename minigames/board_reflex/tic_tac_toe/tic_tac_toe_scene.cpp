@@ -165,7 +165,7 @@ void LoadSounds(Manager& manager, engine::AudioSource& fx, engine::AudioSource& 
   manager.ZvukMedium = AudioClip::Load("sounds/ttt_medium");
   manager.ZvukHard = AudioClip::Load("sounds/ttt_expert");
   manager.musicAudioSource = music;
-  manager.backMusics = {AudioClip::Load("sounds/music_ttt_1"), AudioClip::Load("sounds/music_ttt_2")};
+  manager.backMusics = {"sounds/music_ttt_1", "sounds/music_ttt_2"};
 }
 
 // A count on the two-player header: a mark (or the draw sign) and its total.
