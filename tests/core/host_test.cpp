@@ -232,6 +232,12 @@ TEST_F(HostTest, NoEnergyPopupOffersPotionOrCrystals) {
   host->GameOver(1, 0, 0, 0, false);
   host->Restart();
   ASSERT_TRUE(View().noEnergyPopup->IsOpen());
+  EXPECT_FALSE(View().finalStatsMenu->IsOpen()) << "two panels over each other";
+  View().noEnergyPopup->Close();  // the close button or the back key: the final panel again
+  EXPECT_TRUE(View().finalStatsMenu->IsOpen());
+  EXPECT_TRUE(View().popupBack->ActiveSelf());
+  host->Restart();
+  ASSERT_TRUE(View().noEnergyPopup->IsOpen());
   EXPECT_FALSE(View().noEnergyPopupPotionBtn->ActiveSelf());
   EXPECT_TRUE(View().noEnergyPopupCristalBtn->ActiveSelf());
   EXPECT_FALSE(View().noEnergyPopupVideoBtn->ActiveSelf());

@@ -220,6 +220,7 @@ void Manager::ShowResult(BoardResult result, int coins) {
   Show(NereshenoText, result == BoardResult::Draw);
   Show(IzgubioText, result == BoardResult::BotWin);
   Show(WonCoins, result == BoardResult::PlayerWin);
+  Show(confetti, result == BoardResult::PlayerWin);
   Show(nextButton, result != BoardResult::BotWin);
   if (porukaCoins) porukaCoins->SetText("+ " + std::to_string(coins));
   if (characterImage)

@@ -66,6 +66,7 @@ class Manager : public HostedGame {
   engine::Handle<engine::ui::Text> porukaCoins;      // its amount
   engine::Handle<engine::GameObject> nextButton;     // the next-board button (not on a loss)
   engine::Handle<engine::ui::Image> characterImage;  // the unicorn on the panel
+  engine::Handle<engine::GameObject> confetti;       // behind the unicorn, for a win
   std::string winCharacterSprite = "unicorn/unicorn_cheer";
   std::string drawCharacterSprite = "unicorn/unicorn_think";
   std::string loseCharacterSprite = "unicorn/unicorn_sad";

@@ -117,8 +117,8 @@ void MakeUnicorn(GameObject& parent, Manager& manager) {
 ui::Text& Caption(GameObject& ribbon, const char* name, const char* key) {
   ui::Text& t = kit::Label(ribbon, name, key, kit::OutlinedStyle(62));
   t.Rect().Stretch(0);
-  t.Rect().SetOffsetMin({110, 70});
-  t.Rect().SetOffsetMax({-110, -34});
+  t.Rect().SetOffsetMin({150, 70});
+  t.Rect().SetOffsetMax({-150, -34});
   return t;
 }
 
@@ -131,7 +131,9 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   manager.NereshenoText = Caption(ribbon, "NereshenoText", "Ничья").Object();
   manager.IzgubioText = Caption(ribbon, "IzgubioText", "Ой, проигрыш").Object();
   GameObject& content = popup.Content();
-  kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 150};
+  ui::Image& confetti = kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440});
+  confetti.Rect().anchoredPosition = {0, 150};
+  manager.confetti = confetti.Object();
   ui::Image& pet = kit::Picture(content, "Character", "unicorn/unicorn_cheer", {360, 450});
   pet.Rect().anchoredPosition = {0, 110};
   manager.characterImage = pet;
