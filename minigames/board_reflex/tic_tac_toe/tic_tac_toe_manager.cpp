@@ -221,6 +221,8 @@ void Manager::ShowResult(BoardResult result, int coins) {
   Show(IzgubioText, result == BoardResult::BotWin);
   Show(WonCoins, result == BoardResult::PlayerWin);
   Show(confetti, result == BoardResult::PlayerWin);
+  Show(lossLine, result == BoardResult::BotWin);
+  Show(drawLine, result == BoardResult::Draw);
   Show(nextButton, result != BoardResult::BotWin);
   if (porukaCoins) porukaCoins->SetText("+ " + std::to_string(coins));
   if (characterImage)

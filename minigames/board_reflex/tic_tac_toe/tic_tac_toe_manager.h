@@ -58,15 +58,16 @@ class Manager : public HostedGame {
   float resultDelay = 0.8f;  // seconds from the last mark to the result panel
   float startDelay = 1;      // seconds before play after a start, a continue or a next board
 
-  engine::Handle<engine::GameObject> Poruka;         // the result panel
-  engine::Handle<engine::GameObject> PobedioText;    // "won" caption
-  engine::Handle<engine::GameObject> NereshenoText;  // "draw" caption
-  engine::Handle<engine::GameObject> IzgubioText;    // "lost" caption
-  engine::Handle<engine::GameObject> WonCoins;       // the won-coins badge
-  engine::Handle<engine::ui::Text> porukaCoins;      // its amount
-  engine::Handle<engine::GameObject> nextButton;     // the next-board button (not on a loss)
-  engine::Handle<engine::ui::Image> characterImage;  // the unicorn on the panel
-  engine::Handle<engine::GameObject> confetti;       // behind the unicorn, for a win
+  engine::Handle<engine::GameObject> Poruka;              // the result panel
+  engine::Handle<engine::GameObject> PobedioText;         // "won" caption
+  engine::Handle<engine::GameObject> NereshenoText;       // "draw" caption
+  engine::Handle<engine::GameObject> IzgubioText;         // "lost" caption
+  engine::Handle<engine::GameObject> WonCoins;            // the won-coins badge
+  engine::Handle<engine::ui::Text> porukaCoins;           // its amount
+  engine::Handle<engine::GameObject> nextButton;          // the next-board button (not on a loss)
+  engine::Handle<engine::ui::Image> characterImage;       // the unicorn on the panel
+  engine::Handle<engine::GameObject> lossLine, drawLine;  // the line under the unicorn
+  engine::Handle<engine::GameObject> confetti;            // behind the unicorn, for a win
   std::string winCharacterSprite = "unicorn/unicorn_cheer";
   std::string drawCharacterSprite = "unicorn/unicorn_think";
   std::string loseCharacterSprite = "unicorn/unicorn_sad";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/data/player_data_manager.h"
 #include "core/minigame_host/minigame_so.h"
@@ -146,6 +147,16 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   coins.Rect().SetAnchor({0.5f, 0.5f}, {200, 100}, {50, 0});
   coins.raycastTarget = false;
   manager.WonCoins = badge.Object();
+  for (auto [line, name, key] : {std::tuple{&manager.lossLine, "LossLine", "Соперник собрал три в ряд"},
+                                 std::tuple{&manager.drawLine, "DrawLine", "Никто не собрал три в ряд"}}) {
+    engine::TextStyle style = kit::InkStyle(46);
+    style.wrap = false;  // one line, shrunk to fit
+    ui::Text& text = kit::Label(content, name, key, style);
+    text.Rect().SetAnchor({0.5f, 0.5f}, {740, 90}, {0, -190});
+    text.raycastTarget = false;
+    text.Object().SetActive(false);
+    *line = text.Object();
+  }
   manager.porukaCoins = coins;
   ui::Button& next = kit::Button(content, "Дальше", kit::Tone::Mint, [&manager] { manager.ResetGame(); }, {440, 170});
   next.Object().SetName("Next");
