@@ -287,7 +287,7 @@ void BuildNoEnergyPopup(GameObject& canvas, MinigameCanvasController& host, Mini
 
 void BuildKeyInfo(GameObject& canvas, MiniGameUI& view) {
   GameObject& root = canvas.AddChild("KeyInfoPopup");
-  Place(root, {800, 180}, {0, -kHostHudHeight - 20}, {0.5f, 1});
+  Place(root, {800, 180}, {0, -kHostHudHeight - 50}, {0.5f, 1});
   ui::Image& panel = ui::MakePanel(root, "Panel", "ui/panel");
   panel.raycastTarget = false;
   kit::CurrencyIcon(panel.Object(), "Key", kit::Currency::Key, 130).Rect().SetAnchor({0, 0.5f}, {130, 130}, {50, 0});
