@@ -38,6 +38,11 @@ void SelectLevelManualy::Start() {
   Invoke("Pokreni", 0.2f, [this] { Pokreni(); });
 }
 
+void SelectLevelManualy::OnDestroy() {
+  // The missions go with the scene; the next visit chooses again.
+  Mission::selectedMission = nullptr;
+}
+
 void SelectLevelManualy::Pokreni() {
   const int n = BoardKindFor(partijaPoRedu, RandomRange);
   kojaTabla = n;
@@ -51,11 +56,13 @@ void SelectLevelManualy::Pokreni() {
 }
 
 void SelectLevelManualy::MozeUcitavanje() {
-  if (drawLinesGameManager && drawLinesGameManager->Object().ActiveSelf()) return;  // only the scene's first
+  // The table was built anew: its first entry is the selected one.
+  TableLevel::selectedLevel = nullptr;
   if (!LevelsTable::levels.empty()) {
     LevelsTable::levels.front().isLocked = false;
     TableLevel::selectedLevel = &LevelsTable::levels.front();
   }
+  if (drawLinesGameManager && drawLinesGameManager->Object().ActiveSelf()) return;  // only the scene's first
   if (debugTutorial) engine::Preferences::DeleteKey("tutorijalDrawLines");
   if (engine::Preferences::HasKey("tutorijalDrawLines")) {
     UpaliIgru();

@@ -50,6 +50,7 @@ class SelectLevelManualy : public engine::Behaviour {
   LevelsTable leveliHolder;
 
   void Start() override;
+  void OnDestroy() override;
   // Chooses the next board's kind and its mission.
   void Pokreni();
   // The level table is ready: take its first entry and start the tutorial or the game.
