@@ -399,7 +399,7 @@ void DrawLinesGameManager::SaveHelpCount() {
 }
 
 void DrawLinesGameManager::ResetHelpCount(const std::string& text) {
-  (void)text;  // a refill with a text waits for an advert, which this game does not show
+  if (!text.empty() && rewardDialog) rewardDialog();
   helpCount = 3;
   SaveHelpCount();
   ShowHints();

@@ -3,6 +3,7 @@
 // schedule and the start of the scene (SelectLevelManualy), the touches on the grid (BoardInput) and the
 // paged tutorial (TutorialScript).
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ class DrawLinesGameManager : public HostedGame {
   LevelData* currentLevelData = nullptr;
   engine::Handle<engine::ui::Image> loaderSkale;
   engine::Handle<engine::GameObject> helpButton, coutner, video;
+  std::function<void()> rewardDialog;  // opens the reward dialog before a refill with a text
 
   Sounds sounds;
   engine::AudioClipPtr waterBubbleSFX, connectedSFX, levelLockedSFX, loseClip;

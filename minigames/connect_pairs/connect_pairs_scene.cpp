@@ -123,9 +123,12 @@ void MakeButtons(GameObject& parent, DrawLinesGameManager& manager, TutorialScri
   manager.helpCountText = Value(badge.Object(), "HelpCount", {70, 70}, {0, 2}, 40);
   manager.coutner = badge.Object();
   manager.helpButton = help.Object();
-  GameObject& video = parent.AddChild("Video");  // a refill waits for an advert: never shown
-  video.SetActive(false);
-  manager.video = video;
+  // A refill after an advert, which this game does not show: the button stays hidden.
+  ui::Button& video = kit::IconButton(parent, "Video", "ui/icon_video", kit::Tone::Sun,
+                                      [&manager] { manager.ResetHelpCount("RewardReceived"); });
+  kit::Place(video.Object(), {170, 170}, -400, 1700);
+  video.Object().SetActive(false);
+  manager.video = video.Object();
 
   ui::Button& erase = kit::IconButton(parent, "RefreshButton", "connect/icon_erase", kit::Tone::Pink,
                                       [&manager] { manager.RefreshGrid(); });
@@ -335,6 +338,7 @@ void MakeDialogs(GameObject& canvas, DrawLinesGameManager& manager) {
   dim.Add<BlackArea>();
   auto& events = canvas.AddChild("UIEvents").Add<UIEvents>();
   events.manager = manager;
+  manager.rewardDialog = [&events] { events.RewaradsDialog(); };
   if (GameObject* sounds = canvas.Find("Zvuci")) events.zvuci = sounds->Get<Zvuci>();
   auto dialog = [&](const char* name, const char* title, bool twoButtons,
                     std::function<void()> ok = {}) -> GameObject& {

@@ -188,6 +188,13 @@ TEST_F(ConnectPairsScene, AHintJoinsAPairAndIsSpent) {
   game->Tap("HelpButton");
   EXPECT_EQ(DrawLinesGameManager::helpCount, hints - 1) << "no hint offline";
   Network::reachable = true;
+  for (int i = 1; i < hints; ++i) game->Tap("HelpButton");
+  EXPECT_EQ(DrawLinesGameManager::helpCount, 0);
+  EXPECT_FALSE(game->Shown("HelpButton"));
+  EXPECT_FALSE(game->Shown("Video"));
+  Manager().ResetHelpCount("RewardReceived");  // the advert's refill
+  EXPECT_EQ(DrawLinesGameManager::helpCount, 3);
+  EXPECT_TRUE(game->Find("RewardReceived")->Get<Dialog>()->visible);
 }
 
 TEST_F(ConnectPairsScene, TheTutorialHoldsTheClockAndReopensOnItsFirstPage) {
