@@ -59,10 +59,9 @@ class PetAnimationsManager : public engine::Behaviour {
   float sleepTimer = 0;
   float playVoiceAudioTimer = 0;
   // What may be queued while the pet is sick.
-  std::vector<PetAnimType> sickAnimationTypes = {PetAnimType::SHOWSCRATCH, PetAnimType::SHOWSPLINTER,
-                                                 PetAnimType::NAUSEA,      PetAnimType::DIZZY,
-                                                 PetAnimType::WCWANT,      PetAnimType::IDLE,
-                                                 PetAnimType::IDLESAD,     PetAnimType::SADHELLO};
+  std::vector<PetAnimType> sickAnimationTypes = {
+      PetAnimType::SHOWSCRATCH, PetAnimType::SHOWSPLINTER, PetAnimType::NAUSEA,  PetAnimType::DIZZY,
+      PetAnimType::WCWANT,      PetAnimType::IDLE,         PetAnimType::IDLESAD, PetAnimType::SADHELLO};
 
   // Start-up: the model of the current size, asleep or awake by the bedroom light.
   void Init();

@@ -373,6 +373,7 @@ class Builder {
     renderer.material = material;
     renderer.orderInLayer = 1;
     Shadow();
+    hips_->Add<PetLift>();
     root_.Add<PetFace>();
     root_.Add<PetIdle>();
   }

@@ -21,7 +21,13 @@ void HouseStandIn::Awake() {
 }
 
 void HouseStandIn::Start() {
-  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) record->CheckLevel();
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) {
+    record->SetCurrentLocation(RoomType::Livingroom);
+    record->CheckLevel();
+  }
+  if (auto* animations = petAnimations.Get()) animations->Init();
+  if (auto* looks = petLooks.Get()) looks->Init();
+  if (auto* animations = petAnimations.Get()) animations->StartPopupsClose();
   if (language) language->RefreshShownValue();
   Refresh();
 }
