@@ -363,8 +363,8 @@ std::vector<Perf> Performances() {
                   .At(2.0f, {{Lean, 10}, {Lids, 0.5f}}));
   // Breathes; the mane and tail sway.
   p.push_back(Perf(kIdleState, 3.2f, true)
-                  .At(0, {{Squash, 0.99f}, {Nod, 0}, {Wag, -3}, {Tilt, -1}, {RaiseL, 0}, {RaiseR, 0}})
-                  .At(1.6f, {{Squash, 1.02f}, {Nod, 1.5f}, {Wag, 3}, {Tilt, 1}, {RaiseL, 3}, {RaiseR, 3}}));
+                  .At(0, {{Squash, 0.99f}, {Nod, 0}, {Wag, -3}, {Tilt, -1}, {RaiseL, 0}, {RaiseR, 0}, {Brow, 0}})
+                  .At(1.6f, {{Squash, 1.02f}, {Nod, 1.5f}, {Wag, 3}, {Tilt, 1}, {RaiseL, 3}, {RaiseR, 3}, {Brow, 3}}));
   // Scratches its head with a hoof, squinting.
   p.push_back(Perf("ITCHES", 2.0f)
                   .At(0.3f, {{RaiseR, 150}, {ReachR, 25}, {Tilt, -14}, {Lids, 0.7f}, {Mouth, O}, {Open, 0.4f}})
