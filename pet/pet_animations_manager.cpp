@@ -182,6 +182,8 @@ void PetAnimationsManager::UpdatePetSize() {
 bool PetAnimationsManager::AnimatorIsPlaying() const {
   const Animator* a = currentAnimator.Get();
   if (!a) return false;
+  // A trigger set this frame has not been taken yet: a second one would win over it.
+  if (triggerFrame_ == Time::FrameCount()) return true;
   if (a->IsInTransition() || a->NormalizedTime() < 1) return true;
   return !a->IsInState(pet::kIdleState) && !a->IsInState(pet::kIdleSadState);
 }
@@ -193,7 +195,10 @@ bool PetAnimationsManager::Gate(bool cutPrevAnim) const {
 
 void PetAnimationsManager::SetTrigger(PetAnimType anim) {
   if (!IsTrigger(anim)) return;
-  if (Animator* a = currentAnimator.Get()) a->SetTrigger(EnumName(anim));
+  if (Animator* a = currentAnimator.Get()) {
+    a->SetTrigger(EnumName(anim));
+    triggerFrame_ = Time::FrameCount();
+  }
 }
 
 void PetAnimationsManager::PlayAnimation(PetAnimType animType, bool cutPrevAnim) {
@@ -229,7 +234,10 @@ void PetAnimationsManager::PlayAnimation(const std::string& animType, bool boolV
 }
 
 void PetAnimationsManager::PlayAnimation(const std::string& animType) {
-  if (Animator* a = currentAnimator.Get()) a->SetTrigger(animType);
+  if (Animator* a = currentAnimator.Get()) {
+    a->SetTrigger(animType);
+    triggerFrame_ = Time::FrameCount();
+  }
 }
 
 void PetAnimationsManager::PlayAnimation(int animType, bool boolValue) {
@@ -263,6 +271,7 @@ void PetAnimationsManager::StopCurrentAnimation() {
     a->SetBool("IsSick", sick);
     a->SetBool("isTouching", isTouching);
     a->SetTrigger(EnumName(sick ? PetAnimType::IDLESAD : PetAnimType::IDLE));
+    triggerFrame_ = Time::FrameCount();
   }
 }
 

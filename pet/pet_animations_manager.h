@@ -3,6 +3,7 @@
 // current size by triggers and bools, plays a queue of animations whenever the pet is back in idle,
 // refills it from the needs, and turns touches into strokes and leg taps. It sleeps and wakes with the
 // bedroom light, shows sickness, greets, and pauses while an overlay covers the room.
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -129,4 +130,6 @@ class PetAnimationsManager : public engine::Behaviour {
   PlayerDataManager* Record() const;
   bool InOpenRoom() const;
   void SetSick(bool sick);
+
+  std::int64_t triggerFrame_ = -1;  // the frame of the last trigger set
 };
