@@ -96,10 +96,10 @@ PetLooks& AddPetLooks(GameObject& pet, PetSizeType size) {
   // A scratch: two red strokes on the foreleg.
   const Vec3 armAt(-r.x * 0.80f, m.BodyCentreY() + r.y * 0.38f, 0.02f);
   const Vec3 hand = armAt + Vec3(-0.24f, -r.y * 0.68f - 0.05f, 0.07f);
-  const Vec3 mid = (armAt + hand) * 0.5f + Vec3(0, 0, 0.09f);
+  const Vec3 mid = (armAt + hand) * 0.5f + Vec3(0, 0, 0.10f);
   looks.scratch = Marks(arm, "Scratch",
-                        {{mid + Vec3(-0.01f, 0.03f, 0), {0.06f, 0.012f, 0.02f}},
-                         {mid + Vec3(0.01f, -0.02f, 0.005f), {0.05f, 0.012f, 0.02f}}},
+                        {{mid + Vec3(-0.01f, 0.035f, 0), {0.075f, 0.02f, 0.035f}},
+                         {mid + Vec3(0.01f, -0.025f, 0.005f), {0.065f, 0.02f, 0.035f}}},
                         Color::Hex("#E0303F"), armAt);
   // Nausea: green cheeks.
   looks.nausea = Marks(head, "Nausea",
