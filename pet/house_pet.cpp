@@ -26,7 +26,7 @@ HousePet BuildHousePet(GameObject* parent) {
     model.Get<PetIdle>()->sway = false;  // the clips breathe and sway it
     auto& animator = model.Add<Animator>(PetController());
     model.Add<AnimationSoundEvents>();
-    PetLooks& modelLooks = AddPetLooks(model, size);
+    PetCastomizationItemsFasad& modelLooks = AddPetItemsAndEffects(model, size);
     auto* fx = model.Get<PetEffectsFasad>();
     switch (size) {
       case PetSizeType::Baby:

@@ -81,6 +81,8 @@ void PetCastomizationManager::Init() {
   PlayerDataManager* record = playerParam.Get();
   if (!record) return;
   ChooseCurrent();
+  for (auto* items : {levelOneFasad.Get(), levelTwoFasad.Get(), levelThreeFasad.Get()})
+    if (items) items->LoadPetItems();
   CheckDirt();
   CheckSicknesses();
   isItemLoaded = true;
@@ -235,7 +237,11 @@ void PetCastomizationManager::RoomSwitched(RoomType switchFrom, RoomType switche
   if (switchFrom == RoomType::Bathroom) ActiveShower(false);
 }
 
-void PetCastomizationManager::ActiveShower(bool active) { isShowerActive = active; }
+void PetCastomizationManager::ActiveShower(bool active) {
+  isShowerActive = active;
+  ChangeHatInShower(!active);
+  ChangeGlassInShower(!active);
+}
 
 void PetCastomizationManager::PetLevelup(int level) {
   PlayerDataManager* record = playerParam.Get();
@@ -244,7 +250,53 @@ void PetCastomizationManager::PetLevelup(int level) {
 
 void PetCastomizationManager::Growup() {
   ChooseCurrent();
+  if (auto* items = currentCastomisationFasad.Get()) items->LoadPetItems();
   CheckSicknesses();
+}
+
+int PetCastomizationManager::GetAllNewItemsCount() {
+  int count = 0;
+  for (PetClothItemType type : {PetClothItemType::Cloth, PetClothItemType::Eyes, PetClothItemType::Foot,
+                                PetClothItemType::Glass, PetClothItemType::Hair, PetClothItemType::Hat})
+    count += GetNewItemsCount(type);
+  return count;
+}
+
+int PetCastomizationManager::GetNewItemsCount(PetClothItemType type) {
+  auto* items = currentCastomisationFasad.Get();
+  PlayerDataManager* record = playerParam.Get();
+  return items && record ? items->GetNewItemsCount(type, record->PetLevel()) : 0;
+}
+
+void PetCastomizationManager::SelectCastomisationById(PetClothItemType type, int id) {
+  if (auto* items = currentCastomisationFasad.Get()) items->SelectCastomisationById(type, id);
+}
+void PetCastomizationManager::SwarItem(PetClothItemType type, bool isLeft) {
+  if (auto* items = currentCastomisationFasad.Get()) items->SwarItem(type, isLeft);
+}
+void PetCastomizationManager::ActivateItem(PetClothItemType type) {
+  if (auto* items = currentCastomisationFasad.Get()) items->ActivateItem(type);
+}
+void PetCastomizationManager::ResetItem(PetClothItemType type) {
+  if (auto* items = currentCastomisationFasad.Get()) items->ResetItem(type);
+}
+bool PetCastomizationManager::IsActiveItemEnable(PetClothItemType type) {
+  auto* items = currentCastomisationFasad.Get();
+  return items && items->IsActiveItemEnable(type);
+}
+const PetCustomizationBaseItemSO* PetCastomizationManager::GetActiveItem(PetClothItemType type) {
+  auto* items = currentCastomisationFasad.Get();
+  return items ? items->GetActiveItem(type) : nullptr;
+}
+const PetCustomizationBaseItemSO* PetCastomizationManager::GetNewItem(PetClothItemType type) {
+  auto* items = currentCastomisationFasad.Get();
+  return items ? items->GetNewItem(type) : nullptr;
+}
+void PetCastomizationManager::ChangeHatInShower(bool active) {
+  if (auto* items = currentCastomisationFasad.Get()) items->ChangeHatInShower(active);
+}
+void PetCastomizationManager::ChangeGlassInShower(bool active) {
+  if (auto* items = currentCastomisationFasad.Get()) items->ChangeGlassInShower(active);
 }
 
 void PetCastomizationManager::ActiveHappyBirthday(bool active) {

@@ -6,14 +6,15 @@
 
 class PlayerDataManager;
 class PetEffectsFasad;
-class PetLooks;
+class PetCastomizationItemsFasad;
+struct PetCustomizationBaseItemSO;
 
 class PetCastomizationManager : public engine::Behaviour {
  public:
   // Per size: the model's looks (its items' facade) and its effects.
-  engine::Handle<PetLooks> levelOneFasad, levelTwoFasad, levelThreeFasad;
+  engine::Handle<PetCastomizationItemsFasad> levelOneFasad, levelTwoFasad, levelThreeFasad;
   engine::Handle<PetEffectsFasad> levelOneEffectFasad, levelTwoEffectFasad, levelThreeEffectFasad;
-  engine::Handle<PetLooks> currentCastomisationFasad;
+  engine::Handle<PetCastomizationItemsFasad> currentCastomisationFasad;
   engine::Handle<PetEffectsFasad> currentEffectFasad;
   engine::Handle<PlayerDataManager> playerParam;
   bool isItemLoaded = false;
@@ -38,6 +39,19 @@ class PetCastomizationManager : public engine::Behaviour {
   void ActiveNausea(bool value);
   void ActiveSplinter(bool active);
   void ActiveThermometer(bool active);
+
+  // The wardrobe's: forwarded to the current model's items.
+  int GetAllNewItemsCount();
+  int GetNewItemsCount(PetClothItemType type);
+  void SelectCastomisationById(PetClothItemType type, int id);
+  void SwarItem(PetClothItemType type, bool isLeft);
+  void ActivateItem(PetClothItemType type);
+  void ResetItem(PetClothItemType type);
+  bool IsActiveItemEnable(PetClothItemType type);
+  const PetCustomizationBaseItemSO* GetActiveItem(PetClothItemType type);
+  const PetCustomizationBaseItemSO* GetNewItem(PetClothItemType type);
+  void ChangeHatInShower(bool active);
+  void ChangeGlassInShower(bool active);
 
   // The record's, the light's and the room switcher's handlers.
   void PetLevelup(int level);

@@ -6,6 +6,7 @@
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "pet/pet_composer.h"
 #include "pet/pet_effects_fasad.h"
 #include "pet/pet_model.h"
 
@@ -27,10 +28,7 @@ GameObject& Marks(GameObject& bone, const char* name, const std::vector<std::pai
   auto& o = bone.AddChild(name);
   auto mesh = std::make_shared<Mesh>();
   for (auto [at, radii] : spots) shapes::Ellipsoid(*mesh, at - boneRest, radii, c, 5, 8);
-  auto& r = o.Add<MeshRenderer>();
-  r.mesh = mesh;
-  r.material = Material::Create(ShaderKind::Unlit, std::string("Pet") + name);
-  r.orderInLayer = 2;
+  o.Add<PetPart>().SetMesh(mesh);
   o.SetActive(false);
   return o;
 }
@@ -61,21 +59,92 @@ GameObject& Effect(GameObject& parent, const char* name, Vec3 at, const char* sp
 
 }  // namespace
 
-void PetLooks::ChangeDirt(bool active) { SetShown(dirt, active); }
-void PetLooks::ChangeScratch(bool active) { SetShown(scratch, active); }
-void PetLooks::ChangeNausea(bool active) { SetShown(nausea, active); }
-bool PetLooks::Dirty() const { return Shown(dirt); }
-bool PetLooks::Scratched() const { return Shown(scratch); }
-bool PetLooks::Queasy() const { return Shown(nausea); }
+PetItemAdapter* PetCastomizationItemsFasad::AdapterOf(PetClothItemType type) {
+  switch (type) {
+    case PetClothItemType::Cloth:
+      return clothAdapter.Get();
+    case PetClothItemType::Eyes:
+      return eyesAdapter.Get();
+    case PetClothItemType::Foot:
+      return footAdapter.Get();
+    case PetClothItemType::Glass:
+      return glassAdapter.Get();
+    case PetClothItemType::Hair:
+      return hairAdapter.Get();
+    case PetClothItemType::Hat:
+      return hatAdapter.Get();
+    case PetClothItemType::Skin:
+      return skinAdapter.Get();
+    default:
+      return nullptr;
+  }
+}
 
-void PetLooks::ChangeLight(bool active) {
+void PetCastomizationItemsFasad::LoadPetItems() {
+  if (auto* a = clothAdapter.Get()) a->LoadItems();
+  if (auto* a = eyesAdapter.Get()) a->LoadItems();
+  if (auto* a = footAdapter.Get()) a->LoadItems();
+  if (auto* a = glassAdapter.Get()) a->LoadItems();
+  if (auto* hat = hatAdapter.Get(); hat && hairAdapter) hat->LoadItems(*hairAdapter);
+  if (auto* hair = hairAdapter.Get()) hair->LoadItems(hatAdapter && hatAdapter->HasHat());
+  if (auto* a = skinAdapter.Get()) a->LoadItems();
+}
+
+void PetCastomizationItemsFasad::SelectCastomisationById(PetClothItemType type, int id) {
+  if (auto* a = AdapterOf(type)) a->SelectItemById(id);
+}
+void PetCastomizationItemsFasad::SwarItem(PetClothItemType type, bool isLeft) {
+  if (auto* a = AdapterOf(type)) a->Swap(isLeft);
+}
+void PetCastomizationItemsFasad::ActivateItem(PetClothItemType type) {
+  if (auto* a = AdapterOf(type)) a->ConfirmActivation();
+}
+void PetCastomizationItemsFasad::ResetItem(PetClothItemType type) {
+  if (auto* a = AdapterOf(type)) a->ResetItem();
+}
+bool PetCastomizationItemsFasad::IsActiveItemEnable(PetClothItemType type) {
+  auto* a = AdapterOf(type);
+  return a && a->IsActiveItemEnable();
+}
+const PetItem* PetCastomizationItemsFasad::GetActiveItem(PetClothItemType type) {
+  auto* a = AdapterOf(type);
+  return a ? a->GetActiveItem() : nullptr;
+}
+const PetItem* PetCastomizationItemsFasad::GetNewItem(PetClothItemType type) {
+  auto* a = AdapterOf(type);
+  return a ? a->GetNewItem() : nullptr;
+}
+int PetCastomizationItemsFasad::GetNewItemsCount(PetClothItemType type, int petLevel) {
+  auto* a = AdapterOf(type);
+  return a ? a->GetNewItemsCount(petLevel) : 0;
+}
+
+void PetCastomizationItemsFasad::ChangeHatInShower(bool active) {
+  auto* hat = hatAdapter.Get();
+  if (hat && hat->DeactiveItemInShower(active))
+    if (auto* hair = hairAdapter.Get()) hair->DeactiveItemInShower(!active);
+}
+
+void PetCastomizationItemsFasad::ChangeGlassInShower(bool active) {
+  if (auto* glass = glassAdapter.Get()) glass->DeactiveItemInShower(active);
+}
+
+void PetCastomizationItemsFasad::ChangeDirt(bool active) { SetShown(dirt, active); }
+void PetCastomizationItemsFasad::ChangeScratch(bool active) { SetShown(scratch, active); }
+void PetCastomizationItemsFasad::ChangeNausea(bool active) { SetShown(nausea, active); }
+bool PetCastomizationItemsFasad::Dirty() const { return Shown(dirt); }
+bool PetCastomizationItemsFasad::Scratched() const { return Shown(scratch); }
+bool PetCastomizationItemsFasad::Queasy() const { return Shown(nausea); }
+
+void PetCastomizationItemsFasad::ChangeLight(bool active) {
+  // The items share the coat's material, so its rim goes off for all of them at once.
   if (auto* r = Object().Get<SkinnedMeshRenderer>(); r && r->material)
     std::const_pointer_cast<Material>(r->material)->SetFloat("_Rim", active ? kRim : 0.0f);
 }
 
 namespace pet {
 
-PetLooks& AddPetLooks(GameObject& pet, PetSizeType size) {
+PetCastomizationItemsFasad& AddPetItemsAndEffects(GameObject& pet, PetSizeType size) {
   const PetMeasures m = MeasuresFor(size);
   GameObject& body = *pet.Find("Hips/Body");
   GameObject& head = *pet.Find("Hips/Body/Neck/Head");
@@ -83,7 +152,21 @@ PetLooks& AddPetLooks(GameObject& pet, PetSizeType size) {
   const Vec3 bodyAt(0, m.BodyCentreY(), 0), headAt(0, m.HeadCentreY(), 0);
   const Vec3 r = m.bodyRadii;
   const float s = m.headScale;
-  auto& looks = pet.Add<PetLooks>();
+  auto& looks = pet.Add<PetCastomizationItemsFasad>();
+  auto adapter = [&]<class A>(engine::Handle<A>& slot) {
+    A& a = pet.Add<A>();
+    a.Setup(pet);
+    a.itemData = PetItemCatalogue::Of(a.itemType);
+    slot = a;
+  };
+  adapter(looks.clothAdapter);
+  adapter(looks.eyesAdapter);
+  adapter(looks.footAdapter);
+  adapter(looks.glassAdapter);
+  adapter(looks.hairAdapter);
+  adapter(looks.hatAdapter);
+  adapter(looks.hornAdapter);
+  adapter(looks.skinAdapter);
   // Dirt: muddy blotches over the belly, flank and back, dark enough to read on a pale or dark coat.
   const Color mud = Color::Hex("#7A5230");
   looks.dirt = Marks(body, "Dirt",
@@ -121,10 +204,7 @@ PetLooks& AddPetLooks(GameObject& pet, PetSizeType size) {
     auto& o = bone.AddChild(name);
     auto mesh = std::make_shared<Mesh>();
     shapes::TaperedCapsule(*mesh, a - boneAt, b - boneAt, radius, radius * 0.8f, c, 4, 8);
-    auto& rr = o.Add<MeshRenderer>();
-    rr.mesh = mesh;
-    rr.material = Material::Create(ShaderKind::Unlit, std::string("Pet") + name);
-    rr.orderInLayer = 2;
+    o.Add<PetPart>().SetMesh(mesh);
     o.SetActive(false);
     return Handle<GameObject>(o);
   };

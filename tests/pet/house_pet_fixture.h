@@ -65,7 +65,7 @@ class HousePetTest : public RecordFixture {
   PetCastomizationManager& Looks() { return *pet.looks; }
   engine::Animator& Anim() { return *Animations().currentAnimator; }
   PetEffectsFasad& Effects() { return *Looks().currentEffectFasad; }
-  PetLooks& ModelLooks() { return *Looks().currentCastomisationFasad; }
+  PetCastomizationItemsFasad& ModelLooks() { return *Looks().currentCastomisationFasad; }
 
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(kFrame, false);
