@@ -268,15 +268,16 @@ void PetGlassAdapter::ToApply() {
 }
 
 void PetGlassAdapter::DeactiveItemInShower(bool active) {
-  if (!activeItem) return;
-  if (activeItem->useMesh) {
-    Show(glassesMesh.Get(), active && glassesMesh && glassesMesh->Mesh());
+  if (!activeItem || (!active && activeItem->useByDefault)) return;
+  // Off: every form of glasses is hidden and try-ons wait; back on: the shown item is put on again, so
+  // that one pair shows, whichever form it has.
+  isDeactiveInShower = !active;
+  if (active) {
+    ToApply();
     return;
   }
-  if (activeItem->useByDefault) return;
-  isDeactiveInShower = !active;
-  auto it = spawnedItems.find(selectedItemId);
-  if (it != spawnedItems.end()) Show(it->second.Get(), active);
+  Show(glassesMesh.Get(), false);
+  for (auto& [piece, object] : spawnedItems) Show(object.Get(), false);
 }
 
 // --- Manes ----------------------------------------------------------------------------------------
