@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/data/player_data_manager.h"
 #include "engine/scene/log.h"
@@ -452,10 +453,21 @@ void PetSkinAdapter::Setup(GameObject& model) {
   // The coat is every near-white vertex: the body, head, legs, arms, ears and lids; the belly and muzzle
   // follow by how close they are to it.
   const Color coat = Color::Hex(pet::palette::kCoat);
+  // The eyes' whites and glints, the mouth and the horn keep their colours.
+  std::set<std::size_t> kept;
+  if (auto* skinned = model.Get<SkinnedMeshRenderer>())
+    for (std::size_t b = 0; b < skinned->bones.size(); ++b)
+      if (GameObject* bone = skinned->bones[b].Get()) {
+        const std::string& name = bone->Name();
+        if (name == "EyeL" || name == "EyeR" || name == "Horn" || name == "Smile" || name == "Open" || name == "Frown")
+          kept.insert(b);
+      }
   std::vector<float> weights;
-  for (const Color& c : r->base->colors) {
+  for (std::size_t i = 0; i < r->base->colors.size(); ++i) {
+    const Color c = r->base->colors[i];
     const float d = std::abs(c.r - coat.r) + std::abs(c.g - coat.g) + std::abs(c.b - coat.b);
-    weights.push_back(std::clamp(1 - d / 0.35f, 0.0f, 1.0f));
+    const bool keep = i < r->base->boneIndices.size() && kept.contains(r->base->boneIndices[i][0]);
+    weights.push_back(keep ? 0.0f : std::clamp(1 - d / 0.35f, 0.0f, 1.0f));
   }
   Capture(weights, coat);
 }

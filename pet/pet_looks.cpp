@@ -169,12 +169,13 @@ PetCastomizationItemsFasad& AddPetItemsAndEffects(GameObject& pet, PetSizeType s
   adapter(looks.skinAdapter);
   // Dirt: muddy blotches over the belly, flank and back, dark enough to read on a pale or dark coat.
   const Color mud = Color::Hex("#7A5230");
+  // They stand a little off the coat, so that they show over a vest or pants too.
   looks.dirt = Marks(body, "Dirt",
-                     {{bodyAt + Vec3(0.16f, -0.12f, r.z * 0.93f), {0.09f, 0.07f, 0.04f}},
-                      {bodyAt + Vec3(-0.18f, 0.10f, r.z * 0.90f), {0.07f, 0.05f, 0.04f}},
-                      {bodyAt + Vec3(-0.05f, -0.30f * r.y / 0.4f, r.z * 0.75f), {0.08f, 0.05f, 0.05f}},
-                      {bodyAt + Vec3(r.x * 0.93f, 0.02f, 0.08f), {0.04f, 0.08f, 0.07f}},
-                      {bodyAt + Vec3(-r.x * 0.92f, -0.12f, 0.06f), {0.04f, 0.06f, 0.06f}}},
+                     {{bodyAt + Vec3(0.16f, -0.12f, r.z * 1.0f), {0.09f, 0.07f, 0.04f}},
+                      {bodyAt + Vec3(-0.18f, 0.10f, r.z * 0.98f), {0.07f, 0.05f, 0.04f}},
+                      {bodyAt + Vec3(-0.05f, -0.30f * r.y / 0.4f, r.z * 0.86f), {0.08f, 0.05f, 0.05f}},
+                      {bodyAt + Vec3(r.x * 1.01f, 0.02f, 0.08f), {0.04f, 0.08f, 0.07f}},
+                      {bodyAt + Vec3(-r.x * 1.0f, -0.12f, 0.06f), {0.04f, 0.06f, 0.06f}}},
                      mud, bodyAt);
   // A scratch: two red strokes on the foreleg.
   const Vec3 armAt(-r.x * 0.80f, m.BodyCentreY() + r.y * 0.38f, 0.02f);

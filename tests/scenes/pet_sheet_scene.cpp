@@ -114,12 +114,8 @@ void Build(Scene&) {
     GameObject& pet = pet::BuildPetModel(nullptr, size);
     pet.Get<pet::PetIdle>()->SetEnabled(false);
     PetCastomizationItemsFasad& items = pet::AddPetItemsAndEffects(pet, size);
-    for (PetClothItemType t :
-         {PetClothItemType::Cloth, PetClothItemType::Eyes, PetClothItemType::Foot, PetClothItemType::Glass,
-          PetClothItemType::Hair, PetClothItemType::Hat, PetClothItemType::Horn, PetClothItemType::Skin})
-      if (PetItemAdapter* a =
-              t == PetClothItemType::Horn ? static_cast<PetItemAdapter*>(items.hornAdapter.Get()) : items.AdapterOf(t))
-        a->LoadItems();
+    items.LoadPetItems();
+    if (items.hornAdapter) items.hornAdapter->LoadItems();
     cells[index].dress(pet, items);
     pet.SetLocalPosition({-5.4f + cellW * (col + 0.5f), 9.6f - cellH * (row + 1) + 0.35f, 0});
     pet.SetLocalScale(scale);
