@@ -18,6 +18,7 @@ void HouseStandIn::Awake() {
   PlayerDataManager::PetExperienceChangeCullback.Connect(this, [this] { Refresh(); });
   PlayerDataManager::PlayerGoldChangeCullback.Connect(this, [this](int) { Refresh(); });
   PlayerDataManager::PlayerCristalsChangeCullback.Connect(this, [this](int) { Refresh(); });
+  PlayerDataManager::IntertainmentChangeCullback.Connect(this, [this] { Refresh(); });  // a stroke's fun
 }
 
 void HouseStandIn::Start() {
