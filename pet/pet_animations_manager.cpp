@@ -43,6 +43,7 @@ void PetAnimationsManager::Awake() {
   }
   Instance = this;
   if (Camera* main = Camera::Main()) cam = main;
+  playerLayerMask = 1 << pet::kPlayerLayer;
 }
 
 void PetAnimationsManager::OnDestroy() {
@@ -590,7 +591,7 @@ void PetAnimationsManager::HandleTouches() {
     const Vec2 at = Input::PointerPosition();
     const Vec3 from = camera->ScreenToWorld(Vec3(at, camera->nearClip));
     const Vec3 to = camera->ScreenToWorld(Vec3(at, camera->nearClip + kRayLength));
-    if (auto hit = Physics::Raycast(from, to - from, kRayLength, 1 << pet::kPlayerLayer)) {
+    if (auto hit = Physics::Raycast(from, to - from, kRayLength, playerLayerMask)) {
       const RoomType room = record ? record->CurrentLocation() : RoomType::Livingroom;
       const bool tapRoom = room == RoomType::Livingroom || room == RoomType::Toilet;
       Collider3D* c = hit->collider;

@@ -59,6 +59,7 @@ class PetAnimationsManager : public engine::Behaviour {
   float touchingTimer = 0;
   float sleepTimer = 0;
   float playVoiceAudioTimer = 0;
+  int playerLayerMask = 0;  // the touch zones' layer, taken when created
   // What may be queued while the pet is sick.
   std::vector<PetAnimType> sickAnimationTypes = {
       PetAnimType::SHOWSCRATCH, PetAnimType::SHOWSPLINTER, PetAnimType::NAUSEA,  PetAnimType::DIZZY,
