@@ -404,6 +404,9 @@ class Builder {
     material->SetFloat("_OutlineWidth", 0.011f);
     renderer.material = material;
     renderer.orderInLayer = 1;
+    // The figure moves every frame: half again the screen's pixels each way smooths its edges for half the
+    // cost of twice.
+    renderer.supersampling = 1.5f;
     // The mane is a part of its own, so that an item can swap or hide it; the composer draws the figure
     // and its parts as one mesh.
     auto& composer = root_.Add<PetComposer>();
