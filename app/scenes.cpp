@@ -24,7 +24,7 @@ const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
+      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games", "pet"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
       {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
