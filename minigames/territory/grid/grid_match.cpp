@@ -117,9 +117,13 @@ void GridMatch::UserDead() {
 }
 
 void GridMatch::BotDead(PlayerController& bot) {
-  if (!mainPlayerRespawn && !isGameOver) mainPlayerRespawn = mapManager.RespawnPlayer(User());
   const int death = ++deaths_[static_cast<std::size_t>(bot.PlayerID())];
   respawns_.push_back({&bot, death, botRespawnTime});
+}
+
+void GridMatch::PlayerCleared(PlayerController& player) {
+  // A user left out for want of room tries again once the bot's land is free.
+  if (!player.IsUser() && !mainPlayerRespawn && !isGameOver) mainPlayerRespawn = mapManager.RespawnPlayer(User());
 }
 
 void GridMatch::PlayerFillAllMap(PlayerController& player) {

@@ -66,6 +66,8 @@ class GridMatch {
   void UserDead();
   void BotDead(PlayerController& bot);
   void PlayerFillAllMap(PlayerController& player);
+  // The map has cleared a dead player's land and trail.
+  void PlayerCleared(PlayerController& player);
 
  private:
   struct Respawn {

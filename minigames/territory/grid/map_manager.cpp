@@ -70,6 +70,7 @@ void MapManager::Kill(PlayerController& victim) {
   const std::int8_t id = victim.PlayerID();
   victim.Death();
   ClearPlayerAreas(id);
+  if (gameManager) gameManager->PlayerCleared(victim);
 }
 
 StepResult MapManager::CheckCurrentPos(Int3 prePrevPos, Int3 prevPos, Int3 posToCheck, PlayerController& player) {
