@@ -151,17 +151,49 @@ TEST(Capture, APlayerWhoseLastTilesLayUnderTheTrailDies) {
   EXPECT_TRUE(f.P(1).isDead);
 }
 
+// A map of 20 owned but for a pocket that the trail closes.
+std::vector<std::string> NearlyFull(char owner, char trail) {
+  std::vector<std::string> rows(20, std::string(20, owner));
+  rows.front() = rows.back() = std::string(20, '#');
+  for (auto& r : rows) r.front() = r.back() = '#';
+  rows[5][5] = rows[5][6] = '.';
+  rows[4][5] = rows[4][6] = trail;
+  return rows;
+}
+
 TEST(Capture, FillingTheMapStartsTheNextLevel) {
   GridFixture f(3);
-  f.Draw({"######", "#00a0#", "#01.0#", "#0000#", "#0000#", "######"});
-  f.Map().AddCoin({2, 3, 0});
+  f.Draw(NearlyFull('0', 'a'));
+  f.Map().AddCoin({5, 14, 0});
+  f.Map().coinsPositions.push_back({6, 14, 0});  // one that lies undrawn
+  f.match.BotDead(f.P(2));                       // bot 2 died a moment ago
   f.P(2).isDead = true, f.P(2).active = false;
-  f.Stand(0, {3, 4, 0});
-  f.match.mapManager.playersRespawnRadius = 2;
+  f.Stand(0, {6, 15, 0});
   EXPECT_EQ(f.Step(0, kRight), StepResult::LevelChanged);
   EXPECT_EQ(f.match.currentLevel, 2);
   EXPECT_EQ(f.events.levels, 1);
   EXPECT_TRUE(f.Map().coinsPositions.empty());
+  for (int id = 0; id < 3; ++id) EXPECT_EQ(f.Map().CountPlayerTiles(static_cast<std::int8_t>(id)), 9) << id;
+  // Its own respawn, when its time comes, leaves the bot where the level change put it.
+  const Int3 place = f.P(2).currentTile.position;
+  f.match.PauseGame(false);
+  f.match.Update(6);
+  EXPECT_EQ(f.P(2).currentTile.position, place);
+  EXPECT_EQ(f.Map().CountPlayerTiles(2), 9);
+}
+
+TEST(Capture, ABotFillingTheMapLeavesTheUsersGameOver) {
+  GridFixture f(2);
+  f.Draw(NearlyFull('1', 'b'));
+  f.match.UserDead();
+  f.P(0).isDead = true, f.P(0).active = false;
+  f.Stand(1, {6, 15, 0});
+  EXPECT_EQ(f.Step(1, kRight), StepResult::LevelChanged);
+  EXPECT_EQ(f.match.currentLevel, 2);
+  EXPECT_TRUE(f.P(0).isDead);
+  EXPECT_TRUE(f.match.isGameOver);
+  EXPECT_EQ(f.Map().CountPlayerTiles(0), 0);
+  EXPECT_EQ(f.Map().CountPlayerTiles(1), 9);
 }
 
 }  // namespace
