@@ -29,7 +29,9 @@ PlayerParamSO MakePlayerParam(Character character, std::string_view characterAtl
   auto arrow = [&](const std::string& stem) { return TileGraphic{tiles + stem, look.edge}; };
   PlayerParamSO param;
   param.dethEffectId = static_cast<int>(character);
-  param.skin = std::string(characterAtlas) + "/" + name + "_top";
+  // The unicorn is the pet's own picture from above, shared by every game.
+  param.skin =
+      character == Character::Unicorn ? "unicorn/unicorn_top" : std::string(characterAtlas) + "/" + name + "_top";
   param.color = look.mid;
   param.fieldTile = tile(name + "_field");
   param.fieldTile_DownZone = tile(name + "_field_down");
