@@ -142,7 +142,8 @@ void GridTutorialManager::PlayerDie() {
 engine::Sequence GridTutorialManager::SwipeHand() {
   if (!hand) co_return;
   auto& rect = engine::ui::RectOf(*hand);
-  const engine::Vec2 top{160, 60}, bottom{160, -180};
+  const engine::Vec2 start = rect.anchoredPosition, top = start + engine::Vec2(0, 120),
+                     bottom = start - engine::Vec2(0, 160);
   while (tutOpen == 1) {
     for (int i = 0; i <= 30 && tutOpen == 1; ++i) {
       const float t = static_cast<float>(i) / 30;
@@ -152,6 +153,7 @@ engine::Sequence GridTutorialManager::SwipeHand() {
     }
     co_await engine::Seconds(0.35f);
   }
+  rect.anchoredPosition = start;
 }
 
 }  // namespace MiniGames_Territory

@@ -368,6 +368,7 @@ bool MapManager::RespawnPlayer(PlayerController& player) {
     return false;
   }
   const GameTileData centre = worldMap[static_cast<std::size_t>(square[0])];
+
   player.active = true;
   player.playerMovement.position = {static_cast<float>(centre.position.x), static_cast<float>(centre.position.y)};
   player.playerMovement.lastPosition = player.playerMovement.position;

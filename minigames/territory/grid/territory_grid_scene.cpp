@@ -150,17 +150,18 @@ GridTutorialManager& MakeTutorial(GridGameManager& manager, MinigameCanvasContro
   ui::Image& card = ui::MakePanel(back, "Card", "ui/panel");
   card.type = ui::ImageType::Sliced;
   card.raycastTarget = false;
-  kit::Place(card.Object(), {940, 420}, 0, 1560);
-  engine::TextStyle infoStyle = kit::InkStyle(48), secondStyle = kit::InkStyle(38);
+  kit::Place(card.Object(), {980, 470}, 0, 1580);
+  kit::Picture(card.Object(), "Pet", "unicorn/unicorn_portrait", {220, 220}).Rect().anchoredPosition = {-350, 40};
+  engine::TextStyle infoStyle = kit::InkStyle(46), secondStyle = kit::InkStyle(36);
   infoStyle.shrinkToFit = secondStyle.shrinkToFit = true;
   ui::Text& info = ui::MakeText(card.Object(), "InfoTxt", "", infoStyle);
-  info.Rect().SetAnchor({0.5f, 0.5f}, {820, 190}, {0, 80});
+  info.Rect().SetAnchor({0.5f, 0.5f}, {680, 200}, {110, 90});
   info.raycastTarget = false;
   ui::Text& second = ui::MakeText(card.Object(), "SecondInfoTxt", "", secondStyle);
-  second.Rect().SetAnchor({0.5f, 0.5f}, {820, 170}, {0, -105});
+  second.Rect().SetAnchor({0.5f, 0.5f}, {880, 150}, {0, -130});
   second.raycastTarget = false;
   ui::Image& hand = kit::Picture(back, "Hand", "ui/pointing_hand", {200, 200});
-  kit::Place(hand.Object(), {200, 200}, 160, 1000);
+  kit::Place(hand.Object(), {200, 200}, 300, 960);
 
   tutorial.mniGameUI = host;
   tutorial.tutorialBack = back;
