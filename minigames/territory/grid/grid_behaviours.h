@@ -138,7 +138,8 @@ class GridGameManager : public HostedGame, public GridEvents {
  public:
   static inline engine::Handle<GridGameManager> Instance;
   GridMatch match;
-  std::deque<PlayerParamSO> looks;  // one per player, the user's first
+  PlayerController* mainPlayerController = nullptr;  // the user, first of the match's players
+  std::deque<PlayerParamSO> looks;                   // one per player, the user's first
   std::vector<engine::Handle<PlayerView>> views;
   engine::Handle<MapView> mapView;
   engine::Handle<GridTutorialManager> tutorial;
@@ -158,7 +159,7 @@ class GridGameManager : public HostedGame, public GridEvents {
   void LateUpdate() override;
 
   // GridEvents.
-  void UserScore(int score, int gain) override;
+  void UpdateUserScore(int score, int gain) override;
   void CollectCoin(int count, bool withoutSound) override;
   void UserDead() override;
   void PlayerDied(const PlayerController& player) override;

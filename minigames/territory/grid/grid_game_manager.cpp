@@ -70,7 +70,7 @@ void GridGameManager::Play(const engine::AudioClipPtr& clip) const {
   if (clip && fxAudioSource && (!record || record->Sound())) fxAudioSource->PlayOneShot(clip);
 }
 
-void GridGameManager::UserScore(int score, int gain) {
+void GridGameManager::UpdateUserScore(int score, int gain) {
   SetScore(score);
   if (gain > 0 && !views.empty() && views.front()) views.front()->ShowScore(gain);
 }

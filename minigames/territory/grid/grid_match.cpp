@@ -15,6 +15,7 @@ PlayerController& GridMatch::AddPlayer(PlayerParamSO* look, bool bot) {
   auto player = std::make_unique<PlayerController>();
   player->playerParam = look;
   player->gameManager = this;
+  player->playerMovement.playerController = player.get();
   player->SetPlayerID(static_cast<std::int8_t>(players.size()));
   if (look) look->SetCurrentScore(0);
   if (bot) {

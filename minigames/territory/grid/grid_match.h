@@ -17,7 +17,7 @@ namespace MiniGames_Territory {
 class GridEvents {
  public:
   virtual ~GridEvents() = default;
-  virtual void UserScore(int /*score*/, int /*gain*/) {}
+  virtual void UpdateUserScore(int /*score*/, int /*gain*/) {}
   virtual void CollectCoin(int /*count*/, bool /*withoutSound*/) {}
   virtual void UserDead() {}
   virtual void PlayerDied(const PlayerController&) {}  // for the death burst

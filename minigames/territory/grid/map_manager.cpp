@@ -271,11 +271,19 @@ void MapManager::CheckColliderZone() {
       c.colliderZone = false;
       const int left = x - 1 >= 1 ? worldMap[static_cast<std::size_t>(x - 1 + y * n)].Zone : 0;
       const int up = y + 1 < n ? worldMap[static_cast<std::size_t>(x + (y + 1) * n)].Zone : 0;
-      const int a = Find(left), b = Find(up);
-      if (a != b && a != 0 && b != 0) parent_[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+      if (c.Zone == left)
+        ChangeZone(c.Zone, up);
+      else if (c.Zone == up)
+        ChangeZone(c.Zone, left);
     }
   for (GameTileData& t : worldMap)
     if (t.Zone != 0) t.Zone = Find(t.Zone);
+}
+
+void MapManager::ChangeZone(int to, int from) {
+  const int a = Find(to), b = Find(from);
+  if (a == b || a == 0 || b == 0) return;
+  parent_[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
 }
 
 // 3. A zone is open when one of its tiles lies next to the ring or on it, or next to an unlabelled tile

@@ -51,6 +51,8 @@ class MapManager {
   int FullFillMap(PlayerController& player);
   static bool CheckPlayerTail(const std::vector<GameTileData>& trail, int x, int y);
   void CheckColliderZone();
+  // Merges label `from` into label `to`: every tile of either now counts as one zone.
+  void ChangeZone(int to, int from);
   void CheckPlayerBorder(const PlayerController& player);
   void CheckOtherPlayerTiles(std::int8_t playerId);
   void FillPlayerTails(PlayerController& player);

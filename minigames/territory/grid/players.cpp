@@ -52,7 +52,7 @@ void PlayerMovement::Reborn() {
 void PlayerController::SetCurrentScore(int value) {
   const int gain = value - score;
   score = value;
-  if (value > 0 && IsUser() && gameManager && gameManager->events) gameManager->events->UserScore(value, gain);
+  if (value > 0 && IsUser() && gameManager && gameManager->events) gameManager->events->UpdateUserScore(value, gain);
 }
 
 void PlayerController::AddCoin(int count, bool withoutSound) {

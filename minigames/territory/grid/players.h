@@ -23,6 +23,7 @@ class PlayerMovement {
   Int3 direction = kLeft;
   bool isBot = false;
   SampleAI* sampleAI = nullptr;  // bots only
+  PlayerController* playerController = nullptr;
   Int3 prePrevPos{0, 0, 0}, prevPos{0, 0, 0}, currentPos{0, 0, 0}, nextPos{0, 0, 0};
   bool pause = false;
   glm::vec2 position{0, 0};      // world position, in tiles

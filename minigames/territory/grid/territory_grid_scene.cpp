@@ -217,6 +217,7 @@ void BuildGridScene(engine::Scene&) {
     player.playerMovement.Place({50, 50});
     MakePlayer(manager, player, look);
   }
+  manager.mainPlayerController = &manager.match.User();
   auto& follow = camera.Object().Add<CameraFolowPlayer>();
   follow.player = manager.views.front();
   manager.cameraFollow = follow;

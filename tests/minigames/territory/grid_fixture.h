@@ -17,7 +17,7 @@ struct Recorder : GridEvents {
   int userScore = 0, coins = 0, userDeaths = 0, levels = 0, tutorialDies = 0, kills = 0;
   std::vector<int> pages;
   std::vector<std::int8_t> died;
-  void UserScore(int score, int) override { userScore = score; }
+  void UpdateUserScore(int score, int) override { userScore = score; }
   void CollectCoin(int count, bool) override { coins += count; }
   void UserDead() override { ++userDeaths; }
   void PlayerDied(const PlayerController& p) override { died.push_back(p.PlayerID()); }
