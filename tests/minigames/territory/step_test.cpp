@@ -154,3 +154,42 @@ TEST(Spawn, TheUserFindsTheOnlyFreePlaceAndBotsMayNot) {
 
 }  // namespace
 }  // namespace MiniGames_Territory
+
+namespace MiniGames_Territory {
+namespace {
+
+TEST(Coins, DropEveryTenSecondsNearTheUserAndNeverOnLand) {
+  engine::Random::Seed(12);
+  GridFixture f(1, 40);
+  f.match.StartGame(true);
+  f.match.PauseGame(false);
+  PlayerController& user = f.P(0);
+  user.currentTile.position = {3, 36, 0};  // near a corner, so that drops are clamped
+  for (GameTileData& t : f.Map().worldMap)
+    if (t.position.x >= 1 && t.position.x <= 8 && t.position.y >= 30 && t.position.y <= 38) t.playerID = 0;
+  int drops = 0, placed = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::size_t before = f.Map().coinsPositions.size();
+    for (int s = 0; s < 20; ++s) f.match.Update(0.5f);
+    ++drops;
+    ASSERT_LE(f.Map().coinsPositions.size(), before + 1);
+    if (f.Map().coinsPositions.size() == before) continue;
+    ++placed;
+    const Int3 c = f.Map().coinsPositions.back();
+    EXPECT_TRUE(f.Map().InsideRing(c));
+    EXPECT_LE(std::abs(c.x - 3), 10);
+    EXPECT_LE(std::abs(c.y - 36), 10);
+    EXPECT_EQ(f.Map().playersTail.Get(c), &f.Map().coinTile);
+    EXPECT_EQ(f.Map().GetTileData(c).playerID, -1);
+  }
+  EXPECT_GT(placed, 0);
+  EXPECT_LT(placed, drops);  // those that fell on the user's land were skipped
+  // Paused, no coin falls.
+  f.match.PauseGame(true);
+  const std::size_t now = f.Map().coinsPositions.size();
+  for (int s = 0; s < 100; ++s) f.match.Update(0.5f);
+  EXPECT_EQ(f.Map().coinsPositions.size(), now);
+}
+
+}  // namespace
+}  // namespace MiniGames_Territory
