@@ -90,7 +90,11 @@ void GridTutorialManager::OpenTutorial(int type) {
   static constexpr const char* keys[] = {"GridTut1", "GridTut2", "GridTut3"};
   tutOpen = type;
   if (tutorialBack) tutorialBack->SetActive(true);
-  if (infoTxt) infoTxt->SetText(Localisation::GetString(keys[type - 1], &infoTxt->Object()));
+  if (infoTxt) {
+    infoTxt->SetText(Localisation::GetString(keys[type - 1], &infoTxt->Object()));
+    // Alone on the card it sits in the middle; over the last page's second text, higher.
+    infoTxt->Rect().anchoredPosition = {120, type == 3 ? 90.0f : 20.0f};
+  }
   if (hand) hand->SetActive(type == 1);
   if (type == 1) Run(SwipeHand());
   if (type == 3) {

@@ -155,7 +155,7 @@ GridTutorialManager& MakeTutorial(GridGameManager& manager, MinigameCanvasContro
   engine::TextStyle infoStyle = kit::InkStyle(46), secondStyle = kit::InkStyle(36);
   infoStyle.shrinkToFit = secondStyle.shrinkToFit = true;
   ui::Text& info = ui::MakeText(card.Object(), "InfoTxt", "", infoStyle);
-  info.Rect().SetAnchor({0.5f, 0.5f}, {680, 200}, {110, 90});
+  info.Rect().SetAnchor({0.5f, 0.5f}, {640, 200}, {120, 90});
   info.raycastTarget = false;
   ui::Text& second = ui::MakeText(card.Object(), "SecondInfoTxt", "", secondStyle);
   second.Rect().SetAnchor({0.5f, 0.5f}, {880, 150}, {0, -130});
