@@ -96,17 +96,17 @@ void CheckWhole(GridFixture& f) {
   }
   ASSERT_EQ(sum, map.mapSize * map.mapSize);
   // No picture of a dead player's trail.
+  std::vector<const TileGraphic*> dead;
   for (auto& p : f.match.players) {
     if (!p->isDead) continue;
     const PlayerParamSO& look = *p->playerParam;
-    const TileGraphic* pieces[] = {&look.tailTile_Hor,           &look.tailTile_Ver,
-                                   &look.ternTile_DownRight,     &look.ternTile_DownLeft,
-                                   &look.ternTile_TopRight,      &look.ternTile_TopLeft,
-                                   &look.enemyZoneTailTile_Left, &look.enemyZoneTailTile_Right,
-                                   &look.enemyZoneTailTile_Up,   &look.enemyZoneTailTile_Down};
-    for (const GameTileData& t : map.worldMap)
-      for (const TileGraphic* g : pieces)
-        ASSERT_NE(map.playersTail.Get(t.position), g) << "a dead player's trail is drawn";
+    dead.insert(dead.end(), {&look.tailTile_Hor, &look.tailTile_Ver, &look.ternTile_DownRight, &look.ternTile_DownLeft,
+                             &look.ternTile_TopRight, &look.ternTile_TopLeft, &look.enemyZoneTailTile_Left,
+                             &look.enemyZoneTailTile_Right, &look.enemyZoneTailTile_Up, &look.enemyZoneTailTile_Down});
+  }
+  for (const GameTileData& t : map.worldMap) {
+    const TileGraphic* g = map.playersTail.Get(t.position);
+    if (g) ASSERT_EQ(std::find(dead.begin(), dead.end(), g), dead.end()) << "a dead player's trail is drawn";
   }
 }
 
