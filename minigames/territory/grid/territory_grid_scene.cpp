@@ -49,6 +49,7 @@ engine::Template BurstTemplate(const CharacterLook& look) {
     p.duration = 0.6f;
     p.rateOverTime = 0;
     p.bursts = {{0, 22}};
+    p.maxParticles = 30;
     p.startLifetime = {0.6f, 1.0f};
     p.startSpeed = {2.5f, 5.5f};
     p.startSize = {0.35f, 0.7f};
