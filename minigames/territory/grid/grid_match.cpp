@@ -106,9 +106,7 @@ void GridMatch::DropCoin() {
     return engine::mathf::RoundToInt(f);
   };
   const Int3 p{place(at.x, dx), place(at.y, dy), 0};
-  const bool free = mapManager.GetTileData(p).playerID == -1;
   mapManager.AddCoin(p);
-  if (free && events) events->CoinDropped(p);
 }
 
 void GridMatch::UserDead() {
@@ -127,8 +125,7 @@ void GridMatch::PlayerCleared(PlayerController& player) {
   if (!player.IsUser() && !mainPlayerRespawn && !isGameOver) mainPlayerRespawn = mapManager.RespawnPlayer(User());
 }
 
-void GridMatch::PlayerFillAllMap(PlayerController& player) {
-  (void)player;
+void GridMatch::PlayerFillAllMap(PlayerController& /*player*/) {
   engine::Log::Info("PlayerFillAllMap");
   PauseGame(true);
   ++currentLevel;

@@ -27,7 +27,6 @@ class GridEvents {
   virtual void LevelChanged(int /*level*/) {}
   virtual void TutorialPlayerDie() {}
   virtual void TutorialOpen(int /*page*/) {}
-  virtual void CoinDropped(Int3 /*position*/) {}
 };
 
 class GridMatch {

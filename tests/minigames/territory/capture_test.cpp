@@ -102,7 +102,6 @@ TEST(Capture, LabelsOfAnEarlierCaptureDoNotCountAgain) {
   GridFixture f(2);
   f.Draw({"##########", "#........#", "#.1b1....#", "#.1.1....#", "#.111....#", "#...000..#", "#...0a0..#",
           "#...0.0..#", "#...000..#", "##########"});
-  PlayerController& bot = f.P(1);
   f.Stand(1, {3, 7, 0});
   f.Step(1, kRight);
   ASSERT_EQ(f.Map().LastTaken().size(), 1u);
@@ -110,7 +109,6 @@ TEST(Capture, LabelsOfAnEarlierCaptureDoNotCountAgain) {
   PlayerController& p = f.P(0);
   f.Stand(0, {5, 3, 0});
   ASSERT_EQ(p.currentTile.trailID, 0);
-  (void)bot;
   ExpectCapture(f, {5, 3, 0}, kRight, "after another player's capture");
 }
 
