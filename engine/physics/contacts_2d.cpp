@@ -44,7 +44,8 @@ void Listener::BeginContact(b2Contact* contact) {
     Vec2 towardsOther = side == 0 ? ToVec(wm.normal) : -ToVec(wm.normal);
     Vec3 up3 = platform->collider->Object().Up();
     Vec2 up = glm::length(Vec2(up3)) > 0 ? glm::normalize(Vec2(up3)) : Vec2(0, 1);
-    if (glm::dot(towardsOther, up) < std::cos(e->surfaceArc * 0.5f * kDeg2Rad) - 1e-4f) passing.insert(contact);
+    // The arc's edge counts as outside, so that a side (at 90 degrees of a half arc of 90) is no floor.
+    if (glm::dot(towardsOther, up) < std::cos(e->surfaceArc * 0.5f * kDeg2Rad) + 1e-4f) passing.insert(contact);
   }
 }
 

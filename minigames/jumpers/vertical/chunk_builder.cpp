@@ -29,13 +29,16 @@ GameObject& Ledge(GameObject* parent, const ChunkPart& part, const char* sprite,
   o.SetLayer(kPlatformLayer);
   o.SetLocalPosition(Vec3(part.x, part.y, 0));
   auto& box = o.Add<engine::BoxCollider2D>();
-  box.SetSize({kPlatformSize.x - 0.1f, 0.3f});
+  const float width = part.kind == PartKind::Plain ? part.width : kPlatformSize.x;
+  box.SetSize({width - 0.1f, 0.3f});
   box.SetOffset({0, -0.15f});
   box.SetFriction(0);
   o.Add<engine::PlatformEffector2D>();
   GameObject& look = o.AddChild("Look");
   look.SetLocalPosition(Vec3(0, -kPlatformSize.y / 2 + 0.04f, 0));
-  Picture(look, sprite, kPlatformSize).flipX = flip;
+  auto& picture = Picture(look, sprite, {width, kPlatformSize.y});
+  picture.flipX = flip;
+  if (width != kPlatformSize.x) picture.drawMode = engine::SpriteDrawMode::Sliced;
   look.Add<Wobble>();
   return o;
 }

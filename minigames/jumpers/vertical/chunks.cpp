@@ -36,7 +36,7 @@ constexpr std::array<std::pair<PartKind, const char*>, 17> kKinds = {{
 // The highest rise between two platforms that a plain bounce clears with room to spare.
 constexpr float kMaxRise = 4.2f;
 
-const std::set<std::string, std::less<>> kPartFields = {"kind", "x",    "y",    "route",
+const std::set<std::string, std::less<>> kPartFields = {"kind", "x",    "y",    "width",  "route",
                                                         "speed", "step", "hand", "animate"};
 
 struct Reader {
@@ -68,6 +68,8 @@ bool ReadPart(const nlohmann::json& p, const ChunkData& chunk, Reader r, ChunkPa
   out.kind = found->first;
   if (!r.Number(p, "x", out.x, true, -kChunkHalfWidth, kChunkHalfWidth)) return false;
   if (!r.Number(p, "y", out.y, true, 0, chunk.height)) return false;
+  if (!r.Number(p, "width", out.width, false, 1.5f, 12)) return false;
+  if (out.width != 1.5f && out.kind != PartKind::Plain) return r.Bad("width", "belongs to a plain platform only");
   if (!r.Number(p, "route", out.route, false, 0, 2 * kChunkHalfWidth)) return false;
   if (!r.Number(p, "speed", out.speed, false, 0, 10)) return false;
   if (out.kind == PartKind::Step) {
