@@ -29,7 +29,8 @@ using engine::Vec3;
 namespace ui = engine::ui;
 
 constexpr float kHalfHeight = 9.6f;   // the camera's orthographic size
-constexpr float kCameraStartY = 5.0f;  // the floor sits a quarter up the screen
+constexpr float kCameraStartY = 3.7f;  // the floor sits a quarter up the screen
+constexpr float kFloorY = -1.3f;       // so that the pet stands on it at height 0
 
 // What the chunk templates use while the scene lives.
 class JumperAssets : public engine::Behaviour {
@@ -81,7 +82,7 @@ CameraFollow& MakeCamera() {
 void MakeFloor(const PartLooks& looks) {
   GameObject& o = GameObject::Create("Floor");
   o.SetLayer(kPlatformLayer);
-  o.SetPosition(Vec3(0, 0, 0));
+  o.SetPosition(Vec3(0, kFloorY, 0));
   auto& box = o.Add<engine::BoxCollider2D>();
   box.SetSize({40, 0.6f});
   box.SetOffset({0, -0.3f});
@@ -98,7 +99,7 @@ void MakeFloor(const PartLooks& looks) {
 Player& MakePet(JumpGameManager& manager) {
   GameObject& o = GameObject::Create("Player");
   o.SetLayer(kPlayerLayer);
-  o.SetPosition(Vec3(0, 1.2f, 0));
+  o.SetPosition(Vec3(0, kFloorY + 1.3f, 0));
   auto& body = o.Add<engine::Rigidbody2D>();
   body.SetFreezeRotation(true);
   body.SetGravityScale(1);
