@@ -26,8 +26,9 @@ const std::map<std::string, SceneEntry>& Table() {
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
-      {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
       {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
+      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
+      {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
   };
   return table;
 }
