@@ -25,7 +25,6 @@ const std::map<std::string, SceneEntry>& Table() {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
-      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
       {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
