@@ -125,9 +125,9 @@ Player& MakePet(JumpGameManager& manager) {
   stick.SetLocalPosition(Vec3(0, -0.35f, 0));
   Sprite(stick, "pogo_stick", {0.44f, 1.2f}, 10);
   GameObject& rider = figure.AddChild("Rider");
-  rider.SetLocalPosition(Vec3(0, 0.08f, 0));
+  rider.SetLocalPosition(Vec3(0, 0.12f, 0));
   auto& unicorn = rider.Add<engine::SpriteRenderer>("unicorn/unicorn_jump");
-  unicorn.SetSize({1.1f, 1.375f});
+  unicorn.SetSize({1.36f, 1.7f});
   unicorn.orderInLayer = 11;
   GameObject& spawn = o.AddChild("JumperSpawnPoint");
   spawn.SetLocalPosition(Vec3(0, -0.47f, 0));
