@@ -24,7 +24,8 @@ class Bonus {
   float bonusTimer = 0;
   BonusesController* bonusesController = nullptr;
 
-  virtual void ActivateBonus(Player& player, BonusesController& controller, engine::AudioSource* activeBonusAudioSource);
+  virtual void ActivateBonus(Player& player, BonusesController& controller,
+                             engine::AudioSource* activeBonusAudioSource);
   virtual void ResetBonusTimer() { bonusTimer = 0; }
   virtual void DeactivateBonus();
   virtual void Tick(float dt);

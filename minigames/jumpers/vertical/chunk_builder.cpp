@@ -78,7 +78,7 @@ GameObject& Trigger(GameObject& parent, const ChunkPart& part, const std::string
 void MakeEnemy(GameObject& parent, const ChunkPart& part, const PartLooks& looks) {
   const char* sprite = part.kind == PartKind::EnemyStill      ? "enemy_spiky"
                        : part.kind == PartKind::EnemySideways ? "enemy_wasp"
-                                                               : "enemy_bat";
+                                                              : "enemy_bat";
   GameObject& o = Trigger(parent, part, sprite, kEnemyLayer);
   Picture(o, sprite, part.kind == PartKind::EnemyStill ? Vec2(1.0f, 1.0f) : Vec2(1.3f, 0.92f), 5);
   auto& circle = o.Add<engine::CircleCollider2D>();
@@ -86,7 +86,7 @@ void MakeEnemy(GameObject& parent, const ChunkPart& part, const PartLooks& looks
   circle.SetIsTrigger(true);
   const engine::AudioClipPtr& loop = part.kind == PartKind::EnemyStill      ? looks.enemyStillLoop
                                      : part.kind == PartKind::EnemySideways ? looks.enemySidewaysLoop
-                                                                             : looks.enemyUpDownLoop;
+                                                                            : looks.enemyUpDownLoop;
   auto& hum = o.Add<engine::AudioSource>(loop);
   hum.SetLoop(true);
   hum.SetVolume(0.5f);

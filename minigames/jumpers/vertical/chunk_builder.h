@@ -9,8 +9,7 @@ namespace MiniGames_EndlessJumper {
 
 // The sounds and shared assets that the parts use.
 struct PartLooks {
-  engine::AudioClipPtr plainJump, bouncyJump, movingJump, pushJump, crackJump, fallJump, coinPlatformJump,
-      springJump;
+  engine::AudioClipPtr plainJump, bouncyJump, movingJump, pushJump, crackJump, fallJump, coinPlatformJump, springJump;
   engine::AudioClipPtr hit, enemyStillLoop, enemySidewaysLoop, enemyUpDownLoop, alert;
   BonusSet* bonuses = nullptr;
   engine::Template dangerMarker;

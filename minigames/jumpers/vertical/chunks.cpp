@@ -36,7 +36,7 @@ constexpr std::array<std::pair<PartKind, const char*>, 17> kKinds = {{
 // The highest rise between two platforms that a plain bounce clears with room to spare.
 constexpr float kMaxRise = 4.2f;
 
-const std::set<std::string, std::less<>> kPartFields = {"kind", "x",    "y",    "width",  "route",
+const std::set<std::string, std::less<>> kPartFields = {"kind",  "x",    "y",    "width",  "route",
                                                         "speed", "step", "hand", "animate"};
 
 struct Reader {

@@ -30,10 +30,10 @@ enum class PartKind {
 struct ChunkPart {
   PartKind kind = PartKind::Plain;
   float x = 0, y = 0;
-  float width = 1.5f;  // of a plain platform (a wider one is a bridge)
-  float route = 2;   // patrol length, for moving kinds
-  float speed = 1;   // patrol speed
-  int step = 0;      // tutorial step id, for Step
+  float width = 1.5f;          // of a plain platform (a wider one is a bridge)
+  float route = 2;             // patrol length, for moving kinds
+  float speed = 1;             // patrol speed
+  int step = 0;                // tutorial step id, for Step
   float handX = 0, handY = 0;  // where the hand points, relative to the zone, for Step
   bool hasHand = false;
   bool animateHand = false;

@@ -78,7 +78,8 @@ void JumpGameManager::OnRunContinue() {
   const float h = static_cast<float>(height);
   const float z = player ? player->Object().Position().z : 0;
   if (!engine::Physics2D::Raycast({0, h}, {0, -1}, 2, platformMask).collider && standartPlatform) {
-    engine::GameObject& platform = engine::Instantiate(standartPlatform, levelGenerator ? &levelGenerator->Object() : nullptr);
+    engine::GameObject& platform =
+        engine::Instantiate(standartPlatform, levelGenerator ? &levelGenerator->Object() : nullptr);
     platform.SetParent(nullptr);
     platform.SetPosition(Vec3(0, h - 1, z));
   }

@@ -194,7 +194,8 @@ void Patrol::Step(float dt) {
   if (horizontalRouteLength > 0) {
     float half = horizontalRouteLength / 2;
     x += dt * static_cast<float>(verticalDirection) * verticalSpeed;
-    if ((verticalDirection == -1 && x <= startPosition.x - half) || (verticalDirection == 1 && x >= startPosition.x + half))
+    if ((verticalDirection == -1 && x <= startPosition.x - half) ||
+        (verticalDirection == 1 && x >= startPosition.x + half))
       verticalDirection = -verticalDirection;
     x = std::clamp(x, startPosition.x - half, startPosition.x + half);
   }

@@ -28,17 +28,9 @@ using engine::Vec2;
 using engine::Vec3;
 namespace ui = engine::ui;
 
-constexpr float kHalfHeight = 9.6f;   // the camera's orthographic size
+constexpr float kHalfHeight = 9.6f;    // the camera's orthographic size
 constexpr float kCameraStartY = 3.7f;  // the floor sits a quarter up the screen
 constexpr float kFloorY = -1.3f;       // so that the pet stands on it at height 0
-
-// What the chunk templates use while the scene lives.
-class JumperAssets : public engine::Behaviour {
- public:
-  PartLooks looks;
-  BonusSet bonuses;
-  ChunkSet chunks;
-};
 
 engine::SpriteRenderer& Sprite(GameObject& o, const char* sprite, Vec2 size, int order) {
   auto& renderer = o.Add<engine::SpriteRenderer>(std::string(kAtlas) + "/" + sprite);
@@ -253,9 +245,8 @@ LevelGenerator& MakeLevel(JumperAssets& assets, GameObject& pet) {
   auto templates = [shared](const std::vector<ChunkData>& list) {
     std::vector<ChunkTemplate> out;
     for (std::size_t i = 0; i < list.size(); ++i)
-      out.push_back([shared, &list, i](GameObject* parent) -> GameObject& {
-        return MakeChunk(list[i], shared->looks, parent);
-      });
+      out.push_back(
+          [shared, &list, i](GameObject* parent) -> GameObject& { return MakeChunk(list[i], shared->looks, parent); });
     return out;
   };
   generator.chunkLevels = templates(assets.chunks.chunks);
@@ -277,13 +268,12 @@ GameObject& MakeControlPanel(GameObject& canvas, JumpGameManager& manager) {
   ui::Text& title = kit::Label(card, "Title", "VJChooseControl", kit::InkStyle(58));
   title.Rect().SetAnchor({0.5f, 1}, {840, 150}, {0, -110});
   auto choice = [&](const char* name, const char* picture, const char* key, float x, int type) {
-    ui::Button& b = kit::Button(
-        card, key, type == 0 ? kit::Tone::Sky : kit::Tone::Pink,
-        [&manager, type] {
-          manager.SetControlType(type);
-          manager.HideControlTypePanel();
-        },
-        {380, 520});
+    ui::Button& b = kit::Button(card, key, type == 0 ? kit::Tone::Sky : kit::Tone::Pink,
+                                [&manager, type] {
+                                  manager.SetControlType(type);
+                                  manager.HideControlTypePanel();
+                                },
+                                {380, 520});
     b.Object().SetName(name);
     ui::RectOf(b.Object()).anchoredPosition = {x, -90};
     if (GameObject* label = b.Object().Find("Label")) ui::RectOf(*label).SetAnchor({0.5f, 0}, {340, 110}, {0, 80});

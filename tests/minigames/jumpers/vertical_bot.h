@@ -47,7 +47,8 @@ class Bot {
       }
     }
     if (std::getenv("BOT_TRACE") && ++frame_ % 30 == 0)
-      std::fprintf(stderr, "x=%.2f y=%.2f cam=%.2f aim=%.2f falling=%d\n", p.x, p.y, engine::Camera::Main()->Object().Position().y, seen_.empty() ? 0.f : seen_.back(), falling);
+      std::fprintf(stderr, "x=%.2f y=%.2f cam=%.2f aim=%.2f falling=%d\n", p.x, p.y,
+                   engine::Camera::Main()->Object().Position().y, seen_.empty() ? 0.f : seen_.back(), falling);
     game_.Frames(1);
   }
   void Stop() {

@@ -51,7 +51,8 @@ TEST(VerticalChunks, ABadFileIsRefusedWithItsChunkAndField) {
   const Case cases[] = {
       {"[1]", "not a set of chunks"},
       {R"({"chunks":[)" + ok + R"(]})", "\"tutorial\" must be a list"},
-      {R"({"chunks":[{"name":"a","height":40,"parts":[]}],"tutorial":[)" + ok + "]}", "chunks 0 \"a\": \"height\" must lie"},
+      {R"({"chunks":[{"name":"a","height":40,"parts":[]}],"tutorial":[)" + ok + "]}",
+       "chunks 0 \"a\": \"height\" must lie"},
       {R"({"chunks":[{"name":"b","height":16,"parts":[{"kind":"lava","x":0,"y":1}]}],"tutorial":[)" + ok + "]}",
        "chunks 0 \"b\": part 0: \"kind\" \"lava\" is not a kind"},
       {R"({"chunks":[{"name":"c","height":16,"parts":[{"kind":"plain","x":9,"y":1}]}],"tutorial":[)" + ok + "]}",
@@ -59,7 +60,8 @@ TEST(VerticalChunks, ABadFileIsRefusedWithItsChunkAndField) {
       {R"({"chunks":[{"name":"d","height":16,"parts":[{"kind":"plain","x":0,"y":1},{"kind":"plain","x":0,"y":16}]}],"tutorial":[)" +
            ok + "]}",
        "\"parts\" leave a rise of 15.0 above y 1.0"},
-      {R"({"chunks":[{"name":"e","height":16,"parts":[{"kind":"coin","x":0,"y":1,"step":2}]}],"tutorial":[)" + ok + "]}",
+      {R"({"chunks":[{"name":"e","height":16,"parts":[{"kind":"coin","x":0,"y":1,"step":2}]}],"tutorial":[)" + ok +
+           "]}",
        "\"step\" belongs to a step only"},
       {R"({"chunks":[)" + ok + "," + ok + R"(],"tutorial":[)" + ok + "]}", "chunks 1: \"name\" a is taken"},
   };
@@ -72,5 +74,6 @@ TEST(VerticalChunks, ABadFileIsRefusedWithItsChunkAndField) {
   }
   ej::ChunkSet set;
   std::string error;
-  EXPECT_TRUE(ej::ParseChunks(R"({"chunks":[)" + ok + R"(],"tutorial":[)" + ok + "]}", "chunks.json", set, error)) << error;
+  EXPECT_TRUE(ej::ParseChunks(R"({"chunks":[)" + ok + R"(],"tutorial":[)" + ok + "]}", "chunks.json", set, error))
+      << error;
 }

@@ -56,10 +56,11 @@ TEST(VerticalClimb, EveryChunkIsClimbedByTiltAndByTouch) {
   ej::ChunkSet set = ej::LoadChunks();
   for (std::size_t i = 0; i < set.chunks.size(); ++i)
     if (!std::getenv("CLIMB_ONLY") || set.chunks[i].name == std::getenv("CLIMB_ONLY"))
-    for (bool touch : {false, true}) {
-      Climb climb = ClimbWith(static_cast<int>(i), touch, 40);
-      EXPECT_FALSE(climb.died) << set.chunks[i].name << (touch ? " by touch" : " by tilt");
-      // Three of its kind stacked, climbed in 40 seconds.
-      EXPECT_GE(climb.height, 2.5f * set.chunks[i].height) << set.chunks[i].name << (touch ? " by touch" : " by tilt");
-    }
+      for (bool touch : {false, true}) {
+        Climb climb = ClimbWith(static_cast<int>(i), touch, 40);
+        EXPECT_FALSE(climb.died) << set.chunks[i].name << (touch ? " by touch" : " by tilt");
+        // Three of its kind stacked, climbed in 40 seconds.
+        EXPECT_GE(climb.height, 2.5f * set.chunks[i].height)
+            << set.chunks[i].name << (touch ? " by touch" : " by tilt");
+      }
 }

@@ -3,9 +3,9 @@
 // the player goes home. The save holds the run's figures, and a second visit shows no panel and no step.
 #include <gtest/gtest.h>
 
+#include "core/data/decipher.h"
 #include "core/data/player_data.h"
 #include "core/data/player_data_manager.h"
-#include "core/data/decipher.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
