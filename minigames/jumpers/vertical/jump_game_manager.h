@@ -57,6 +57,8 @@ class JumpGameManager : public HostedGame {
   void GetCoins(engine::Vec3 position, int value);
   void PlaySoundEffect(const engine::AudioClipPtr& clip, float volume) const;
   void PlayerDied();
+  // The final panel's handler: nothing to do here.
+  void EndGame() {}
   // Whether the run is held: paused, behind a popup or a panel, or lost.
   bool Paused() const { return paused_; }
 
@@ -68,6 +70,7 @@ class JumpGameManager : public HostedGame {
   void OnRunStart() override;
   void OnRunContinue() override;
   void OnPause(bool paused) override;
+  void OnFinalStats() override { EndGame(); }
 
  private:
   enum OwnHold { kControlPanel };

@@ -72,7 +72,7 @@ void PlatformDirectional::Jump(Player& player) {
 
 void PlatformDestroyable::Awake() {
   Platform::Awake();
-  manager_ = SceneManager();
+  jumpGameManager = SceneManager();
   AddToList();
   startPosition_ = Object().LocalPosition();
 }
@@ -80,8 +80,8 @@ void PlatformDestroyable::Awake() {
 void PlatformDestroyable::Start() {
   currentHealth = health;
   if (fallOnDeath) {
-    myCollider_ = Get<engine::Collider2D>();
-    myRigidbody_ = Get<engine::Rigidbody2D>();
+    myCollider = Get<engine::Collider2D>();
+    myRigidbody = Get<engine::Rigidbody2D>();
   }
 }
 
@@ -92,10 +92,10 @@ void PlatformDestroyable::Jump(Player& player) {
   if (currentHealth > 0) return;
   if (giveCoinAfterDeath) player.GetCoin(Object().Position());
   if (fallOnDeath) {
-    if (myCollider_) myCollider_->SetEnabled(false);
-    if (myRigidbody_) {
-      myRigidbody_->SetType(engine::BodyType::Dynamic);
-      myRigidbody_->SetGravityScale(1.5f);
+    if (myCollider) myCollider->SetEnabled(false);
+    if (myRigidbody) {
+      myRigidbody->SetType(engine::BodyType::Dynamic);
+      myRigidbody->SetGravityScale(1.5f);
     }
   }
   if (animator_) animator_->SetTrigger("Destroyed");
@@ -103,12 +103,12 @@ void PlatformDestroyable::Jump(Player& player) {
 }
 
 void PlatformDestroyable::AddToList() {
-  if (manager_ && !listed_) manager_->AddPlatformToResetList(this);
+  if (jumpGameManager && !listed_) jumpGameManager->AddPlatformToResetList(this);
   listed_ = true;
 }
 
 void PlatformDestroyable::RemoveFromList() {
-  if (manager_ && listed_) manager_->RemovePlatformFromResetList(this);
+  if (jumpGameManager && listed_) jumpGameManager->RemovePlatformFromResetList(this);
   listed_ = false;
 }
 
@@ -117,12 +117,12 @@ void PlatformDestroyable::ResetObject() {
   currentHealth = health;
   if (crack) crack->SetActive(false);
   if (fallOnDeath) {
-    if (myCollider_) myCollider_->SetEnabled(true);
-    if (myRigidbody_) {
-      myRigidbody_->SetType(engine::BodyType::Static);
-      myRigidbody_->SetGravityScale(1);
-      myRigidbody_->SetVelocity({0, 0});
-      myRigidbody_->SetAngularVelocity(0);
+    if (myCollider) myCollider->SetEnabled(true);
+    if (myRigidbody) {
+      myRigidbody->SetType(engine::BodyType::Static);
+      myRigidbody->SetGravityScale(1);
+      myRigidbody->SetVelocity({0, 0});
+      myRigidbody->SetAngularVelocity(0);
     }
     Object().SetLocalPosition(startPosition_);
     Object().SetLocalEuler({0, 0, 0});
@@ -132,7 +132,7 @@ void PlatformDestroyable::ResetObject() {
 }
 
 void TriggerPlatform::Awake() {
-  manager_ = SceneManager();
+  jumpGameManager = SceneManager();
   AddToList();
   animator_ = Object().GetInChildren<Wobble>(true);
 }
@@ -146,12 +146,12 @@ void TriggerPlatform::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void TriggerPlatform::AddToList() {
-  if (manager_ && !listed_) manager_->AddPlatformToResetList(this);
+  if (jumpGameManager && !listed_) jumpGameManager->AddPlatformToResetList(this);
   listed_ = true;
 }
 
 void TriggerPlatform::RemoveFromList() {
-  if (manager_ && listed_) manager_->RemovePlatformFromResetList(this);
+  if (jumpGameManager && listed_) jumpGameManager->RemovePlatformFromResetList(this);
   listed_ = false;
 }
 
@@ -256,20 +256,29 @@ void Enemy::PlaySound(bool on) {
     soundWhileVisible->Stop();
 }
 
+void EnemyDanger::Start() {
+  gameManager = SceneManager();
+  rectTransform = Get<engine::ui::RectTransform>();
+  if (auto* camera = engine::Camera::Main()) {
+    mainCamera = camera->Object();
+    cameraSize = camera->orthographicSize;
+  }
+  image = Object().GetInChildren<engine::ui::Image>(true);
+}
+
 void EnemyDanger::LateUpdate() {
-  auto* camera = engine::Camera::Main();
-  auto* rect = Get<engine::ui::RectTransform>();
-  if (!enemy || !camera || !rect) {
+  auto* camera = mainCamera ? mainCamera->Get<engine::Camera>() : nullptr;
+  if (!enemy || !camera || !rectTransform) {
     if (!enemy) Object().SetActive(false);
     return;
   }
-  const float e = enemy->Position().y, c = camera->Object().Position().y, s = camera->orthographicSize;
+  const float e = enemy->Position().y, c = mainCamera->Position().y, s = cameraSize;
   bool shown = e <= c + 2 * s && e > c + s && enemy->ActiveInHierarchy();
-  for (engine::GameObject* child : Object().Children()) child->SetActive(shown);
+  if (image) image->Object().SetActive(shown);
   if (!shown) return;
   if (!soundPlayed) {
     soundPlayed = true;
-    if (auto* manager = SceneManager()) manager->PlaySoundEffect(alertAudioClip, audioVolume);
+    if (gameManager) gameManager->PlaySoundEffect(alertAudioClip, audioVolume);
   }
   // Follows the enemy's x across the top of the screen (a canvas's objects stand at their screen point).
   Vec3 at = Object().Position();

@@ -3,6 +3,7 @@
 // coins, enemies with their warning markers, and the patrol that moves things back and forth.
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collision_2d.h"
+#include "engine/ui/image.h"
 #include "minigames/jumpers/vertical/jump_game_manager.h"
 
 namespace MiniGames_EndlessJumper {
@@ -61,9 +62,9 @@ class PlatformDestroyable : public Platform, public IResetable {
   void ResetObject() override;
 
  private:
-  engine::Handle<JumpGameManager> manager_;
-  engine::Collider2D* myCollider_ = nullptr;
-  engine::Rigidbody2D* myRigidbody_ = nullptr;
+  engine::Handle<JumpGameManager> jumpGameManager;
+  engine::Collider2D* myCollider = nullptr;
+  engine::Rigidbody2D* myRigidbody = nullptr;
   engine::Vec3 startPosition_{0, 0, 0};
   bool listed_ = false;
 };
@@ -82,7 +83,7 @@ class TriggerPlatform : public engine::Behaviour, public IResetable {
   void ResetObject() override;
 
  private:
-  engine::Handle<JumpGameManager> manager_;
+  engine::Handle<JumpGameManager> jumpGameManager;
   Wobble* animator_ = nullptr;
   bool listed_ = false;
 };
@@ -141,7 +142,13 @@ class EnemyDanger : public engine::Behaviour {
   engine::AudioClipPtr alertAudioClip;
   float audioVolume = 1;
   engine::Handle<engine::GameObject> enemy;
+  engine::Handle<JumpGameManager> gameManager;
+  engine::Handle<engine::ui::RectTransform> rectTransform;
+  engine::Handle<engine::GameObject> mainCamera;
+  engine::Handle<engine::ui::Image> image;
+  float cameraSize = 9.6f;
   bool soundPlayed = false;
+  void Start() override;
   void LateUpdate() override;
 };
 

@@ -82,7 +82,7 @@ void Player::Pause(bool paused) {
 }
 
 void Player::Jump(float jumpForce, const engine::AudioClipPtr& clip, float volume) {
-  if (jumpForce <= 0 || isDead_) return;
+  if (jumpForce <= 0 || isDead) return;
   if (look_) look_->SetTrigger("Landing");
   if (gameManager) gameManager->PlaySoundEffect(clip ? clip : jumpSound, volume);
   canMove = false;
@@ -109,8 +109,8 @@ void Player::Die(engine::GameObject& enemy, const engine::AudioClipPtr& clip, fl
     }
     return;
   }
-  if (isDead_) return;
-  isDead_ = true;
+  if (isDead) return;
+  isDead = true;
   jumps_.clear();  // a jump under way never launches a dead pet
   if (gameManager) gameManager->PlaySoundEffect(clip, volume);
   if (body_) body_->SetVelocity({0, 0});
@@ -138,7 +138,7 @@ void Player::Die(engine::GameObject& enemy, const engine::AudioClipPtr& clip, fl
 }
 
 void Player::ContinueGame(Vec3 position) {
-  isDead_ = false;
+  isDead = false;
   jumps_.clear();
   CancelInvoke("DestroyJumper");
   if (jumper) jumper->Destroy();

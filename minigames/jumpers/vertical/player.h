@@ -48,7 +48,8 @@ class Player : public engine::Behaviour {
   engine::Template jumperSprite;  // the figure thrown off at death
   engine::Handle<engine::GameObject> jumperSpawnPoint;
   float jumperForce = 20;
-  engine::Signal<> onPlayerDeath;
+  using OnPlayerDeath = engine::Signal<>;
+  OnPlayerDeath onPlayerDeath;
   bool usingRocket = false;
 
   float movement = 0;
@@ -69,7 +70,7 @@ class Player : public engine::Behaviour {
   void SetMovementOffset(bool goRight);
   float JumpMultiplier() const { return jumpMultiplier_; }
   void SetJumpMultiplier(float value);
-  bool Dead() const { return isDead_; }
+  bool Dead() const { return isDead; }
   void SetControlType(int type) { controlType = type; }
   void Pause(bool paused);
   void ContinueGame(engine::Vec3 position);
@@ -95,7 +96,7 @@ class Player : public engine::Behaviour {
   PetLook* look_ = nullptr;
   std::vector<PendingJump> jumps_;
   float jumpMultiplier_ = 1;
-  bool isDead_ = true;
+  bool isDead = true;
   bool steerStartedOnUi_ = false;
 };
 
