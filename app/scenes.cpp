@@ -11,6 +11,7 @@
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
 #include "minigames/territory/grid/territory_grid_scene.h"
+#include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games", "pet"}}},
+      {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
       {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
