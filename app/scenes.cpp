@@ -10,8 +10,8 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
-#include "minigames/territory/grid/territory_grid_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
+#include "minigames/territory/grid/territory_grid_scene.h"
 
 namespace velmora {
 namespace {
