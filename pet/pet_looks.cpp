@@ -1,5 +1,6 @@
 #include "pet/pet_looks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/particles/particle_system.h"
@@ -130,6 +131,13 @@ void PetCastomizationItemsFasad::ChangeGlassInShower(bool active) {
 }
 
 void PetCastomizationItemsFasad::ChangeDirt(bool active) { SetShown(dirt, active); }
+void PetCastomizationItemsFasad::ChangeDirt(float dirtAlpha) {
+  auto* part = dirt ? dirt->Get<PetPart>() : nullptr;
+  if (!part || !part->Mesh()) return;
+  auto mesh = std::make_shared<Mesh>(*part->Mesh());
+  for (Color& c : mesh->colors) c.a = std::clamp(dirtAlpha, 0.0f, 1.0f);
+  part->SetMesh(mesh);  // the figure is composed again with it
+}
 void PetCastomizationItemsFasad::ChangeScratch(bool active) { SetShown(scratch, active); }
 void PetCastomizationItemsFasad::ChangeNausea(bool active) { SetShown(nausea, active); }
 bool PetCastomizationItemsFasad::Dirty() const { return Shown(dirt); }

@@ -36,6 +36,8 @@ class PetCastomizationItemsFasad : public engine::Behaviour {
   void AddDirt() { ChangeDirt(true); }
   void RemoveDirt() { ChangeDirt(false); }
   void ChangeDirt(bool active);
+  // How strong the dirt marks are drawn, from 0 (clean) to 1 (as muddy as they come).
+  void ChangeDirt(float dirtAlpha);
   void ChangeScratch(bool active);
   void ChangeNausea(bool active);
   // The coat's rim light goes off in the dark.

@@ -317,6 +317,19 @@ TEST_F(HousePetTest, TheShowerTakesOffAHatThatCutsTheManeAndTheGlasses) {
   EXPECT_TRUE(items.hairAdapter->ShowsCut());
 }
 
+TEST_F(HousePetTest, TheDirtIsDrawnAsStrongAsItsAlpha) {
+  StartHouse();
+  auto& items = ModelLooks();
+  items.AddDirt();
+  items.ChangeDirt(0.3f);
+  Frames(1);
+  const auto& colors = items.dirt->Get<PetPart>()->Mesh()->colors;
+  ASSERT_FALSE(colors.empty());
+  for (const auto& c : colors) EXPECT_FLOAT_EQ(c.a, 0.3f);
+  items.ChangeDirt(7.0f);  // held to the range
+  EXPECT_FLOAT_EQ(items.dirt->Get<PetPart>()->Mesh()->colors.front().a, 1.0f);
+}
+
 // A probe adapter over hand-made items, to follow the carousel's two insertion passes.
 class ProbeAdapter : public PetItemAdapter {
  protected:
