@@ -24,7 +24,8 @@ inline void Load(LevelManager& m, const std::string& levelText, std::string_view
   m.kinds = TestKinds();
   m.readLevel = [levelText](const std::string&) { return std::optional<std::string>(levelText); };
   m.SceneStart();
-  m.Update(1.01f);  // the fly-in
+  m.Update(0.5f);  // the fly-in
+  m.Update(0.51f);
   if (colours.empty()) return;
   std::size_t k = 0;
   for (int r = 0; r < m.MaxRows(); ++r)
@@ -54,7 +55,7 @@ inline void Drag(LevelManager& m, std::initializer_list<std::pair<int, int>> pat
 }
 
 // Runs the game clock on in small steps.
-inline void Run(LevelManager& m, float seconds) {
+inline void Advance(LevelManager& m, float seconds) {
   for (float t = 0; t < seconds; t += 0.02f) m.Update(0.02f);
 }
 
