@@ -95,16 +95,21 @@ void LevelManager::PrepareGame() {
   }
   currentLevel = level;
   const std::string path = LevelPath(level);
-  std::optional<std::string> text = readLevel ? readLevel(path) : engine::Resources::ReadText(path);
-  if (!text) text = readLevel ? readLevel(path) : engine::Resources::ReadText(path);
-  if (!text) {
-    levelError = path + ":0: no such level";
-  } else {
-    levelError = ProcessGameDataFromString(*text, kinds, settings, path);
+  if (level > levelCount) {
+    endScreen = true;  // the last level was won
+    return;
   }
+  auto read = [&]() -> std::optional<std::string> {
+    if (readLevel) return readLevel(path);
+    if (!engine::Resources::Exists(path)) return std::nullopt;
+    return engine::Resources::ReadText(path);
+  };
+  std::optional<std::string> text = read();
+  if (!text) text = read();
+  levelError = text ? ProcessGameDataFromString(*text, kinds, settings, path) : path + ":1: no such level";
   if (!levelError.empty()) {
-    // After the last level, or a broken file: the run ends on the end screen.
-    if (text) engine::Log::Error("{}", levelError);
+    // A missing or broken level ends the run on the end screen.
+    engine::Log::Error("{}", levelError);
     endScreen = true;
     return;
   }

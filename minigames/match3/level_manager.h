@@ -142,6 +142,7 @@ class LevelManager {
   LevelSettings settings;
   std::vector<CollectedIngredients> kinds;  // the ingredient kinds the files name by index
   int currentLevel = 1;
+  int levelCount = 24;     // winning this level ends the run
   std::string levelError;  // why the current level could not be read
 
   static inline int Score = 0;

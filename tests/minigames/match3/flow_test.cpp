@@ -1,6 +1,7 @@
 // Level states: the win and loss rule, pause, continue, bombs, the countdown, hints and regeneration.
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "tests/minigames/match3/board_fixture.h"
 
@@ -149,10 +150,24 @@ TEST(Flow, AWonLevelLeadsToTheNextAndTheLastToTheEnd) {
   EXPECT_TRUE(m.bannerShown);
   EXPECT_FALSE(m.endScreen);
   m.TapBanner();
+  m.levelCount = 2;
   m.SetGameStatus(GameState::PreWinAnimations);
   Advance(m, 12);
   EXPECT_TRUE(m.endScreen);
-  EXPECT_EQ(reads, 3);  // level 3 was asked for twice
+  EXPECT_EQ(reads, 1);  // level 2; there is no level 3 to read
+
+  // A level that is missing, or broken, ends the run after an error that names file and line.
+  m.endScreen = false;
+  m.levelCount = 24;
+  engine::Log::Allow("no such level");
+  engine::Preferences::SetInt("OpenLevel", 5);
+  m.Again();
+  EXPECT_TRUE(m.endScreen);
+  EXPECT_EQ(m.levelError, LevelPath(5) + ":1: no such level");
+  m.readLevel = [](const std::string&) { return std::optional<std::string>("SIZE 2/2\nCOLOR LIMIT 3\n11 1x\n"); };
+  engine::Log::Allow("is not two digits");
+  m.Again();
+  EXPECT_EQ(m.levelError, LevelPath(5) + ":3: the cell \"1x\" is not two digits");
 }
 
 TEST(Flow, TimedLevelsCountOnlyOnceTheBannerWasTapped) {
