@@ -80,6 +80,8 @@ void Connect3Game::ReadInput() {
   }
   if (rules.developer) {
     if (Input::KeyDown(Key::Space)) rules.DeveloperKey(' ');
+    if (Input::KeyDown(Key::W)) rules.DeveloperKey('W');
+    if (Input::KeyDown(Key::L)) rules.DeveloperKey('L');
   }
   if (rules.GameStatus() != GameState::Playing || rules.bannerShown) {
     wasHeld_ = false;
@@ -152,7 +154,7 @@ void Connect3Game::BuildBoard() {
     rimSprite.orderInLayer = kOrderTile - 1;
     rim.SetLocalScale(0.96f);
     auto& tile = o.AddChild("Tile").Add<engine::SpriteRenderer>((s.col + s.row + cols) % 2 == 0 ? "connect3/square_a"
-                                                                                               : "connect3/square_b");
+                                                                                                : "connect3/square_b");
     tile.orderInLayer = kOrderTile;
     tile.color = engine::Color(1, 1, 1, 0.85f);
     SquareView& view = squareViews_[i];
@@ -206,11 +208,21 @@ void Connect3Game::SyncSquares() {
       int solids = 0;
       for (SquareTypes t : s.block) solids += t == SquareTypes::SOLIDBLOCK;
       switch (s.block.back()) {
-        case SquareTypes::WIREBLOCK: sprites[1] = "connect3/cage"; break;
-        case SquareTypes::SOLIDBLOCK: sprites[1] = solids >= 2 ? "connect3/solid2" : "connect3/solid"; break;
-        case SquareTypes::UNDESTROYABLE: sprites[1] = "connect3/undestroyable"; break;
-        case SquareTypes::THRIVING: sprites[1] = "connect3/thriving"; break;
-        default: break;
+        case SquareTypes::WIREBLOCK:
+          sprites[1] = "connect3/cage";
+          break;
+        case SquareTypes::SOLIDBLOCK:
+          sprites[1] = solids >= 2 ? "connect3/solid2" : "connect3/solid";
+          if (solids >= 2) sprites[0] = "connect3/solid", orders[0] = kOrderCage - 1;
+          break;
+        case SquareTypes::UNDESTROYABLE:
+          sprites[1] = "connect3/undestroyable";
+          break;
+        case SquareTypes::THRIVING:
+          sprites[1] = "connect3/thriving";
+          break;
+        default:
+          break;
       }
       orders[1] = kOrderCage;
     }
@@ -237,10 +249,14 @@ std::string Connect3Game::ItemSprite(const Item& item) const {
   }
   const std::string c = Colour(item.COLOR);
   switch (item.CurrentType) {
-    case ItemsTypes::VERTICAL_STRIPPED: return "connect3/item_" + c + "_v";
-    case ItemsTypes::HORIZONTAL_STRIPPED: return "connect3/item_" + c + "_h";
-    case ItemsTypes::BOMB: return "connect3/bomb_" + c;
-    default: return item.awaken ? "connect3/item_" + c + "_awake" : "connect3/item_" + c;
+    case ItemsTypes::VERTICAL_STRIPPED:
+      return "connect3/item_" + c + "_v";
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      return "connect3/item_" + c + "_h";
+    case ItemsTypes::BOMB:
+      return "connect3/bomb_" + c;
+    default:
+      return item.awaken ? "connect3/item_" + c + "_awake" : "connect3/item_" + c;
   }
 }
 
@@ -291,6 +307,7 @@ void Connect3Game::SyncItems(float dt) {
     }
     ItemView& view = found->second;
     GameObject& o = *view.object;
+    o.SetName("Item" + std::to_string(sq.col) + "_" + std::to_string(sq.row));
     // Falls with growing speed, and lands exactly on its square.
     Vec3 p = o.Position();
     if (flyIn_ > 0) {
@@ -458,8 +475,8 @@ void Connect3Game::PlayEvents() {
         PlayAny(sounds.pops);
         break;
       case Event::Blast: {
-        GameObject& beam = MakeEffect("connect3/beam", e.value ? Vec3{0, at.y, 0} : Vec3{at.x, 0, 0}, 0.45f,
-                                      kOrderEffect + 1);
+        GameObject& beam =
+            MakeEffect("connect3/beam", e.value ? Vec3{0, at.y, 0} : Vec3{at.x, 0, 0}, 0.45f, kOrderEffect + 1);
         beam.SetLocalScale(Vec3{1.4f, 1, 1});
         if (!e.value) beam.SetLocalEuler(Vec3{0, 0, 90});
         if (!e.value) beam.SetLocalPosition(Vec3{at.x, SquarePosition(0, rules.MaxRows() / 2).y, -0.5f});
@@ -467,10 +484,10 @@ void Connect3Game::PlayEvents() {
         break;
       }
       case Event::BlockHit: {
-        std::string sprite = e.type == SquareTypes::BLOCK        ? "connect3/block"
-                             : e.type == SquareTypes::WIREBLOCK  ? "connect3/cage"
-                             : e.type == SquareTypes::THRIVING   ? "connect3/thriving"
-                                                                 : "connect3/solid";
+        std::string sprite = e.type == SquareTypes::BLOCK       ? "connect3/block"
+                             : e.type == SquareTypes::WIREBLOCK ? "connect3/cage"
+                             : e.type == SquareTypes::THRIVING  ? "connect3/thriving"
+                                                                : "connect3/solid";
         MakeEffect(sprite, at, 1.0f, kOrderEffect);
         effects_.back().fall = true;
         effects_.back().velocity = {engine::Random::Range(-4.0f, 4.0f), engine::Random::Range(6.0f, 9.0f), 0};
@@ -483,10 +500,10 @@ void Connect3Game::PlayEvents() {
         Play(sounds.iceCrack);
         break;
       case Event::Flight: {
-        std::string sprite = e.colour == -2                    ? "connect3/bomb_0"
-                             : e.colour < 0                    ? "connect3/block"
-                             : e.colour >= kIngredientColour   ? "connect3/ingredient_acorn"
-                                                               : "connect3/item_" + Colour(e.colour);
+        std::string sprite = e.colour == -2                  ? "connect3/bomb_0"
+                             : e.colour < 0                  ? "connect3/block"
+                             : e.colour >= kIngredientColour ? "connect3/ingredient_acorn"
+                                                             : "connect3/item_" + Colour(e.colour);
         if (e.colour >= kIngredientColour) {
           const std::size_t kind = static_cast<std::size_t>(e.colour - kIngredientColour);
           if (kind < rules.settings.ingrTarget.size()) sprite = rules.settings.ingrTarget[kind].sprite;
@@ -500,12 +517,18 @@ void Connect3Game::PlayEvents() {
         fx.to = BoxWorld(e.value);
         break;
       }
-      case Event::FlightEnd: Play(sounds.collect); break;
-      case Event::FlowerLand: break;
-      case Event::FlowerStart: Play(sounds.flower); break;
+      case Event::FlightEnd:
+        Play(sounds.collect);
+        break;
+      case Event::FlowerLand:
+        break;
+      case Event::FlowerStart:
+        Play(sounds.flower);
+        break;
       case Event::Select:
         if (!sounds.selecting.empty())
-          Play(sounds.selecting[static_cast<std::size_t>(std::min<int>(e.value, static_cast<int>(sounds.selecting.size()) - 1))]);
+          Play(sounds.selecting[static_cast<std::size_t>(
+              std::min<int>(e.value, static_cast<int>(sounds.selecting.size()) - 1))]);
         break;
       case Event::Praise:
         for (std::size_t k = 0; k < gratzWords.size(); ++k)
@@ -553,7 +576,9 @@ void Connect3Game::PlayEvents() {
         if (pet) pet->SetActive(false);
         if (failDialog) failDialog->Open();
         break;
-      case Event::Drop: PlayAny(sounds.drop); break;
+      case Event::Drop:
+        PlayAny(sounds.drop);
+        break;
     }
   }
 }
@@ -615,7 +640,8 @@ void Connect3Game::SyncHud() {
       wants.push_back({"connect3/cage", std::to_string(std::max(s.TargetCages, 0)), s.TargetCages <= 0});
       break;
     case Target::SCORE:
-      wants.push_back({"ui/icon_star", std::to_string(rules.stars) + "/" + std::to_string(static_cast<int>(s.starsTargetCount)),
+      wants.push_back({"ui/icon_star",
+                       std::to_string(rules.stars) + "/" + std::to_string(static_cast<int>(s.starsTargetCount)),
                        rules.stars >= static_cast<int>(s.starsTargetCount)});
       break;
     case Target::BOMBS:
@@ -629,8 +655,10 @@ void Connect3Game::SyncHud() {
     const bool shown = k < wants.size();
     box.root->SetActive(shown);
     if (!shown) continue;
-    ui::RectOf(*box.root).anchoredPosition = {(static_cast<float>(k) - (static_cast<float>(wants.size()) - 1) / 2) * 150, 0};
-    if (!box.image->GetSprite() || box.image->GetSprite()->name != wants[k].sprite) box.image->SetSprite(wants[k].sprite);
+    ui::RectOf(*box.root).anchoredPosition = {
+        (static_cast<float>(k) - (static_cast<float>(wants.size()) - 1) / 2) * 150, 0};
+    if (!box.image->GetSprite() || box.image->GetSprite()->name != wants[k].sprite)
+      box.image->SetSprite(wants[k].sprite);
     box.count->SetText(wants[k].text);
     box.count->Object().SetActive(!wants[k].done);
     box.check->SetActive(wants[k].done);
@@ -676,6 +704,21 @@ void Connect3Game::SyncDialogs() {
 }
 
 void Connect3Game::SyncTutorial(float dt) {
+  // The hinted chain, marked step by step for the hand (and for scripts that follow it).
+  engine::Camera* cam = engine::Camera::Main();
+  const bool hinted =
+      rules.GameStatus() == GameState::Playing && rules.gotTip && rules.nextMoveItems.size() == 3 && !rules.dragBlocked;
+  for (std::size_t k = 0; k < hintSteps.size(); ++k) {
+    if (!hintSteps[k]) continue;
+    const Item* it = hinted ? rules.FindItem(rules.nextMoveItems[k]) : nullptr;
+    auto v = it ? itemViews_.find(it->id) : itemViews_.end();
+    const bool shown = cam && v != itemViews_.end() && v->second.object;
+    hintSteps[k]->SetActive(shown);
+    if (shown) {
+      const Vec3 p = cam->WorldToScreen(v->second.object->Position());
+      ui::RectOf(*hintSteps[k]).SetAnchor({0, 0}, {60, 60}, {p.x, p.y});
+    }
+  }
   if (!tutorial) return;
   const bool show = rules.currentLevel == 1 && !rules.tutorialShowed && rules.GameStatus() == GameState::Playing &&
                     rules.nextMoveItems.size() == 3 && rules.gotTip;
@@ -684,7 +727,8 @@ void Connect3Game::SyncTutorial(float dt) {
   // The hand follows the hinted chain from item to item and starts again.
   std::vector<Vec3> points;
   for (int id : rules.nextMoveItems)
-    if (auto v = itemViews_.find(id); v != itemViews_.end() && v->second.object) points.push_back(v->second.object->Position());
+    if (auto v = itemViews_.find(id); v != itemViews_.end() && v->second.object)
+      points.push_back(v->second.object->Position());
   engine::Camera* camera = engine::Camera::Main();
   if (points.size() < 2 || !camera) return;
   handT_ += dt * 1.5f;

@@ -25,8 +25,8 @@ inline constexpr float kPitch = 1.6f;  // world units between square centres
 // The clips of the sound player; every list holds at least one.
 struct Connect3Sounds {
   std::vector<engine::AudioClipPtr> selecting, pops, drop;
-  engine::AudioClipPtr click, complete, gameOver, star, alert, timeOut, blockDestroy, iceCrack, striped, blast,
-      noMatch, flower, collect, swish, bomb;
+  engine::AudioClipPtr click, complete, gameOver, star, alert, timeOut, blockDestroy, iceCrack, striped, blast, noMatch,
+      flower, collect, swish, bomb;
   std::vector<engine::AudioClipPtr> music;  // 0 menu, 1 game
 };
 
@@ -59,6 +59,7 @@ class Connect3Game : public engine::Behaviour {
   std::array<engine::Handle<engine::GameObject>, 3> gratzWords;
   engine::Handle<engine::GameObject> noMoreMatches;
   engine::Handle<engine::GameObject> tutorial, hand;
+  std::array<engine::Handle<engine::GameObject>, 3> hintSteps;  // over the hinted items, in drawing order
 
   // Dialogs.
   engine::Handle<kit::Popup> pauseDialog, failDialog, endScreen;

@@ -37,18 +37,18 @@ void MakeBackdrop() {
 
 void MakePet(Connect3Game& game) {
   GameObject& pet = GameObject::Create("Pet");
-  pet.SetLocalPosition(Vec3{-3.6f, -9.0f, 1});
+  pet.SetLocalPosition(Vec3{3.7f, -8.9f, 1});
   auto pose = [&](const char* name, const char* sprite, bool shown) {
     GameObject& o = pet.AddChild(name);
     o.Add<engine::SpriteRenderer>(sprite).orderInLayer = -10;
-    o.SetLocalScale(0.75f);
+    o.SetLocalScale(0.55f);
     o.SetActive(shown);
     return engine::Handle<GameObject>(o);
   };
   GameObject& shadow = pet.AddChild("Shadow");
   shadow.Add<engine::SpriteRenderer>("unicorn/unicorn_shadow").orderInLayer = -11;
-  shadow.SetLocalPosition(Vec3{0, -1.35f, 0});
-  shadow.SetLocalScale(0.75f);
+  shadow.SetLocalPosition(Vec3{0, -1.0f, 0});
+  shadow.SetLocalScale(0.55f);
   game.pet = pose("Standing", "unicorn/unicorn_stand", true);
   game.petHappy = pose("Cheering", "unicorn/unicorn_cheer", false);
   game.petSad = pose("Sad", "unicorn/unicorn_sad", false);
@@ -81,7 +81,8 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
   GameObject& level = canvas.AddChild("Level");
   ui::RectOf(level).Stretch(0);
 
-  ui::Button& pause = kit::IconButton(level, "PauseButton", "ui/icon_pause", kit::Tone::Mint, [&game] { game.Pause(); }, 140);
+  ui::Button& pause =
+      kit::IconButton(level, "PauseButton", "ui/icon_pause", kit::Tone::Mint, [&game] { game.Pause(); }, 140);
   kit::Place(pause.Object(), {140, 150}, -440, 90);
   ui::Button& mute = kit::IconButton(level, "Sound", "", kit::Tone::Pink, {}, 140);
   kit::Place(mute.Object(), {140, 150}, 440, 90);
@@ -185,10 +186,17 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
   none.Object().SetActive(false);
   game.noMoreMatches = none.Object();
 
+  GameObject& hint = level.AddChild("Hint");
+  ui::RectOf(hint).Stretch(0);
+  for (std::size_t k = 0; k < game.hintSteps.size(); ++k) {
+    GameObject& step = hint.AddChild("Step" + std::to_string(k + 1));
+    step.SetActive(false);
+    game.hintSteps[k] = step;
+  }
   GameObject& tutorial = level.AddChild("Tutorial");
   ui::RectOf(tutorial).Stretch(0);
   ui::Text& tip = kit::Label(tutorial, "TutorialText", "Соединяй три и больше!", kit::OutlinedStyle(64));
-  kit::Place(tip.Object(), {900, 120}, 0, 1520);
+  kit::Place(tip.Object(), {700, 120}, -150, 1720);
   ui::Image& hand = ui::MakeImage(tutorial, "Hand", "ui/pointing_hand", {150, 170});
   hand.raycastTarget = false;
   game.hand = hand.Object();
@@ -210,8 +218,8 @@ void MakePause(GameObject& root, Connect3Game& game) {
   DialogButton(content, "ResumeButton", "Продолжить", kit::Tone::Mint, [&game] { game.ResumeButton(); }, 230);
   DialogButton(content, "RestartButton", "Заново", kit::Tone::Sun, [&game] { game.RestartButton(); }, 50);
   DialogButton(content, "ExitButton", "Выйти", kit::Tone::Violet, [&game] { game.ExitButton(); }, -130);
-  ui::Button& sound =
-      kit::IconButton(content, "SoundButton", "ui/icon_sound_on", kit::Tone::Pink, [&game] { game.SoundButton(); }, 140);
+  ui::Button& sound = kit::IconButton(
+      content, "SoundButton", "ui/icon_sound_on", kit::Tone::Pink, [&game] { game.SoundButton(); }, 140);
   ui::RectOf(sound.Object()).anchoredPosition = {0, -310};
   ui::Button& how = kit::IconButton(content, "HowToDugme", "ui/icon_info", kit::Tone::Sky, {}, 140);
   how.Object().SetActive(false);
@@ -277,11 +285,11 @@ void MakeEndScreen(GameObject& root, Connect3Game& game) {
   kit::Picture(content, "Token", "connect3/token", {90, 90}).Rect().anchoredPosition = {-60, -170};
   game.endCoins = ui::MakeText(content, "brojKoina", "+ 0", big);
   game.endCoins->Rect().SetAnchor({0.5f, 0.5f}, {200, 80}, {60, -170});
-  ui::Button& again =
-      DialogButton(content, "RestartButton", "Ещё раз", kit::Tone::Mint, [&game] { game.RestartButton(); }, -330, {360, 150});
+  ui::Button& again = DialogButton(content, "RestartButton", "Ещё раз", kit::Tone::Mint,
+                                   [&game] { game.RestartButton(); }, -330, {360, 150});
   ui::RectOf(again.Object()).anchoredPosition = {-195, -330};
-  ui::Button& home = DialogButton(content, "CloseDialogButton", "Домой", kit::Tone::Violet, [&game] { game.ExitButton(); },
-                                  -330, {360, 150});
+  ui::Button& home = DialogButton(content, "CloseDialogButton", "Домой", kit::Tone::Violet,
+                                  [&game] { game.ExitButton(); }, -330, {360, 150});
   ui::RectOf(home.Object()).anchoredPosition = {195, -330};
   ui::Button& board = kit::IconButton(content, "LeaderboardsButton", "ui/icon_star", kit::Tone::Sun, {}, 130);
   board.Object().SetActive(false);

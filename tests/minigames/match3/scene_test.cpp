@@ -1,8 +1,9 @@
 // The match-3 scene played by touches: a bot that reads the board wins levels, and stray taps and pauses
 // never break a move.
+#include "engine/scene/scene.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "minigames/match3/connect3_scene.h"
 #include "tests/minigames/match3/bot.h"
