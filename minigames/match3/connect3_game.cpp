@@ -749,7 +749,12 @@ void Connect3Game::SyncTutorial(float dt) {
 // ------------------------------------------------------------------ dialog actions
 
 void Connect3Game::Play(const engine::AudioClipPtr& clip) {
-  if (clip && soundSource) soundSource->PlayOneShot(clip);
+  if (!clip || !soundSource) return;
+  // The same clip at most once in 0.05 s: a big move pops many items in one frame.
+  double& last = lastPlayed_[clip.get()];
+  if (clock_ - last < 0.05 && last > 0) return;
+  last = clock_;
+  soundSource->PlayOneShot(clip);
 }
 
 void Connect3Game::PlayAny(const std::vector<engine::AudioClipPtr>& clips) {

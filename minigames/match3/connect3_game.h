@@ -118,6 +118,7 @@ class Connect3Game : public engine::Behaviour {
   bool endShown_ = false;
   int shownMusic_ = -2;
   bool wasHeld_ = false;
+  std::map<const engine::AudioClip*, double> lastPlayed_;
 
   void Start() override;
   void Update() override;

@@ -141,6 +141,10 @@ void LevelManager::StartFlower(float col, float row, bool directFly) {
 // pass (gravity, ingredients at the bottom, refill, diagonal slides) until nothing moves.
 void LevelManager::FallingDown() {
   extraCageAddItem = 0;
+  // The board is about to change: the hint found on it no longer holds.
+  gotTip = false;
+  nextMoveItems.clear();
+  tipTimer_ = -1;
   resolving = true;
   dragBlocked = true;
   bool nearEmpty = false;
@@ -211,6 +215,8 @@ void LevelManager::FinishMove() {
 
 void LevelManager::ReGenLevel() {
   dragBlocked = true;
+  gotTip = false;
+  nextMoveItems.clear();
   for (int id : GetItems())
     if (!items.at(id).IsIngredient()) {
       events.push_back({Event::Pop, SquareOf(items.at(id)).col, SquareOf(items.at(id)).row, -1, items.at(id).COLOR});
