@@ -82,6 +82,102 @@ std::vector<int> LevelManager::GetIngredients(int kind) const {
   return out;
 }
 
+std::vector<int> LevelManager::GetRow(int row) {
+  std::vector<int> out;
+  for (int c = 0; c < MaxCols(); ++c) out.push_back(GetSquare(c, row) ? GetSquare(c, row)->item : -1);
+  return out;
+}
+
+std::vector<int> LevelManager::GetColumn(int col) {
+  std::vector<int> out;
+  for (int r = 0; r < MaxRows(); ++r) out.push_back(GetSquare(col, r) ? GetSquare(col, r)->item : -1);
+  return out;
+}
+
+std::vector<Square*> LevelManager::GetRowSquare(int row) {
+  std::vector<Square*> out;
+  for (int c = 0; c < MaxCols(); ++c)
+    if (Square* s = GetSquare(c, row)) out.push_back(s);
+  return out;
+}
+
+std::vector<Square*> LevelManager::GetColumnSquare(int col) {
+  std::vector<Square*> out;
+  for (int r = 0; r < MaxRows(); ++r)
+    if (Square* s = GetSquare(col, r)) out.push_back(s);
+  return out;
+}
+
+std::vector<Square*> LevelManager::GetSquares() {
+  std::vector<Square*> out;
+  for (Square& s : squares) out.push_back(&s);
+  return out;
+}
+
+std::vector<int> LevelManager::GetItemsAround(const Square& square) {
+  std::vector<int> out;
+  for (Square* s : GetSquaresAround(square)) out.push_back(s->item);
+  return out;
+}
+
+std::vector<int> LevelManager::GetAllExtraItems() const {
+  std::vector<int> out;
+  for (int id : GetItems())
+    if (items.at(id).CurrentType != ItemsTypes::NONE) out.push_back(id);
+  return out;
+}
+
+std::vector<Square*> LevelManager::GetAllNeghbors(const Square& square) {
+  std::vector<Square*> out;
+  for (auto [dc, dr] : {std::pair{0, 1}, {0, -1}, {-1, 0}, {1, 0}})
+    if (Square* n = GetSquare(square.col + dc, square.row + dr)) out.push_back(n);
+  return out;
+}
+
+bool LevelManager::IsHaveSolidAbove(const Square& square) {
+  for (int r = square.row; r >= 0; --r)
+    if (const Square* s = GetSquare(square.col, r); s && s->Stops()) return true;
+  return false;
+}
+
+void LevelManager::SetCage(Square& square, int hp) { square.cageHP = square.OldcageHP = hp; }
+
+void LevelManager::SetActiveCage(Square& square, bool active) {
+  if (active && square.type == SquareTypes::WIREBLOCK) square.OldcageHP = square.cageHP;
+}
+
+void LevelManager::AddDagame(Square& square, int damage) {
+  events.push_back({Event::CageHit, square.col, square.row});
+  square.cageHP = std::max(square.OldcageHP - damage, 0);
+}
+
+std::vector<int> LevelManager::HighlightedSquares() {
+  std::vector<int> lit;
+  if (destroyAnyway.empty() || gatheredTypes.empty()) return lit;
+  const Item* last = FindItem(destroyAnyway.back());
+  if (!last || last->square < 0) return lit;
+  std::vector<int> crossed = destroyAnyway;  // striped items of the chain are previewed once, as the chain's
+  auto light = [&](auto& self, const Square& at, bool row) -> void {
+    for (Square* s : row ? GetRowSquare(at.row) : GetColumnSquare(at.col)) {
+      const int index = static_cast<int>(s - squares.data());
+      if (std::find(lit.begin(), lit.end(), index) == lit.end()) lit.push_back(index);
+      if (s->item < 0) continue;
+      const Item& it = items.at(s->item);
+      if (!it.IsExtraItem() || std::find(crossed.begin(), crossed.end(), it.id) != crossed.end()) continue;
+      crossed.push_back(it.id);
+      self(self, *s, it.CurrentType == ItemsTypes::HORIZONTAL_STRIPPED);
+    }
+  };
+  const Square& at = SquareOf(*last);
+  if (gatheredTypes.size() >= 2) {
+    light(light, at, true);
+    light(light, at, false);
+  } else {
+    light(light, at, gatheredTypes[0] == ItemsTypes::HORIZONTAL_STRIPPED);
+  }
+  return lit;
+}
+
 void LevelManager::GenerateLevel() {
   items.clear();
   squares.assign(static_cast<std::size_t>(MaxCols() * MaxRows()), Square{});
@@ -118,7 +214,7 @@ void LevelManager::GenerateLevel() {
         case SquareTypes::WIREBLOCK:
           s.block.push_back(SquareTypes::WIREBLOCK);
           s.type = SquareTypes::WIREBLOCK;
-          s.cageHP = s.OldcageHP = settings.cageHP;
+          SetCage(s, settings.cageHP);
           break;
         case SquareTypes::SOLIDBLOCK:
           s.block.push_back(SquareTypes::SOLIDBLOCK);
@@ -224,12 +320,7 @@ void LevelManager::GenerateNewItems(bool falling) {
     for (int r = MaxRows() - 1; r >= 0; --r) {
       Square* s = GetSquare(c, r);
       if (!s || s->IsNone() || !s->CanGoInto() || s->item >= 0) continue;
-      if (falling) {
-        bool solidAbove = false;
-        for (int up = r; up >= 0; --up)
-          if (GetSquare(c, up)->Stops()) solidAbove = true;
-        if (solidAbove) continue;
-      }
+      if (falling && IsHaveSolidAbove(*s)) continue;
       if (Item* item = GenItem(*s, falling)) GenColor(*item);
     }
 }

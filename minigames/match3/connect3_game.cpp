@@ -174,24 +174,8 @@ void Connect3Game::BuildBoard() {
 
 void Connect3Game::SyncSquares() {
   if (squareViews_.size() != rules.squares.size()) return;
-  const bool preview = !rules.destroyAnyway.empty();
   std::vector<char> lit(rules.squares.size(), 0);
-  if (preview && !rules.gatheredTypes.empty()) {
-    // The lines that the chain's striped items will clear, through the chain's last item.
-    const Item* last = rules.FindItem(rules.destroyAnyway.back());
-    if (last && last->square >= 0) {
-      const Square& at = rules.squares[static_cast<std::size_t>(last->square)];
-      bool row = rules.gatheredTypes.size() >= 2, col = row;
-      for (ItemsTypes t : rules.gatheredTypes) {
-        row |= t == ItemsTypes::HORIZONTAL_STRIPPED;
-        col |= t == ItemsTypes::VERTICAL_STRIPPED;
-      }
-      for (std::size_t i = 0; i < rules.squares.size(); ++i) {
-        const Square& s = rules.squares[i];
-        if ((row && s.row == at.row) || (col && s.col == at.col)) lit[i] = 1;
-      }
-    }
-  }
+  for (int i : rules.HighlightedSquares()) lit[static_cast<std::size_t>(i)] = 1;
   const float pulse = 0.85f + 0.15f * std::sin(clock_ * 10);
   for (std::size_t i = 0; i < rules.squares.size(); ++i) {
     const Square& s = rules.squares[i];

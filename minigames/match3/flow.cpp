@@ -52,12 +52,19 @@ void LevelManager::SetGameStatus(GameState state) {
       winTimer_ = 1;
       events.push_back({Event::Complete});
       break;
-    case GameState::Win:
-      Preferences::SetInt("OpenLevel", Preferences::GetInt("OpenLevel") + 1);
+    case GameState::Win: {
+      OnMenuComplete();
+      OnWin();
+      // Level progress: the next level of this visit.
+      const int open = Preferences::GetInt("OpenLevel");
+      engine::Log::Info("currentlevel = {}", open);
+      Preferences::SetInt("OpenLevel", open + 1);
       SetGameStatus(GameState::PrepareGame);
       break;
+    }
     case GameState::WaitForPopup:
       InitLevel();
+      OnLevelLoaded();
       break;
     default:
       break;
@@ -114,6 +121,7 @@ void LevelManager::PrepareGame() {
     return;
   }
   events.push_back({Event::LevelStart, 0, 0, level});
+  OnEnterGame();
   SetGameStatus(GameState::WaitForPopup);
 }
 
@@ -166,6 +174,7 @@ bool Neighbours(const Square& a, const Square& b) {
 
 void LevelManager::PointerHeld(int id) {
   if (state_ != GameState::Playing || bannerShown) return;
+  OnStartPlay();
   if (currentLevel == 1 && !tutorialShowed) tutorialShowed = true;  // the first touch ends the tutorial
   Item* it = FindItem(id);
   if (!it || it->square < 0 || it->IsIngredient()) return;

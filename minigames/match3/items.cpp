@@ -178,8 +178,7 @@ void LevelManager::FallingDown() {
           if (Square* s = GetSquare(c, r)) moved |= FallOut(*s);
       if (!moved) break;
     }
-    for (Square* s : GetBottomRow())
-      if (s->item >= 0 && items.at(s->item).IsIngredient()) destroyAnyway.push_back(s->item);
+    CheckIngredient();
     GenerateNewItems(true);
     nearEmpty = false;
     for (int c = 0; c < MaxCols(); ++c)
@@ -191,6 +190,12 @@ void LevelManager::FallingDown() {
   }
   moveTimer_ = 0.6f;
   events.push_back({Event::Drop});
+}
+
+// Ingredients on the lowest square of their column are collected in the next pass.
+void LevelManager::CheckIngredient() {
+  for (Square* s : GetBottomRow())
+    if (s->item >= 0 && items.at(s->item).IsIngredient()) destroyAnyway.push_back(s->item);
 }
 
 void LevelManager::FinishMove() {
@@ -226,6 +231,7 @@ void LevelManager::ReGenLevel() {
   InitBombs();
   dragBlocked = false;
   SetGameStatus(GameState::Playing);
+  OnLevelLoaded();
 }
 
 }  // namespace Match3

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/signal.h"
 #include "minigames/match3/level_file.h"
 
 namespace Match3 {
@@ -138,6 +139,12 @@ struct Flower {
 
 class LevelManager {
  public:
+  // The level run's events; listeners attach when enabled and detach when disabled.
+  using GameStateEvents = engine::Signal<>;
+  static inline GameStateEvents OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete, OnStartPlay, OnWin,
+      OnLose;
+  void MenuPlayEvent() { OnMenuPlay(); }
+
   // Level settings and the record of the visit.
   LevelSettings settings;
   std::vector<CollectedIngredients> kinds;  // the ingredient kinds the files name by index
@@ -229,6 +236,21 @@ class LevelManager {
   std::vector<Square*> GetBottomRow();
   std::vector<int> GetRandomItems(int count);
   std::vector<int> GetIngredients(int kind) const;
+  std::vector<int> GetRow(int row);  // one entry per square, -1 for none
+  std::vector<int> GetColumn(int col);
+  std::vector<Square*> GetRowSquare(int row);
+  std::vector<Square*> GetColumnSquare(int col);
+  std::vector<Square*> GetSquares();
+  std::vector<int> GetItemsAround(const Square& square);
+  std::vector<int> GetAllExtraItems() const;
+  std::vector<Square*> GetAllNeghbors(const Square& square);  // below, above, left, right
+  bool IsHaveSolidAbove(const Square& square);
+  void SetCage(Square& square, int cageHP);
+  void SetActiveCage(Square& square, bool active);
+  void AddDagame(Square& square, int damage);
+  // The squares that the chain's striped items will clear, through the chain's last item, following
+  // every striped item those lines reach, each once.
+  std::vector<int> HighlightedSquares();
   int MaxCols() const { return settings.maxCols; }
   int MaxRows() const { return settings.maxRows; }
 
@@ -249,6 +271,11 @@ class LevelManager {
 
   // A move.
   void FallingDown();
+  void FindMatches() { FallingDown(); }
+  void CheckIngredient();
+  bool GetNearEmptySquares(Item& item) { return Slide(item); }
+  bool IsAllItemsFallDown() const { return !resolving || state_ == GameState::PreWinAnimations; }
+  void RestartTimer() { countdown_ = 0; }
   void FinishMove();
   void ThrivingSpread();
   void BombTick();

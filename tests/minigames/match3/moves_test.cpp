@@ -1,6 +1,8 @@
 // Chains, moves and their resolution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/minigames/match3/board_fixture.h"
 
 namespace Match3 {
@@ -175,6 +177,29 @@ TEST(Moves, ThrivingBlocksSpreadAndTakeTheItem) {
   EXPECT_EQ(thriving, 2);
   for (const Square& s : m.squares)
     if (s.type == SquareTypes::THRIVING) EXPECT_EQ(s.item, -1);
+}
+
+}  // namespace
+}  // namespace Match3
+
+namespace Match3 {
+namespace {
+
+// A chain holding one vertical striped item previews its column through the chain's last item, and a
+// horizontal striped item on that column adds its row.
+TEST(Moves, ThePreviewFollowsStripedItemsAcross) {
+  LevelManager m;
+  Load(m, "MODE 0\nSIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 10000/20000/30000\n" + Plain(4, 4),
+       "v001 1232 2312 31h3");
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}}, false);
+  std::vector<int> lit = m.HighlightedSquares();
+  std::sort(lit.begin(), lit.end());
+  // Column 2 (through the last item), then row 3 from the horizontal item at (2, 3).
+  EXPECT_EQ(lit, (std::vector<int>{2, 6, 10, 12, 13, 14, 15}));
+  Drag(m, {{1, 0}}, false);  // the last leaves: the preview moves to (1, 0)
+  lit = m.HighlightedSquares();
+  std::sort(lit.begin(), lit.end());
+  EXPECT_EQ(lit, (std::vector<int>{1, 5, 9, 13}));
 }
 
 }  // namespace
