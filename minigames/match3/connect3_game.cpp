@@ -15,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/introspection.h"
+#include "minigames/match3/menus.h"
 
 namespace Match3 {
 
@@ -73,6 +74,13 @@ void Connect3Game::Update() {
 
 void Connect3Game::ReadInput() {
   if (Input::KeyUp(Key::Escape)) {
+    if (GameObject* global = engine::Scene::Current().Find("CanvasGlobal"))
+      for (GameObject* menu : global->Children())
+        if (menu->ActiveSelf() && ClosesOnBack(menu->Name()))
+          if (auto* manager = menu->Get<AnimationManager>()) {
+            manager->CloseMenu();
+            return;
+          }
     if (pauseDialog && pauseDialog->IsOpen())
       ResumeButton();
     else if (!(failDialog && failDialog->IsOpen()) && !(endScreen && endScreen->IsOpen()))
@@ -673,8 +681,10 @@ void Connect3Game::SyncHud() {
 void Connect3Game::SyncDialogs() {
   const GameState state = rules.GameStatus();
   if (pauseDialog) {
-    if (state == GameState::Pause && !pauseDialog->IsOpen()) pauseDialog->Open();
-    if (state != GameState::Pause && pauseDialog->IsOpen()) pauseDialog->Close();
+    // A menu closed during a pause leaves the game waiting: it is a pause like any other.
+    const bool paused = state == GameState::Pause || state == GameState::WaitAfterClose;
+    if (paused && !pauseDialog->IsOpen()) pauseDialog->Open();
+    if (!paused && pauseDialog->IsOpen()) pauseDialog->Close();
   }
   if (goOnButton) goOnButton->SetActive(rules.CanGoOn());
   if (failTime) failTime->SetActive(rules.settings.limitType == LIMIT::TIME);

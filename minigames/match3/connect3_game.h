@@ -77,6 +77,10 @@ class Connect3Game : public engine::Behaviour {
   void TapBanner();
   void ShowEndScreen();
   void Pause();
+  void PlayClick() { Play(sounds.click); }
+  void PlaySwish(int) { Play(sounds.swish); }
+  void PlayGameOver(int) { Play(sounds.gameOver); }
+  void PlayStar() { Play(sounds.star); }
 
   // Where square (col, row) stands in the world.
   engine::Vec3 SquarePosition(int col, int row) const;

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/builders.h"
 #include "minigames/match3/connect3_game.h"
+#include "minigames/match3/menus.h"
 
 namespace Match3 {
 namespace {
@@ -297,6 +298,50 @@ void MakeEndScreen(GameObject& root, Connect3Game& game) {
   game.endScreen = popup;
 }
 
+// The menus that no path of the level run opens: each is built with its buttons and answers them.
+void MakeOtherMenus(GameObject& global, GameObject& canvas, Connect3Game& game) {
+  auto menu = [&](GameObject& parent, const char* name, const char* title) -> AnimationManager& {
+    kit::Popup& popup = kit::MakePopup(parent, name, title, {820, 900});
+    auto& manager = popup.Object().Add<AnimationManager>();
+    manager.game = game;
+    popup.closed.Connect(&manager, [&manager] { manager.CloseMenu(); });
+    return manager;
+  };
+  AnimationManager& play = menu(global, "MenuPlay", "Уровень");
+  GameObject& targets = play.Object().Require("Panel/Content").AddChild("Image").AddChild("TargetIngr");
+  targets.AddChild("TargetIngr");
+  DialogButton(
+      play.Object().Require("Panel/Content"), "Play", "Играть", kit::Tone::Mint, [&play] { play.Play(); }, -250);
+  AnimationManager& complete = menu(global, "MenuComplete", "Уровень пройден!");
+  GameObject& image = complete.Object().Require("Panel/Content").AddChild("Image");
+  for (int n = 1; n <= 3; ++n) {
+    GameObject& slot = image.AddChild("Star" + std::to_string(n));
+    ui::RectOf(slot).SetAnchor({0.5f, 0.5f}, {150, 150}, {static_cast<float>(n - 2) * 170, 150});
+    kit::Picture(slot, "Star", "ui/icon_star", {140, 140});
+  }
+  ui::MakeText(image, "Score", "0", kit::InkStyle(64)).Rect().SetAnchor({0.5f, 0.5f}, {400, 90}, {0, -20});
+  DialogButton(
+      complete.Object().Require("Panel/Content"), "Next", "Дальше", kit::Tone::Mint, [&complete] { complete.Next(); },
+      -250);
+  AnimationManager& pre = menu(global, "PreFailed", "Не сдавайся!");
+  pre.Object().Require("Panel/Content").AddChild("Video");
+  pre.Object().Require("Panel/Content").AddChild("Buy");
+  AnimationManager& preOver = menu(global, "MenuPreGameOver", "Конец игры");
+  DialogButton(
+      preOver.Object().Require("Panel/Content"), "Close", "Дальше", kit::Tone::Violet,
+      [&preOver] { preOver.CloseMenu(); }, -250);
+  AnimationManager& reward = menu(global, "Reward", "Награда!");
+  (void)reward;
+  for (const char* name : {"Settings", "BoostInfo", "Tutorial"}) {
+    GameObject& o = global.AddChild(name);
+    ui::RectOf(o).Stretch(0);
+    o.SetActive(false);
+  }
+  AnimationManager& over = menu(canvas, "MenuGameOver", "Конец игры");
+  DialogButton(
+      over.Object().Require("Panel/Content"), "Again", "Ещё раз", kit::Tone::Mint, [&over] { over.Again(); }, -250);
+}
+
 void LoadSounds(Connect3Game& game) {
   using engine::AudioClip;
   Connect3Sounds& s = game.sounds;
@@ -352,6 +397,10 @@ void BuildScene(engine::Scene&) {
   ui::Canvas& global = ui::MakeCanvas("CanvasGlobal", 20);
   MakeFailDialog(global.Object(), game);
   MakeEndScreen(global.Object(), game);
+  MakeOtherMenus(global.Object(), canvas.Object(), game);
+  auto& failed = global.Object().Require("MenuFailed").Add<AnimationManager>();
+  failed.game = game;
+  failed.PlayOnEnable = false;
 }
 
 }  // namespace Match3

@@ -253,7 +253,7 @@ void LevelManager::BackKey() {
   if (bannerShown) return;
   if (state_ == GameState::Playing)
     OpenPause();
-  else if (state_ == GameState::Pause)
+  else if (state_ == GameState::Pause || state_ == GameState::WaitAfterClose)
     Resume();
 }
 
