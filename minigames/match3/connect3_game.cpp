@@ -686,6 +686,9 @@ void Connect3Game::SyncDialogs() {
     if (paused && !pauseDialog->IsOpen()) pauseDialog->Open();
     if (!paused && pauseDialog->IsOpen()) pauseDialog->Close();
   }
+  if (state == GameState::PreFailed)
+    if (GameObject* global = engine::Scene::Current().Find("CanvasGlobal"))
+      if (GameObject* pre = global->Find("PreFailed"); pre && !pre->ActiveSelf()) pre->SetActive(true);
   if (goOnButton) goOnButton->SetActive(rules.CanGoOn());
   if (failTime) failTime->SetActive(rules.settings.limitType == LIMIT::TIME);
   if (failMoves) failMoves->SetActive(rules.settings.limitType != LIMIT::TIME);
