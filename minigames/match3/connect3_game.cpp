@@ -317,6 +317,10 @@ void Connect3Game::SyncItems(float dt) {
       }
     }
     o.SetLocalPosition(p);
+    // Items falling in from above show only as they enter the board, never over the level display.
+    const float top = SquarePosition(0, 0).y + 0.8f;
+    const float alpha = std::clamp(1 - (p.y - top) / 0.8f, 0.0f, 1.0f);
+    view.sprite->color.a = alpha;
     const std::string sprite = ItemSprite(item);
     if (!view.sprite->GetSprite() || view.sprite->GetSprite()->name != sprite) view.sprite->SetSprite(sprite);
     float scale = 0.9f;
