@@ -376,10 +376,10 @@ void BuildScene(engine::Scene&) {
   MakeBackdrop();
   GameObject& managerObject = GameObject::Create("LevelManager");
   auto& game = managerObject.Add<Connect3Game>();
-  game.rules.kinds = {{"acorn", "connect3/ingredient_acorn"},
-                      {"cherry", "connect3/ingredient_cherry"},
-                      {"mushroom", "connect3/ingredient_mushroom"},
-                      {"strawberry", "connect3/ingredient_strawberry"}};
+  game.rules.collectedIngredients = {{"acorn", "connect3/ingredient_acorn"},
+                                     {"cherry", "connect3/ingredient_cherry"},
+                                     {"mushroom", "connect3/ingredient_mushroom"},
+                                     {"strawberry", "connect3/ingredient_strawberry"}};
   auto& fx = managerObject.Add<engine::AudioSource>(nullptr);
   auto& music = managerObject.AddChild("MusicBase").Add<engine::AudioSource>(nullptr);
   music.SetVolume(0.45f);

@@ -106,14 +106,9 @@ void LevelManager::PrepareGame() {
     endScreen = true;  // the last level was won
     return;
   }
-  auto read = [&]() -> std::optional<std::string> {
-    if (readLevel) return readLevel(path);
-    if (!engine::Resources::Exists(path)) return std::nullopt;
-    return engine::Resources::ReadText(path);
-  };
-  std::optional<std::string> text = read();
-  if (!text) text = read();
-  levelError = text ? ProcessGameDataFromString(*text, kinds, settings, path) : path + ":1: no such level";
+  std::optional<std::string> text = LoadDataFromLocal(level);
+  levelError =
+      text ? ProcessGameDataFromString(*text, collectedIngredients, settings, path) : path + ":1: no such level";
   if (!levelError.empty()) {
     // A missing or broken level ends the run on the end screen.
     engine::Log::Error("{}", levelError);
@@ -132,6 +127,19 @@ void LevelManager::InitLevel() {
   countdown_ = 0;
   InitBombs();
   startDelay_ = 1;  // the board's fly-in
+}
+
+std::optional<std::string> LevelManager::LoadDataFromLocal(int n) {
+  settings.levelLoaded = false;
+  const std::string path = LevelPath(n);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (readLevel) {
+      if (auto text = readLevel(path)) return text;
+    } else if (engine::Resources::Exists(path)) {
+      if (auto text = engine::Resources::ReadText(path)) return text;
+    }
+  }
+  return std::nullopt;
 }
 
 bool LevelManager::TargetReached() const {

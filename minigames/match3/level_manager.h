@@ -147,7 +147,7 @@ class LevelManager {
 
   // Level settings and the record of the visit.
   LevelSettings settings;
-  std::vector<CollectedIngredients> kinds;  // the ingredient kinds the files name by index
+  std::vector<CollectedIngredients> collectedIngredients;  // the ingredient kinds the files name by index
   int currentLevel = 1;
   int levelCount = 24;     // winning this level ends the run
   std::string levelError;  // why the current level could not be read
@@ -198,10 +198,15 @@ class LevelManager {
   GameState GameStatus() const { return state_; }
   void SetGameStatus(GameState state);
   bool IngredientFly() const { return !flights.empty(); }
+  bool DragBlocked() const { return dragBlocked; }
+  int TargetBlocks() const { return settings.targetBlocks; }
+  void SetTargetBlocks(int value) { settings.targetBlocks = value; }
 
   // Levels. LoadLevel reads "OpenLevel" (1 when missing), then the level text from `read`.
   void SceneStart();
   void PrepareGame();
+  // The text of level `n`, read twice before it counts as missing.
+  std::optional<std::string> LoadDataFromLocal(int n);
   void InitLevel();
   void CheckWinLose(bool arrivalDuringMove = false);
   bool TargetReached() const;

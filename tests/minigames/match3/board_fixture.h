@@ -21,7 +21,7 @@ inline std::vector<CollectedIngredients> TestKinds() {
 inline void Load(LevelManager& m, const std::string& levelText, std::string_view colours = {}) {
   engine::Random::Seed(7);
   engine::Preferences::DeleteAll();
-  m.kinds = TestKinds();
+  m.collectedIngredients = TestKinds();
   m.readLevel = [levelText](const std::string&) { return std::optional<std::string>(levelText); };
   m.SceneStart();
   m.Update(0.5f);  // the fly-in
