@@ -278,6 +278,13 @@ void Connect3Game::SyncItems(float dt) {
       timer.orderInLayer = kOrderItem + 1;
       timer.Object().SetLocalPosition(Vec3{0.42f, -0.42f, -0.1f});
       view.timer = timer;
+      if (item.IsIngredient()) {
+        // A little arrow says where an ingredient must go.
+        GameObject& arrow = o.AddChild("arrow_ingredients");
+        arrow.Add<engine::SpriteRenderer>("connect3/arrow_ingredients").orderInLayer = kOrderItem + 1;
+        arrow.SetLocalPosition(Vec3{0.5f, -0.45f, -0.1f});
+        arrow.SetLocalScale(0.6f);
+      }
       Vec3 start = target;
       if (item.fallIn) {
         // A refill falls in from above the board, the items of a column one above another.
