@@ -296,7 +296,10 @@ void Connect3Game::SyncItems(float dt) {
     }
     ItemView& view = found->second;
     GameObject& o = *view.object;
-    o.SetName("Item" + std::to_string(sq.col) + "_" + std::to_string(sq.row));
+    if (view.square != item.square) {
+      view.square = item.square;
+      o.SetName("Item" + std::to_string(sq.col) + "_" + std::to_string(sq.row));
+    }
     // Falls with growing speed, and lands exactly on its square.
     Vec3 p = o.Position();
     if (flyIn_ > 0) {
@@ -318,8 +321,11 @@ void Connect3Game::SyncItems(float dt) {
     const float top = SquarePosition(0, 0).y + 0.8f;
     const float alpha = std::clamp(1 - (p.y - top) / 0.8f, 0.0f, 1.0f);
     view.sprite->color.a = alpha;
-    const std::string sprite = ItemSprite(item);
-    if (!view.sprite->GetSprite() || view.sprite->GetSprite()->name != sprite) view.sprite->SetSprite(sprite);
+    const int look = (item.COLOR * 8 + static_cast<int>(item.CurrentType)) * 2 + (item.awaken ? 1 : 0);
+    if (view.look != look) {
+      view.look = look;
+      view.sprite->SetSprite(ItemSprite(item));
+    }
     float scale = 0.9f;
     if (view.bounce > 0) {
       view.bounce = std::max(0.0f, view.bounce - dt);
@@ -333,7 +339,10 @@ void Connect3Game::SyncItems(float dt) {
     view.glow->SetActive(item.light || (item.CurrentType == ItemsTypes::BOMB && item.awaken));
     const bool bomb = item.CurrentType == ItemsTypes::BOMB;
     view.timer->Object().SetActive(bomb);
-    if (bomb) view.timer->SetText(std::to_string(std::max(item.bombTimer, 0)));
+    if (bomb && view.shownTimer != item.bombTimer) {
+      view.shownTimer = item.bombTimer;
+      view.timer->SetText(std::to_string(std::max(item.bombTimer, 0)));
+    }
   }
 }
 

@@ -94,7 +94,10 @@ class Connect3Game : public engine::Behaviour {
     engine::Handle<engine::GameObject> glow;
     engine::Handle<engine::TextMesh> timer;
     float speed = 0;
-    float bounce = 0;  // seconds of the hint bounce left
+    float bounce = 0;     // seconds of the hint bounce left
+    int square = -1;      // the square its name was made for
+    int look = -1;        // colour, type and awake state of the picture shown
+    int shownTimer = -1;  // the bomb count shown
   };
   struct SquareView {
     engine::Handle<engine::SpriteRenderer> tile;
@@ -121,6 +124,7 @@ class Connect3Game : public engine::Behaviour {
   float handT_ = 0;
   bool endShown_ = false;
   int shownMusic_ = -2;
+  int shownLevel_ = -1;
   bool wasHeld_ = false;
   std::map<const engine::AudioClip*, double> lastPlayed_;
 

@@ -40,9 +40,11 @@ void Connect3Game::SyncHud() {
   const LevelSettings& s = rules.settings;
   if (scoreText) scoreText->SetText(std::to_string(LevelManager::GlobalScore));
   if (coinsText) coinsText->SetText(std::to_string(rules.CoinsWonREAL));
-  if (levelText)
+  if (levelText && shownLevel_ != rules.currentLevel) {
+    shownLevel_ = rules.currentLevel;
     levelText->SetText(Localisation::GetString("Уровень", &levelText->Object()) + " " +
                        std::to_string(rules.currentLevel));
+  }
   const bool timed = s.limitType == LIMIT::TIME;
   if (movesLabel) movesLabel->SetActive(!timed);
   if (timeLabel) timeLabel->SetActive(timed);

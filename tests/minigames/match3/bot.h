@@ -29,7 +29,7 @@ class Bot {
       const Item& it = *m.FindItem(id);
       if (it.IsIngredient()) continue;
       std::vector<int> path{id};
-      budget_ = 3000;
+      budget_ = 400;
       Grow(m, path);
     }
     return best_;

@@ -13,6 +13,17 @@
 namespace Match3 {
 namespace {
 
+// Under the sanitizers a frame costs ten times as much: the bot plays fewer seeds there, on the same paths.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSeedShare = 4;
+#else
+constexpr int kSeedShare = 1;
+#endif
+#else
+constexpr int kSeedShare = 1;
+#endif
+
 std::unique_ptr<playtest::Driver> Open(std::uint64_t seed, int level = 0) {
   if (!engine::SceneManager::Has(kSceneName)) engine::SceneManager::Register(kSceneName, BuildScene);
   playtest::DriverOptions options;
@@ -49,7 +60,7 @@ int PlayRun(std::uint64_t seed) {
 
 TEST(Connect3Scene, BotWinsEveryLevelOnHalfTheSeeds) {
   int won = 0;
-  const int seeds = 4;
+  const int seeds = 4 / kSeedShare;
   for (int seed = 1; seed <= seeds; ++seed) {
     won += PlayRun(static_cast<std::uint64_t>(seed) * 11) == 25;
   }
@@ -60,13 +71,14 @@ TEST(Connect3Scene, BotWinsEveryLevelOnHalfTheSeeds) {
 TEST(Connect3Scene, BotWinsEachOfTheFirstLevelsOnNineSeedsInTen) {
   for (int level = 1; level <= 5; ++level) {
     int won = 0;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    const std::uint64_t seeds = 10 / kSeedShare;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
       auto game = Open(seed * 7 + static_cast<std::uint64_t>(level), level);
       Bot bot(*game);
       EXPECT_EQ(bot.Rules().currentLevel, level);
       won += bot.PlayLevel();
     }
-    EXPECT_GE(won, 9) << "level " << level;
+    EXPECT_GE(10 * won, 9 * static_cast<int>(seeds)) << "level " << level;
   }
 }
 
@@ -103,7 +115,7 @@ void ExpectSound(LevelManager& m) {
 // Moves drawn among stray taps, quick re-releases and pauses: every move ends, costs one move at most,
 // and the board stays sound.
 TEST(Connect3Scene, StrayTapsAndPausesNeverBreakAMove) {
-  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(6 / kSeedShare); ++seed) {
     auto game = Open(seed, static_cast<int>(seed * 3 % 12 + 1));
     Bot bot(*game);
     LevelManager& m = bot.Rules();
