@@ -399,9 +399,25 @@ void Connect3Game::SyncFlowers() {
 
 // ------------------------------------------------------------------ effects and events
 
+// Effects come from a pool of hidden objects, so that a big move makes none.
 GameObject& Connect3Game::MakeEffect(std::string_view sprite, Vec3 at, float life, int order) {
-  GameObject& o = effects->AddChild("Effect");
-  o.Add<engine::SpriteRenderer>(sprite).orderInLayer = order;
+  GameObject* made = nullptr;
+  while (!freeEffects_.empty() && !made) {
+    if (freeEffects_.back()) made = &*freeEffects_.back();
+    freeEffects_.pop_back();
+  }
+  if (!made) {
+    made = &effects->AddChild("Effect");
+    made->Add<engine::SpriteRenderer>();
+  }
+  GameObject& o = *made;
+  o.SetActive(true);
+  auto& renderer = *o.Get<engine::SpriteRenderer>();
+  if (!renderer.GetSprite() || renderer.GetSprite()->name != sprite) renderer.SetSprite(sprite);
+  renderer.orderInLayer = order;
+  renderer.color = engine::Color::White();
+  o.SetLocalScale(1.0f);
+  o.SetLocalEuler(Vec3{0, 0, 0});
   at.z = -0.5f;
   o.SetLocalPosition(at);
   Effect e;
@@ -416,7 +432,10 @@ void Connect3Game::UpdateEffects(float dt) {
     Effect& e = effects_[i];
     e.age += dt;
     if (!e.object || e.age >= e.life) {
-      if (e.object) e.object->Destroy();
+      if (e.object) {
+        e.object->SetActive(false);
+        freeEffects_.push_back(e.object);
+      }
       effects_.erase(effects_.begin() + static_cast<long>(i));
       continue;
     }

@@ -114,6 +114,7 @@ class Connect3Game : public engine::Behaviour {
   std::map<int, ItemView> itemViews_;
   std::vector<SquareView> squareViews_;
   std::vector<Effect> effects_;
+  std::vector<engine::Handle<engine::GameObject>> freeEffects_;
   std::array<engine::Handle<engine::GameObject>, kFlowers> flowerViews_;
   float flyIn_ = 0;  // seconds left of the board's fly-in
   float praiseLeft_ = 0, noMatchesLeft_ = 0;
