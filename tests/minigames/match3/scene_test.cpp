@@ -14,14 +14,18 @@ namespace Match3 {
 namespace {
 
 // Under the sanitizers a frame costs ten times as much: the bot plays fewer seeds there, on the same paths.
+// A whole run there stops after kRunLevels levels.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 constexpr int kSeedShare = 4;
+constexpr int kRunLevels = 3;
 #else
 constexpr int kSeedShare = 1;
+constexpr int kRunLevels = 24;
 #endif
 #else
 constexpr int kSeedShare = 1;
+constexpr int kRunLevels = 24;
 #endif
 
 std::unique_ptr<playtest::Driver> Open(std::uint64_t seed, int level = 0) {
@@ -43,6 +47,7 @@ namespace Match3 {
 namespace {
 
 // A whole run, banner taps included: how far the bot gets on each seed.
+// The level the run ended on; one past the last level played when every one was won.
 int PlayRun(std::uint64_t seed) {
   auto game = Open(seed);
   Bot bot(*game);
@@ -50,6 +55,7 @@ int PlayRun(std::uint64_t seed) {
     LevelManager& m = bot.Rules();
     if (m.endScreen) return 25;
     const int level = m.currentLevel;
+    if (level > kRunLevels) return level;
     if (!bot.PlayLevel()) return level;
     for (int i = 0; i < 40 && !m.bannerShown && !m.endScreen; ++i) game->Wait(0.25);
     if (m.endScreen) return 25;
@@ -62,7 +68,7 @@ TEST(Connect3Scene, BotWinsEveryLevelOnHalfTheSeeds) {
   int won = 0;
   const int seeds = 4 / kSeedShare;
   for (int seed = 1; seed <= seeds; ++seed) {
-    won += PlayRun(static_cast<std::uint64_t>(seed) * 11) == 25;
+    won += PlayRun(static_cast<std::uint64_t>(seed) * 11) > kRunLevels;
   }
   EXPECT_GE(2 * won, seeds);
 }
