@@ -50,7 +50,18 @@ void Connect3Game::Update() {
   clock_ += dt;
   ReadInput();
   rules.Update(dt);
-  if (flyIn_ > 0) flyIn_ = std::max(0.0f, flyIn_ - dt);
+  if (flyIn_ > 0) {
+    // The board flies in from the right, overshoots a little and settles (keys at 0, 0.7 and 0.8 s).
+    flyIn_ = std::max(0.0f, flyIn_ - dt);
+    const float t = 1 - flyIn_;
+    float x = boardX0_;
+    if (t < 0.7f)
+      x = boardX0_ + 15 + (-15.2f) * (t / 0.7f);
+    else if (t < 0.8f)
+      x = boardX0_ - 0.2f + 0.2f * ((t - 0.7f) / 0.1f);
+    const Vec3 p = GameField->LocalPosition();
+    GameField->SetLocalPosition(Vec3{x, p.y, p.z});
+  }
   PlayEvents();
   SyncSquares();
   SyncItems(dt);
@@ -140,7 +151,8 @@ void Connect3Game::BuildBoard() {
   const float x0 = -(static_cast<float>(cols) * kPitch * 0.5f) + 0.8f;
   float y0 = static_cast<float>(rows) / 1.4f;
   if (rules.settings.target == Target::COLLECT) y0 += 0.3f;
-  GameField->SetLocalPosition(Vec3{x0, y0, 0});
+  boardX0_ = x0;
+  GameField->SetLocalPosition(Vec3{x0 + 15, y0, 0});
   flyIn_ = 1;
   for (std::size_t i = 0; i < rules.squares.size(); ++i) {
     const Square& s = rules.squares[i];

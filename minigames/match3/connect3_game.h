@@ -116,7 +116,8 @@ class Connect3Game : public engine::Behaviour {
   std::vector<Effect> effects_;
   std::vector<engine::Handle<engine::GameObject>> freeEffects_;
   std::array<engine::Handle<engine::GameObject>, kFlowers> flowerViews_;
-  float flyIn_ = 0;  // seconds left of the board's fly-in
+  float flyIn_ = 0;    // seconds left of the board's fly-in
+  float boardX0_ = 0;  // where the board settles
   float praiseLeft_ = 0, noMatchesLeft_ = 0;
   int alertShownAt_ = 99;
   float lastTimeOut_ = -100;
