@@ -169,16 +169,16 @@ void Connect3Game::BuildBoard() {
     tile.color = engine::Color(1, 1, 1, 0.85f);
     SquareView& view = squareViews_[i];
     view.tile = tile;
-    for (int k = 0; k < 2; ++k) {
-      auto& layer = o.AddChild("Layer" + std::to_string(k)).Add<engine::SpriteRenderer>();
-      view.layers[static_cast<std::size_t>(k)] = layer;
+    view.object = o;
+    // Layers are made when first needed; a cage's count only where a cage stands.
+    if (s.type == SquareTypes::WIREBLOCK) {
+      engine::TextStyle style = kit::OutlinedStyle(44);
+      auto& hp = o.AddChild("CageHP").Add<engine::TextMesh>("", style);
+      hp.Object().SetLocalPosition(Vec3{0.5f, -0.5f, -0.3f});
+      hp.box = {80, 60};
+      hp.orderInLayer = kOrderCage + 1;
+      view.cageHP = hp;
     }
-    engine::TextStyle style = kit::OutlinedStyle(44);
-    auto& hp = o.AddChild("CageHP").Add<engine::TextMesh>("", style);
-    hp.Object().SetLocalPosition(Vec3{0.5f, -0.5f, -0.3f});
-    hp.box = {80, 60};
-    hp.orderInLayer = kOrderCage + 1;
-    view.cageHP = hp;
   }
 }
 
@@ -221,15 +221,24 @@ void Connect3Game::SyncSquares() {
       orders[1] = kOrderCage;
     }
     for (std::size_t k = 0; k < 2; ++k) {
+      if (!view.layers[k]) {
+        if (sprites[k].empty()) continue;
+        view.layers[k] = view.object->AddChild("Layer" + std::to_string(k)).Add<engine::SpriteRenderer>();
+      }
       engine::SpriteRenderer& layer = *view.layers[k];
       layer.Object().SetActive(!sprites[k].empty());
       if (sprites[k].empty()) continue;
       if (!layer.GetSprite() || layer.GetSprite()->name != sprites[k]) layer.SetSprite(sprites[k]);
       layer.orderInLayer = orders[k];
     }
-    const bool cage = s.type == SquareTypes::WIREBLOCK;
-    view.cageHP->Object().SetActive(cage);
-    if (cage) view.cageHP->SetText(std::to_string(s.cageHP));
+    if (view.cageHP) {
+      const bool cage = s.type == SquareTypes::WIREBLOCK;
+      view.cageHP->Object().SetActive(cage);
+      if (cage && view.shownCageHP != s.cageHP) {
+        view.shownCageHP = s.cageHP;
+        view.cageHP->SetText(std::to_string(s.cageHP));
+      }
+    }
   }
 }
 
@@ -276,20 +285,9 @@ void Connect3Game::SyncItems(float dt) {
       ItemView view;
       GameObject& o = effects->AddChild("Item");
       view.object = o;
-      GameObject& glow = o.AddChild("BombSelection");
-      auto& glowSprite = glow.Add<engine::SpriteRenderer>("connect3/glow");
-      glowSprite.orderInLayer = kOrderItem - 1;
-      glow.SetLocalScale(1.1f);
-      view.glow = glow;
       auto& sprite = o.Add<engine::SpriteRenderer>();
       sprite.orderInLayer = kOrderItem;
       view.sprite = sprite;
-      engine::TextStyle style = kit::OutlinedStyle(46);
-      auto& timer = o.AddChild("Timer").Add<engine::TextMesh>("", style);
-      timer.box = {80, 60};
-      timer.orderInLayer = kOrderItem + 1;
-      timer.Object().SetLocalPosition(Vec3{0.42f, -0.42f, -0.1f});
-      view.timer = timer;
       if (item.IsIngredient()) {
         // A little arrow says where an ingredient must go.
         GameObject& arrow = o.AddChild("arrow_ingredients");
@@ -348,9 +346,24 @@ void Connect3Game::SyncItems(float dt) {
       scale *= 1 + 0.02f * std::sin(clock_ * 3 + static_cast<float>(id));  // idle breathing
     }
     o.SetLocalScale(Vec3{scale, scale, 1});
-    view.glow->SetActive(item.light || (item.CurrentType == ItemsTypes::BOMB && item.awaken));
+    const bool glowing = item.light || (item.CurrentType == ItemsTypes::BOMB && item.awaken);
+    if (glowing && !view.glow) {
+      GameObject& glow = o.AddChild("BombSelection");
+      glow.Add<engine::SpriteRenderer>("connect3/glow").orderInLayer = kOrderItem - 1;
+      glow.SetLocalScale(1.1f);
+      view.glow = glow;
+    }
+    if (view.glow) view.glow->SetActive(glowing);
     const bool bomb = item.CurrentType == ItemsTypes::BOMB;
-    view.timer->Object().SetActive(bomb);
+    if (bomb && !view.timer) {
+      engine::TextStyle style = kit::OutlinedStyle(46);
+      auto& timer = o.AddChild("Timer").Add<engine::TextMesh>("", style);
+      timer.box = {80, 60};
+      timer.orderInLayer = kOrderItem + 1;
+      timer.Object().SetLocalPosition(Vec3{0.42f, -0.42f, -0.1f});
+      view.timer = timer;
+    }
+    if (view.timer) view.timer->Object().SetActive(bomb);
     if (bomb && view.shownTimer != item.bombTimer) {
       view.shownTimer = item.bombTimer;
       view.timer->SetText(std::to_string(std::max(item.bombTimer, 0)));

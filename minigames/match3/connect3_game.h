@@ -103,6 +103,8 @@ class Connect3Game : public engine::Behaviour {
     engine::Handle<engine::SpriteRenderer> tile;
     std::array<engine::Handle<engine::SpriteRenderer>, 2> layers;
     engine::Handle<engine::TextMesh> cageHP;
+    engine::Handle<engine::GameObject> object;
+    int shownCageHP = -1;
   };
   struct Effect {
     engine::Handle<engine::GameObject> object;
