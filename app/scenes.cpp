@@ -12,6 +12,7 @@
 #include "minigames/connect_pairs/connect_pairs_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 #include "minigames/territory/grid/territory_grid_scene.h"
+#include "minigames/match3/connect3_scene.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +34,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
       {MiniGames_Territory::kGridSceneName,
        {MiniGames_Territory::BuildGridScene, {"ui", "unicorn", "territory", "territory_grid"}}},
+      {"23.Connect3", {Match3::BuildScene, {"ui", "unicorn", "connect3"}}},
   };
   return table;
 }

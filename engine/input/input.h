@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Space, Left, Right, Up, Down, Return, Backspace, Tab, F2, F12, P, Count };
+enum class Key { Escape, Space, Left, Right, Up, Down, Return, Backspace, Tab, F2, F12, P, W, L, Count };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {

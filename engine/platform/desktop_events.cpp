@@ -38,6 +38,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::F12;
     case SDLK_p:
       return Key::P;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_l:
+      return Key::L;
     default:
       return std::nullopt;
   }

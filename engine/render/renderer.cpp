@@ -37,19 +37,40 @@ void Renderer::OnDisable() {
 
 namespace {
 
+// A camera's projection, worked out once for many boxes (as Camera::WorldToScreen does it).
+struct CameraProjection {
+  explicit CameraProjection(const Camera& cam)
+      : viewProjection(cam.ViewProjection()),
+        position(cam.Object().Position()),
+        forward(cam.Object().Forward()),
+        size(cam.ViewSize()),
+        orthographic(cam.orthographic),
+        nearClip(cam.nearClip) {}
+  Mat4 viewProjection;
+  Vec3 position, forward;
+  Vec2 size;
+  bool orthographic;
+  float nearClip;
+};
+
 // The box's corners through a camera, in its logical pixels; nothing when it is behind the camera.
-std::optional<Rect> Project(const Camera& cam, const Bounds& b) {
+std::optional<Rect> Project(const CameraProjection& cam, const Bounds& b) {
   if (!b.valid) return std::nullopt;
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (int i = 0; i < 8; ++i) {
     Vec3 p{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
-    Vec3 s = cam.WorldToScreen(p);
-    if (!cam.orthographic && s.z <= cam.nearClip) return std::nullopt;
-    lo = glm::min(lo, Vec2(s));
-    hi = glm::max(hi, Vec2(s));
+    const Vec4 clip = cam.viewProjection * Vec4(p, 1);
+    const Vec3 ndc = Vec3(clip) / clip.w;
+    const float distance = glm::dot(p - cam.position, cam.forward);
+    if (!cam.orthographic && distance <= cam.nearClip) return std::nullopt;
+    const Vec2 s{(ndc.x + 1) * 0.5f * cam.size.x, (ndc.y + 1) * 0.5f * cam.size.y};
+    lo = glm::min(lo, s);
+    hi = glm::max(hi, s);
   }
   return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
+
+std::optional<Rect> Project(const Camera& cam, const Bounds& b) { return Project(CameraProjection(cam), b); }
 
 bool Overlaps(const Rect& r, Vec2 size) {
   return r.x < size.x && r.y < size.y && r.x + r.width > 0 && r.y + r.height > 0;
@@ -61,13 +82,16 @@ bool Overlaps(const Rect& r, Vec2 size) {
 void UpdateVisibility() {
   std::vector<Renderer*> list = render::St().renderers;
   std::vector<Handle<Renderer>> changed;
+  std::vector<Camera*> cameras = Camera::All();
+  std::vector<CameraProjection> projections;
+  for (Camera* cam : cameras) projections.emplace_back(*cam);
   for (Renderer* r : list) {
     bool seen = false;
     Bounds b = r->WorldBounds();
-    for (Camera* cam : Camera::All()) {
-      if (!cam->Sees(r->Object().Layer())) continue;
-      auto rect = Project(*cam, b);
-      if (rect && Overlaps(*rect, cam->ViewSize())) {
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+      if (!cameras[c]->Sees(r->Object().Layer())) continue;
+      auto rect = Project(projections[c], b);
+      if (rect && Overlaps(*rect, projections[c].size)) {
         seen = true;
         break;
       }

@@ -222,7 +222,10 @@ std::optional<engine::Key> Driver::KeyNamed(std::string name) {
                                                       {"backspace", Key::Backspace},
                                                       {"tab", Key::Tab},
                                                       {"f2", Key::F2},
-                                                      {"f12", Key::F12}};
+                                                      {"f12", Key::F12},
+                                                      {"p", Key::P},
+                                                      {"w", Key::W},
+                                                      {"l", Key::L}};
   for (auto& [n, k] : names)
     if (name == n) return k;
   return std::nullopt;

@@ -1,0 +1,47 @@
+#pragma once
+// The menus under "CanvasGlobal" and their buttons. The level run opens only the fail dialog; the level
+// start, level complete, pre-fail, pre-game-over, game-over and reward menus are built, answer their
+// handlers, and wait for a path that opens them.
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace Match3 {
+
+class Connect3Game;
+
+// One menu's behaviour, chosen by the menu object's name.
+class AnimationManager : public engine::Behaviour {
+ public:
+  bool PlayOnEnable = true;  // plays the opening swish
+  bool keepGaming = false;
+  float bannerFailedSpeed = 1;  // the speed of the fail banner's animation
+  engine::Handle<Connect3Game> game;
+
+  void Play();
+  void Next();
+  void Again();
+  void GoOnFailed();
+  void GiveUp() { bannerFailedSpeed = 1; }
+  void WaitForGiveUp();
+  void Info();
+  void ShowInfo();
+  void PlayTutorial();
+  void BackToMap();
+  void PlaySoundButton();
+  void SwishSound();
+  void ShowGameOver();
+  void CloseMenu();
+  void OnFinished();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  engine::Sequence RevealStars();
+  engine::GameObject* Part(const std::string& path) const;
+};
+
+// Menus that the back key closes.
+bool ClosesOnBack(const std::string& name);
+
+}  // namespace Match3
