@@ -3,6 +3,7 @@
 // and the light controller derive from these, so that RoomSwitcher::OnRoomSwitchedCullback and
 // LightController::OnLightChengeEvent are these very signals, and the pet needs neither of them.
 #include "core/data/types.h"
+#include "core/minigame_host/came_from_minigame.h"
 #include "engine/scene/signal.h"
 
 struct RoomSwitcherSignals {
@@ -17,7 +18,7 @@ struct RoomSwitcherSignals {
   static inline engine::Signal<bool> OnHappyBirthdayActiveCullback;
   static inline engine::Signal<bool> OnRoomSettingsActiveCullback;
   // The house was entered from a mini-game.
-  static inline bool cameFromMinigame = false;
+  static inline bool& cameFromMinigame = minigame_return::cameFromMinigame;
 };
 
 struct LightControllerSignals {

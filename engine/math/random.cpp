@@ -10,15 +10,31 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-}  // namespace
 
-void Random::Seed(std::uint64_t seed) {
+std::uint64_t base = 0;
+
+void Restart(std::uint64_t seed) {
   std::uint64_t a = SplitMix(seed), b = SplitMix(seed);
   s[0] = static_cast<std::uint32_t>(a);
   s[1] = static_cast<std::uint32_t>(a >> 32);
   s[2] = static_cast<std::uint32_t>(b);
   s[3] = static_cast<std::uint32_t>(b >> 32);
   if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
+}
+}  // namespace
+
+void Random::Seed(std::uint64_t seed) {
+  base = seed;
+  Restart(seed);
+}
+
+void Random::Branch(std::uint64_t key) {
+  if (key <= 1) {  // the first scene draws from the seed itself
+    Restart(base);
+    return;
+  }
+  std::uint64_t mixed = base ^ (key * 0xD1B54A32D192ED03ull);
+  Restart(SplitMix(mixed));
 }
 
 std::uint32_t Random::Next() {

@@ -7,6 +7,9 @@ namespace engine {
 class Random {
  public:
   static void Seed(std::uint64_t seed);
+  // Restarts the stream from the last seed and a key (each scene load does, with its count: the first
+  // draws from the seed itself), so that what one scene draws does not change what the next one gets.
+  static void Branch(std::uint64_t key);
   static std::uint32_t Next();
   // [min, max): the top is excluded. An empty range gives min.
   static int Range(int min, int max);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/math/random.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -34,6 +35,7 @@ struct SceneState {
   };
   std::vector<System> systems;
   double fixedAccumulator = 0;
+  std::uint64_t loads = 0;  // scenes loaded so far: each draws from a stream of its own
 };
 SceneState& St() {
   static SceneState s;
@@ -319,6 +321,7 @@ void SceneSwitch::To(const std::string& name) {
   St().background.reset();
   St().fixedAccumulator = 0;
   St().current = std::make_unique<Scene>(name);
+  Random::Branch(++St().loads);
   Scene& scene = *St().current;
   scene.building_ = true;
   try {
@@ -433,6 +436,7 @@ void FrameLoop::Reset() {
   st.pendingLoad.clear();
   st.background.reset();
   st.fixedAccumulator = 0;
+  st.loads = 0;
   Scheduler::Clear();
   Time::frame_ = 0;
   Time::now_ = Time::unscaledNow_ = 0;
