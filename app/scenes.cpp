@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
+#include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +29,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
       {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
       {MiniGames_Vaulmir::kSceneName, {MiniGames_Vaulmir::BuildScene, {"ui", "unicorn", "stackjump"}}},
+      {MiniGames_InfinitJumper::kSceneName, {MiniGames_InfinitJumper::BuildScene, {"ui", "unicorn", "swipejumper"}}},
   };
   return table;
 }
