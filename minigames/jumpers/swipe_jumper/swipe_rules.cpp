@@ -157,8 +157,8 @@ Piece ReadPiece(const json& o, int index) {
                                                                                  : 1.0f;
     if (rise > kMaxRise * reachBoost)
       throw Refusal{"items", "has a platform too high to reach at y " + std::to_string(steps[s]->at.y)};
-    const float gap =
-        std::fabs(steps[s]->at.x - steps[s - 1]->at.x) - (steps[s]->width + steps[s - 1]->width) / 2 + 0.8f;
+    // How far the pet's middle must move from over the last platform to over this one.
+    const float gap = std::fabs(steps[s]->at.x - steps[s - 1]->at.x) - (steps[s]->width + steps[s - 1]->width) / 2;
     if (gap > kMaxStep)
       throw Refusal{"items", "has a platform too far to the side at y " + std::to_string(steps[s]->at.y)};
   }

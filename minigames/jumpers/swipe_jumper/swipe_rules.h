@@ -49,7 +49,7 @@ struct Piece {
 inline constexpr float kPieceMinHeight = 19.2f;  // a piece is at least a view high
 inline constexpr float kPieceHalfWidth = 4.6f;   // items keep inside this
 inline constexpr float kMaxRise = 4.2f;          // the most one plain bounce climbs between platforms
-inline constexpr float kMaxStep = 1.0f;          // the most two swipes carry the pet sideways
+inline constexpr float kMaxStep = 1.0f;          // the most two swipes carry the pet sideways, past overlap
 
 // Reads and checks the pieces. A bad piece is refused with an error naming the file, the piece and the
 // field (returned in `errors`, also logged); the good ones are returned in file order.
