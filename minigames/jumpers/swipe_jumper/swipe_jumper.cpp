@@ -490,7 +490,7 @@ engine::Sequence JumperGameManager::Launch(bool maxSpeed) {
 engine::Sequence JumperGameManager::StartWord() {
   if (!startWordAnim) co_return;
   startWordAnim->SetActive(true);
-  startWordAnim->SetLocalScale(0.2f);
+  startWordAnim->SetLocalScale(1);
   co_await engine::tween::PopIn(startWordAnim, 0.35f);
   co_await engine::Seconds(1.4f);
   if (startWordAnim) startWordAnim->SetActive(false);

@@ -216,7 +216,7 @@ void MakeFloor() {
   Box(floor, {14, 0.3f}, false);
   floor.Add<engine::PlatformEffector2D>();
   floor.Add<Platform>();
-  jumpers::WorldSprite(floor, "Picture", "swipejumper/floor", {0, 0.15f}, {12, 4}, 2);
+  jumpers::WorldSprite(floor, "Picture", "swipejumper/floor", {0, 0.15f}, {12, 10}, 2);
 }
 
 // The pet, with a look for each power-up, shown while it runs.
