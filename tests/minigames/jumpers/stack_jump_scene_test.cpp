@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "minigames/jumpers/stack_jump/stack_jump.h"
+#include "tests/minigames/jumpers/resident.h"
 #include "tools/playtest/driver.h"
 
 namespace MiniGames_Vaulmir {
@@ -299,6 +300,7 @@ TEST_F(StackJumpScene, AThousandBlocksKeepTheSceneFlatAndTheViewRisingSmoothly) 
   };
   ASSERT_TRUE(Climb(50));
   const std::size_t early = objects();
+  const double memory = jumpers_test::ResidentMb();
   const engine::GameObject& camera = Control().GlavnaKamera->Object();
   float last = camera.Position().y, biggest = 0;
   for (double t = 0; Landed() < 1000 && t < 3000; t += Driver::kFrame) {
@@ -311,6 +313,7 @@ TEST_F(StackJumpScene, AThousandBlocksKeepTheSceneFlatAndTheViewRisingSmoothly) 
   }
   ASSERT_GE(Landed(), 1000);
   EXPECT_LE(objects(), early + 8) << "objects pile up";
+  EXPECT_LT(jumpers_test::ResidentMb() - memory, 16) << "memory grows";
   EXPECT_LE(Control().Blocks().size(), 40u);
   EXPECT_GE(Control().counter, 1000);
   EXPECT_LT(biggest, 0.25f) << "the view jumped in one frame";
