@@ -5,6 +5,7 @@
 
 #include "core/audio/mini_games_sound_button.h"
 #include "core/data/player_data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -67,6 +68,7 @@ void KretanjeBlokova::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   jednomPosalji = false;
   const std::string& name = other.Object().Name();
+  engine::Log::Info("{}", name);
   if (Contains(name, "levo")) {
     control->GameOverStackJump(true, false);
   } else if (Contains(name, "desno")) {
@@ -337,6 +339,7 @@ void KontrolaBlokova::AnimacijaDugmeta(const std::string& name, bool pressed) {
   if (name.empty()) return;
   GameObject* button = engine::Scene::Find(name);
   if (!button) return;
+  if (auto* animator = button->Get<engine::Animator>()) animator->SetBool("dugmePritisnuto", pressed);
   if (auto* look = button->Get<engine::SpriteRenderer>())
     look->color = pressed ? engine::Color::Hex("#DCC6FA") : engine::Color::White();
 }
@@ -463,6 +466,8 @@ void KontrolaBlokova::PodesiPozadinu() {
   if (!GlavnaKamera) return;
   const int s = Sector(GlavnaKamera->Object().LocalPosition().y, sectorHeight);
   if (s <= zadnjaGranica) return;
+  engine::Log::Info("sektor {}", s);
+  engine::Log::Info("{}", Object().LocalPosition().y);
   zadnjaGranica = s;
   if (s <= 1) return;
   const Handle<GameObject>& group = s % 2 == 1 ? grupa2Poz : grupa1Poz;
@@ -495,16 +500,22 @@ void VaulmirGameManager::OnRunStart() {
   }
   if (cameraFollowScript) cameraFollowScript->ResetCamera();
   if (kontrola) kontrola->StartGame();
-  HoldFor(removePauseDelay);
-  if (kontrola) kontrola->PaliGasiPauzu(!CanPlay());
+  RemovePause(removePauseDelay);
 }
 
 void VaulmirGameManager::OnRunContinue() {
   if (musicAudioSource) musicAudioSource->Play();
   if (kontrola) kontrola->ContinueGame();
-  HoldFor(removePauseDelay);
+  RemovePause(removePauseDelay);
+}
+
+void VaulmirGameManager::RemovePause(float delay) {
+  // The host holds play for the delay; its resume lifts the pause flag unless the exit popup is open.
+  HoldFor(delay);
   if (kontrola) kontrola->PaliGasiPauzu(!CanPlay());
 }
+
+void VaulmirGameManager::EndGameDelay() { Lose(endGameDelay); }
 
 void VaulmirGameManager::OnPause(bool paused) {
   if (kontrola) kontrola->PaliGasiPauzu(paused || isGameOver);
@@ -514,7 +525,7 @@ void VaulmirGameManager::GameOver() {
   if (musicAudioSource) musicAudioSource->Stop();
   jumpers::PlayFx(fxAudioSource, loseClip);
   if (kontrola) kontrola->PaliGasiPauzu(true);
-  Lose(endGameDelay);
+  EndGameDelay();
 }
 
 // ------------------------------------------------------------------ older screens, never opened
@@ -546,6 +557,8 @@ void KrajIgriceStackJump::Release(const std::string& name) {
     } else if (name == "CloseDialogButton") {
       jumpers::PlayFx(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
       Show(loader, true);
+    } else if (name == "LeaderboardsButton") {
+      // No leaderboards: the button does nothing.
     }
   }
   pressed_.clear();

@@ -202,6 +202,10 @@ class VaulmirGameManager : public HostedGame {
   void Start() override;
   void GameOver();
   void EndGame() {}
+  // Holds play for `delay` seconds after a start or continue.
+  void RemovePause(float delay);
+  // The host's game over, `endGameDelay` after the loss and once the exit popup is closed.
+  void EndGameDelay();
 
  protected:
   void OnRunStart() override;
