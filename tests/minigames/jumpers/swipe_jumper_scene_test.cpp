@@ -314,5 +314,25 @@ TEST_F(SwipeJumperScene, TwentyMinutesOfClimbingKeepTheSceneFlat) {
   EXPECT_EQ(inPlay, 3);
 }
 
+TEST_F(SwipeJumperScene, ALaunchThatFallsDueInAPauseWaitsForTheResume) {
+  Open(2);
+  Record().SetPlayerGold(500);
+  Pet().HitEnemy();  // through the floor and out of the view
+  for (int i = 0; i < 60 * 6 && !Host().IsContinueOffered(); ++i) game->Frames(1);
+  ASSERT_TRUE(Host().IsContinueOffered());
+  const float fell = PetAt().y;
+  game->Tap("Content/Continue");
+  game->Tap("Pause");
+  game->Wait(3);
+  EXPECT_TRUE(Manager().pause);
+  EXPECT_NEAR(PetAt().y, fell, 0.01f) << "the pet moved in the pause";
+  game->Tap("Resume");
+  game->Frames(3);
+  EXPECT_FALSE(Manager().pause);
+  EXPECT_GT(PetVy(), 15) << "no relaunch at full speed on the resume";
+  game->Wait(2);
+  EXPECT_FALSE(Pet().isDead) << "the relaunched pet fell into the trigger again";
+}
+
 }  // namespace
 }  // namespace MiniGames_InfinitJumper
