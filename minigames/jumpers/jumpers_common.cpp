@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/player_data_manager.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/log.h"
 
 namespace jumpers {
@@ -43,6 +44,18 @@ bool SoundOn() {
 
 void PlayFx(const engine::Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip) {
   if (source && clip && SoundOn()) source->PlayOneShot(clip);
+}
+
+void LayerSettings::Awake() {
+  for (const auto& [a, b] : ignored) engine::Physics2D::IgnoreLayerCollision(a, b);
+}
+
+void LayerSettings::OnDestroy() { engine::Physics2D::ResetSettings(); }
+
+void IgnoreLayers(std::vector<std::pair<int, int>> pairs) {
+  auto& settings = engine::GameObject::Create("LayerSettings").Add<LayerSettings>();
+  settings.ignored = std::move(pairs);
+  for (const auto& [a, b] : settings.ignored) engine::Physics2D::IgnoreLayerCollision(a, b);
 }
 
 float HalfViewWidth(const engine::Camera& camera) { return camera.orthographicSize * camera.Aspect(); }

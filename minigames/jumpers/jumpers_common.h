@@ -2,6 +2,8 @@
 // What the jump games share: their entry in the mini-game table, the world camera they play under, world
 // sprites, and effects that obey the player's sound switch.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/minigame_host/minigame_so.h"
 #include "engine/audio/audio_clip.h"
@@ -22,6 +24,17 @@ engine::SpriteRenderer& WorldSprite(engine::GameObject& parent, const char* name
 bool SoundOn();
 // Plays a one-shot on the source when the sound switch is on.
 void PlayFx(const engine::Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip);
+// Layer pairs that never meet, set while its scene lives: the physics settings outlive scenes, so they
+// go back to their defaults when it is destroyed.
+class LayerSettings : public engine::Behaviour {
+ public:
+  std::vector<std::pair<int, int>> ignored;
+  void Awake() override;
+  void OnDestroy() override;
+};
+// Makes the scene's layer settings.
+void IgnoreLayers(std::vector<std::pair<int, int>> pairs);
+
 // Half the camera's view width in world units.
 float HalfViewWidth(const engine::Camera& camera);
 

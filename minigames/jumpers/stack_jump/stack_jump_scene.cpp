@@ -242,8 +242,7 @@ GameObject& MakePauseButton() {
 
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
-  engine::Physics2D::IgnoreLayerCollision(kBlockLayer, kBlockLayer);
-  engine::Physics2D::IgnoreLayerCollision(kBlockLayer, kGroundLayer);
+  jumpers::IgnoreLayers({{kBlockLayer, kBlockLayer}, {kBlockLayer, kGroundLayer}});
   const MiniGameSO so = jumpers::GameEntry(kSceneName);
 
   engine::Camera& camera = jumpers::MakeWorldCamera(kCameraY);

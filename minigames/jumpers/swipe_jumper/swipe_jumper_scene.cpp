@@ -316,8 +316,9 @@ void LoadSounds(JumperGameManager& manager, engine::AudioSource& fx, engine::Aud
 
 // The layers that never meet: coins and pick-ups meet only the pet.
 void SetLayers() {
-  for (int layer : {0, kEnemyLayer, kThornLayer, kPickupLayer, kTerrainLayer})
-    engine::Physics2D::IgnoreLayerCollision(kPickupLayer, layer);
+  std::vector<std::pair<int, int>> pairs;
+  for (int layer : {0, kEnemyLayer, kThornLayer, kPickupLayer, kTerrainLayer}) pairs.emplace_back(kPickupLayer, layer);
+  jumpers::IgnoreLayers(std::move(pairs));
 }
 
 }  // namespace
