@@ -366,6 +366,7 @@ void LevelGenerator::Start() {
     if (auto* piece = child->Get<MoveBg>()) moveBgs.emplace_back(piece);
   childCount = static_cast<int>(moveBgs.size());
   if (activeTerrain) snapObject = activeTerrain->Find("SnapObject");
+  LayOut();  // something to see before the first run
 }
 
 void LevelGenerator::PlaceAtSnap(int index) {
@@ -389,7 +390,6 @@ void LevelGenerator::RepositionTerrain() {
 }
 
 void LevelGenerator::LayOut() {
-  if (moveBgs.empty()) Start();
   for (const auto& piece : moveBgs) {
     if (!piece) continue;
     piece->isAvailable = true;
