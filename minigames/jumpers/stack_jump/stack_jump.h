@@ -23,6 +23,7 @@ inline constexpr const char* kTapArea = "TapArea";  // the game's full-screen to
 inline constexpr int kBlockLayer = 8;
 inline constexpr int kCharacterLayer = 9;
 inline constexpr int kGroundLayer = 10;
+inline constexpr int kWeightLayer = 14;  // the character's shape that meets nothing
 
 class KontrolaBlokova;
 class VaulmirGameManager;

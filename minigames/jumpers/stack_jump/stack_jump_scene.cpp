@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
@@ -121,6 +123,13 @@ GameObject& MakeCharacter(KontrolaBlokova& control) {
   control.characterColliders = {Side(character, "levo", {-0.3f, 0.15f}, {0.1f, 0.3f}),
                                 Side(character, "desno", {0.3f, 0.15f}, {0.1f, 0.3f}),
                                 Side(character, "dole", {0, feet - 0.125f}, {0.2f, 0.35f})};
+  // A body with no shape does not fall: this one meets nothing and keeps the character falling while
+  // its sides are off after a loss.
+  GameObject& weight = character.AddChild("Weight");
+  weight.SetLayer(kWeightLayer);
+  auto& core = weight.Add<engine::CircleCollider2D>();
+  core.SetRadius(0.1f);
+  core.SetIsTrigger(true);
   auto& picture = jumpers::WorldSprite(character, "Picture", "unicorn/unicorn_stand", {0, feet}, {1.6f, 2.0f}, 5);
   auto& animator = character.Add<StackJumpModelAnimator>();
   animator.animator = picture;
@@ -242,7 +251,9 @@ GameObject& MakePauseButton() {
 
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
-  jumpers::IgnoreLayers({{kBlockLayer, kBlockLayer}, {kBlockLayer, kGroundLayer}});
+  std::vector<std::pair<int, int>> ignored = {{kBlockLayer, kBlockLayer}, {kBlockLayer, kGroundLayer}};
+  for (int layer = 0; layer < 32; ++layer) ignored.emplace_back(kWeightLayer, layer);
+  jumpers::IgnoreLayers(std::move(ignored));
   const MiniGameSO so = jumpers::GameEntry(kSceneName);
 
   engine::Camera& camera = jumpers::MakeWorldCamera(kCameraY);
