@@ -9,6 +9,9 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
+#include "minigames/connect_pairs/connect_pairs_scene.h"
+#include "minigames/territory/grid/territory_grid_scene.h"
+#include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
 #include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
 
@@ -25,9 +28,13 @@ const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
-      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
-      {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games", "pet"}}},
+      {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
+      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
+      {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
+      {MiniGames_Territory::kGridSceneName,
+       {MiniGames_Territory::BuildGridScene, {"ui", "unicorn", "territory", "territory_grid"}}},
       {MiniGames_Vaulmir::kSceneName, {MiniGames_Vaulmir::BuildScene, {"ui", "unicorn", "stackjump"}}},
       {MiniGames_InfinitJumper::kSceneName, {MiniGames_InfinitJumper::BuildScene, {"ui", "unicorn", "swipejumper"}}},
   };

@@ -77,3 +77,15 @@ void PetFace::Apply() {
 }
 
 }  // namespace pet
+
+namespace pet {
+
+void PetLift::Awake() { restY_ = Object().LocalPosition().y; }
+
+void PetLift::SetLift(float lift) {
+  lift_ = lift;
+  Vec3 p = Object().LocalPosition();
+  Object().SetLocalPosition({p.x, restY_ + lift, p.z});
+}
+
+}  // namespace pet

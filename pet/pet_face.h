@@ -20,6 +20,7 @@ class PetFace : public engine::Behaviour {
   void SetMouth(PetMouth mouth);
   // How far the open mouth opens, 0.3 to 1.
   void SetMouthOpen(float amount);
+  float MouthOpen() const { return mouthOpen_; }
   // Shuts both eyes for a moment.
   void Blink();
   bool Blinking() const { return blinkTime_ >= 0; }
@@ -33,6 +34,22 @@ class PetFace : public engine::Behaviour {
   float blinkTime_ = -1;  // seconds into the blink, or -1
   PetMouth mouth_ = PetMouth::Smile;
   engine::Handle<engine::GameObject> lid_[2], brow_[2], mouths_[3];
+};
+
+}  // namespace pet
+
+namespace pet {
+
+// On the hips: lifts the whole figure off its feet (a hop) by `lift` above the rest height, so that
+// clips can jump without knowing the size's leg length.
+class PetLift : public engine::Behaviour {
+ public:
+  float Lift() const { return lift_; }
+  void SetLift(float lift);
+
+ private:
+  void Awake() override;
+  float restY_ = 0, lift_ = 0;
 };
 
 }  // namespace pet

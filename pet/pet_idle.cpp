@@ -25,6 +25,16 @@ void PetIdle::Start() {
 }
 
 void PetIdle::Update() {
+  if (sway) Sway();
+  nextBlink_ -= Time::Delta();
+  if (nextBlink_ <= 0) {
+    if (auto* face = Object().Get<PetFace>()) face->Blink();
+    // Now and then a double blink.
+    nextBlink_ = Random::Chance(0.2f) ? 0.3f : Random::Range(minBlinkGap, maxBlinkGap);
+  }
+}
+
+void PetIdle::Sway() {
   const float t = static_cast<float>(Time::Now()) * 2 * kPi / breathSeconds + phase_;
   const float breath = std::sin(t);
   if (auto* body = body_.Get()) body->SetLocalScale(bodyScale_ * Vec3(1 - 0.008f * breath, 1 + 0.018f * breath, 1));
@@ -38,12 +48,6 @@ void PetIdle::Update() {
     float side = s ? 1.0f : -1.0f;  // the figure's left is at -x
     if (auto* ear = ears_[s].Get()) ear->SetLocalEuler({0, 0, side * 3 * std::sin(t * 0.5f - 1.2f)});
     if (auto* arm = arms_[s].Get()) arm->SetLocalEuler({0, 0, side * 2.5f * std::sin(t - 0.4f)});
-  }
-  nextBlink_ -= Time::Delta();
-  if (nextBlink_ <= 0) {
-    if (auto* face = Object().Get<PetFace>()) face->Blink();
-    // Now and then a double blink.
-    nextBlink_ = Random::Chance(0.2f) ? 0.3f : Random::Range(minBlinkGap, maxBlinkGap);
   }
 }
 

@@ -10,10 +10,12 @@ class PetIdle : public engine::Behaviour {
  public:
   float breathSeconds = 3.2f;                    // one breath
   float minBlinkGap = 2.5f, maxBlinkGap = 5.5f;  // seconds between blinks
+  bool sway = true;                              // off while the pet's clips move its bones: it only blinks
 
  private:
   void Start() override;
   void Update() override;
+  void Sway();
 
   engine::Handle<engine::GameObject> body_, head_, tail_, ears_[2], arms_[2];
   engine::Vec3 bodyScale_{1}, headPos_{0};

@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "pet/pet_composer.h"
 #include "pet/pet_face.h"
 #include "pet/pet_idle.h"
 
@@ -53,6 +54,76 @@ std::vector<float> LockRadii(int count, float r0, float peak) {
   }
   return r;
 }
+
+// Each lock of the mane: a colour (index into the mane's four), a peak radius and control points in head
+// units (on the skull's surface). The cut mane keeps the forelock and the tops of the side locks.
+struct ManeLock {
+  int colour;
+  float peak;
+  std::vector<Vec3> points;
+};
+
+const std::vector<ManeLock>& ManeLocks() {
+  static const std::vector<ManeLock> locks = {
+      // The forelock: three locks combed over the brow.
+      {0, 0.16f, {{0.05f, 0.53f, 0.06f}, {0.24f, 0.48f, 0.30f}, {0.42f, 0.30f, 0.36f}, {0.55f, 0.12f, 0.28f}}},
+      {1, 0.13f, {{0.02f, 0.55f, 0.0f}, {-0.02f, 0.50f, 0.26f}, {-0.10f, 0.38f, 0.42f}, {-0.22f, 0.25f, 0.47f}}},
+      {2, 0.14f, {{-0.08f, 0.53f, 0.02f}, {-0.28f, 0.47f, 0.24f}, {-0.42f, 0.33f, 0.33f}, {-0.50f, 0.20f, 0.30f}}},
+      // Locks that fall behind the ears on both sides, down to the shoulders.
+      {1,
+       0.17f,
+       {{0.28f, 0.44f, -0.16f},
+        {0.50f, 0.20f, -0.18f},
+        {0.55f, -0.18f, -0.20f},
+        {0.50f, -0.58f, -0.20f},
+        {0.44f, -0.92f, -0.16f}}},
+      {2, 0.12f, {{0.34f, 0.30f, -0.30f}, {0.50f, 0.0f, -0.30f}, {0.52f, -0.40f, -0.26f}, {0.46f, -0.74f, -0.20f}}},
+      {0,
+       0.17f,
+       {{-0.28f, 0.44f, -0.16f},
+        {-0.50f, 0.20f, -0.18f},
+        {-0.55f, -0.18f, -0.20f},
+        {-0.50f, -0.56f, -0.20f},
+        {-0.44f, -0.88f, -0.16f}}},
+      {3, 0.12f, {{-0.34f, 0.30f, -0.30f}, {-0.50f, 0.0f, -0.30f}, {-0.52f, -0.38f, -0.26f}, {-0.46f, -0.70f, -0.20f}}},
+      // The back of the mane, down the nape.
+      {0, 0.18f, {{0.0f, 0.50f, -0.12f}, {0.0f, 0.30f, -0.48f}, {0.0f, -0.15f, -0.55f}, {0.0f, -0.55f, -0.42f}}},
+  };
+  return locks;
+}
+
+Vec3 ManeRoot(int lock) { return ManeLocks()[lock].points[0]; }
+
+// The head's centre in the root's space.
+Vec3 HeadCentre(const PetMeasures& m) { return {0, m.HeadCentreY(), 0}; }
+
+}  // namespace
+
+std::array<Color, 4> DefaultManeColours() {
+  return {Color::Hex(palette::kMane[0]), Color::Hex(palette::kMane[1]), Color::Hex(palette::kMane[2]),
+          Color::Hex(palette::kMane[3])};
+}
+
+void AppendMane(Mesh& mesh, const PetMeasures& m, const std::array<Color, 4>& colours, bool cut,
+                const std::vector<int>& lockBones) {
+  const float s = m.headScale;
+  const Vec3 head = HeadCentre(m);
+  const auto& locks = ManeLocks();
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    std::vector<Vec3> points;
+    for (const Vec3& p : locks[i].points) points.push_back(head + p * s);
+    // Under a hat the crown is flattened and the long locks end at the ears.
+    if (cut) {
+      if (i == 7) continue;
+      if (points.size() > 3) points.resize(3);
+      for (Vec3& p : points) p.y = std::min(p.y, head.y + 0.36f * s);
+    }
+    shapes::Tube(mesh, Curve(points, 9), LockRadii(9, 0.09f * s, locks[i].peak * s * (cut ? 0.8f : 1.0f)),
+                 colours[static_cast<std::size_t>(locks[i].colour)], 10, lockBones[i]);
+  }
+}
+
+namespace {
 
 // Builds the figure: the bones first, then every part in the root's space at rest, bound to one bone.
 class Builder {
@@ -292,48 +363,9 @@ class Builder {
   }
 
   void Mane() {
-    const float s = m_.headScale;
-    const Color pink = Hex(palette::kMane[0]), violet = Hex(palette::kMane[1]), sky = Hex(palette::kMane[2]),
-                sun = Hex(palette::kMane[3]);
-    // Each lock: a colour, a peak radius and control points in head units (on the skull's surface).
-    struct Lock {
-      Color colour;
-      float peak;
-      std::vector<Vec3> points;
-    };
-    const std::vector<Lock> locks = {
-        // The forelock: three locks combed over the brow.
-        {pink, 0.16f, {{0.05f, 0.53f, 0.06f}, {0.24f, 0.48f, 0.30f}, {0.42f, 0.30f, 0.36f}, {0.55f, 0.12f, 0.28f}}},
-        {violet, 0.13f, {{0.02f, 0.55f, 0.0f}, {-0.02f, 0.50f, 0.26f}, {-0.10f, 0.38f, 0.42f}, {-0.22f, 0.25f, 0.47f}}},
-        {sky, 0.14f, {{-0.08f, 0.53f, 0.02f}, {-0.28f, 0.47f, 0.24f}, {-0.42f, 0.33f, 0.33f}, {-0.50f, 0.20f, 0.30f}}},
-        // Locks that fall behind the ears on both sides, down to the shoulders.
-        {violet,
-         0.17f,
-         {{0.28f, 0.44f, -0.16f},
-          {0.50f, 0.20f, -0.18f},
-          {0.55f, -0.18f, -0.20f},
-          {0.50f, -0.58f, -0.20f},
-          {0.44f, -0.92f, -0.16f}}},
-        {sky, 0.12f, {{0.34f, 0.30f, -0.30f}, {0.50f, 0.0f, -0.30f}, {0.52f, -0.40f, -0.26f}, {0.46f, -0.74f, -0.20f}}},
-        {pink,
-         0.17f,
-         {{-0.28f, 0.44f, -0.16f},
-          {-0.50f, 0.20f, -0.18f},
-          {-0.55f, -0.18f, -0.20f},
-          {-0.50f, -0.56f, -0.20f},
-          {-0.44f, -0.88f, -0.16f}}},
-        {sun,
-         0.12f,
-         {{-0.34f, 0.30f, -0.30f}, {-0.50f, 0.0f, -0.30f}, {-0.52f, -0.38f, -0.26f}, {-0.46f, -0.70f, -0.20f}}},
-        // The back of the mane, down the nape.
-        {pink, 0.18f, {{0.0f, 0.50f, -0.12f}, {0.0f, 0.30f, -0.48f}, {0.0f, -0.15f, -0.55f}, {0.0f, -0.55f, -0.42f}}},
-    };
-    for (std::size_t i = 0; i < locks.size(); ++i) {
-      std::vector<Vec3> points;
-      for (const Vec3& p : locks[i].points) points.push_back(H(p));
-      auto& bone = Bone("Lock" + std::to_string(i), *mane_, points[0]);
-      shapes::Tube(*mesh_, Curve(points, 9), LockRadii(9, 0.09f * s, locks[i].peak * s), locks[i].colour, 10, B(bone));
-    }
+    std::vector<int> bones;
+    for (int i = 0; i < 8; ++i) bones.push_back(B(Bone("Lock" + std::to_string(i), *mane_, H(ManeRoot(i)))));
+    AppendMane(*hair_, m_, DefaultManeColours(), false, bones);
   }
 
   void Horn() {
@@ -372,7 +404,18 @@ class Builder {
     material->SetFloat("_OutlineWidth", 0.011f);
     renderer.material = material;
     renderer.orderInLayer = 1;
+    // The figure moves every frame: half again the screen's pixels each way smooths its edges for half the
+    // cost of twice.
+    renderer.supersampling = 1.5f;
+    // The mane is a part of its own, so that an item can swap or hide it; the composer draws the figure
+    // and its parts as one mesh.
+    auto& composer = root_.Add<PetComposer>();
+    composer.base = mesh_;
+    auto& hair = root_.AddChild("Hair").Add<PetPart>();
+    hair.skinned = true;
+    hair.SetMesh(hair_);
     Shadow();
+    hips_->Add<PetLift>();
     root_.Add<PetFace>();
     root_.Add<PetIdle>();
   }
@@ -407,6 +450,7 @@ class Builder {
   GameObject& root_;
   PetMeasures m_;
   MeshPtr mesh_ = std::make_shared<Mesh>();
+  MeshPtr hair_ = std::make_shared<Mesh>();
   std::vector<GameObject*> bones_;
   std::map<GameObject*, Vec3> rest_;
   std::map<GameObject*, int> index_;

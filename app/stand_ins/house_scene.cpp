@@ -10,6 +10,7 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
 #include "engine/ui/builders.h"
+#include "pet/house_pet.h"
 
 namespace stand_ins {
 namespace {
@@ -143,9 +144,14 @@ void BuildHouse(engine::Scene&) {
   splash::MakeSoundPlayer(0.5f);
   splash::MakeCamera();
   splash::MakeBackdrop();
-  splash::MakeUnicorn({0, 960 - 1180}, 0.74f);
+  // The pet stands on the backdrop's floor, above the needs card.
+  pet::HousePet pet = pet::BuildHousePet(nullptr);
+  pet.root->SetLocalPosition({0, -2.25f, 0});
+  pet.root->SetLocalScale(2.2f);
   ui::Canvas& canvas = ui::MakeCanvas("Canvas");
   auto& house = canvas.Object().Add<HouseStandIn>();
+  house.petAnimations = pet.animations;
+  house.petLooks = pet.looks;
   MakeLevelBadge(canvas.Object(), house);
   MakeMoney(canvas.Object(), house);
   MakeNameRibbon(canvas.Object(), house);

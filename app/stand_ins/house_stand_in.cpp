@@ -18,10 +18,17 @@ void HouseStandIn::Awake() {
   PlayerDataManager::PetExperienceChangeCullback.Connect(this, [this] { Refresh(); });
   PlayerDataManager::PlayerGoldChangeCullback.Connect(this, [this](int) { Refresh(); });
   PlayerDataManager::PlayerCristalsChangeCullback.Connect(this, [this](int) { Refresh(); });
+  PlayerDataManager::IntertainmentChangeCullback.Connect(this, [this] { Refresh(); });  // a stroke's fun
 }
 
 void HouseStandIn::Start() {
-  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) record->CheckLevel();
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) {
+    record->SetCurrentLocation(RoomType::Livingroom);
+    record->CheckLevel();
+  }
+  if (auto* animations = petAnimations.Get()) animations->Init();
+  if (auto* looks = petLooks.Get()) looks->Init();
+  if (auto* animations = petAnimations.Get()) animations->StartPopupsClose();
   if (language) language->RefreshShownValue();
   Refresh();
 }

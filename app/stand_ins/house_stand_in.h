@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "pet/pet_animations_manager.h"
+#include "pet/pet_castomization_manager.h"
 
 class HouseStandIn : public engine::Behaviour {
  public:
@@ -27,6 +29,9 @@ class HouseStandIn : public engine::Behaviour {
   engine::Handle<engine::ui::Toggle> soundSwitch;
   engine::Handle<engine::ui::Toggle> musicSwitch;
   engine::Handle<engine::ui::Dropdown> language;  // its options are filled when it wakes
+  // The pet: the stand-in is its living room, starts both managers and closes the start-up popups.
+  engine::Handle<PetAnimationsManager> petAnimations;
+  engine::Handle<PetCastomizationManager> petLooks;
 
   void Awake() override;
   void Start() override;

@@ -53,6 +53,8 @@ class HostedGame : public engine::Behaviour {
   virtual void OnQuit() {}
   // What the host's restart check compares: the energy left against the game's cost.
   bool CanRestartGame() const;
+  // Starts a new run from the game's side, as the host's start does (a tutorial that ends in a game).
+  void RestartRun() { StartGame(); }
 
  private:
   void StartGame();

@@ -44,7 +44,15 @@ void Listener::BeginContact(b2Contact* contact) {
     Vec2 towardsOther = side == 0 ? ToVec(wm.normal) : -ToVec(wm.normal);
     Vec3 up3 = platform->collider->Object().Up();
     Vec2 up = glm::length(Vec2(up3)) > 0 ? glm::normalize(Vec2(up3)) : Vec2(0, 1);
-    if (glm::dot(towardsOther, up) < std::cos(e->surfaceArc * 0.5f * kDeg2Rad) - 1e-4f) passing.insert(contact);
+    // The arc's edge counts as outside, so that a side (at 90 degrees of a half arc of 90) is no floor.
+    bool outside = glm::dot(towardsOther, up) < std::cos(e->surfaceArc * 0.5f * kDeg2Rad) + 1e-4f;
+    // A body that is still on its way up is on its way through, even when the contact starts deep inside
+    // (a body put back into the world, or moved there by code): it is not thrown out on top.
+    b2Body* self = (side == 0 ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
+    b2Body* other = (side == 0 ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+    b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : other->GetWorldCenter();
+    Vec2 rising = ToVec(other->GetLinearVelocityFromWorldPoint(at) - self->GetLinearVelocityFromWorldPoint(at));
+    if (outside || glm::dot(rising, up) > 1e-3f) passing.insert(contact);
   }
 }
 

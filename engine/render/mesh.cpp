@@ -61,6 +61,7 @@ void MeshRenderer::Submit() {
   d.mesh = mesh;
   d.material = material;
   d.antiAlias = antiAlias;
+  d.supersampling = supersampling;
   const Vec3 scale = Object().LossyScale();
   d.outlineScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   render::QueueMesh(std::move(d), Key(), LayerMask());

@@ -46,6 +46,9 @@ class MeshRenderer : public Renderer {
   MeshPtr mesh;
   MaterialPtr material;  // null: unlit vertex colours
   bool antiAlias = true;
+  // Target pixels per screen pixel each way when anti-aliased, 1 to 2: a large figure that moves every
+  // frame may take less than 2 (four samples a pixel) to draw faster.
+  float supersampling = 2;
 
   Bounds WorldBounds() const override;
   void Submit() override;

@@ -6,6 +6,8 @@
 // has moved by a third of a pixel, nor the mesh, its material or the view changed, the kept picture is
 // laid again instead of drawing the triangles: a figure that breathes slowly is drawn every few frames,
 // one that stands still once.
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
@@ -96,6 +98,7 @@ struct Look {
   float rim = 0, gloss = 0, outline = 0;
   const Texture* texture = nullptr;
   bool antiAlias = true;
+  float supersampling = 2;
   Mat4 viewProjection{1};
   Rect viewport;
   unsigned framebuffer = 0;
@@ -105,8 +108,9 @@ struct Look {
     return mesh == o.mesh && version == o.version && material == o.material && shader == o.shader &&
            same(color, o.color) && same(shadow, o.shadow) && same(tint, o.tint) && rim == o.rim && gloss == o.gloss &&
            outline == o.outline && texture == o.texture && antiAlias == o.antiAlias &&
-           viewProjection == o.viewProjection && viewport.x == o.viewport.x && viewport.y == o.viewport.y &&
-           viewport.width == o.viewport.width && viewport.height == o.viewport.height && framebuffer == o.framebuffer;
+           supersampling == o.supersampling && viewProjection == o.viewProjection && viewport.x == o.viewport.x &&
+           viewport.y == o.viewport.y && viewport.width == o.viewport.width && viewport.height == o.viewport.height &&
+           framebuffer == o.framebuffer;
   }
 };
 
@@ -116,6 +120,7 @@ struct Kept {
   Look look;
   std::vector<Vec3> positions;
   Rect box;
+  int drawnWidth = 0, drawnHeight = 0;  // of the target, the part drawn
   std::unique_ptr<RenderTexture> target;
   std::int64_t lastFrame = 0;
 };
@@ -133,7 +138,7 @@ Gl& G() {
 }
 
 // Target pixels per device pixel, each way.
-int Supersampling(bool antiAlias) { return antiAlias ? 2 : 1; }
+float Supersampling(bool antiAlias, float factor) { return antiAlias ? std::clamp(factor, 1.0f, 2.0f) : 1.0f; }
 
 // A single-sample target of at least w x h; sizes round up to 128 pixels so that a moving mesh keeps
 // its target.
@@ -209,6 +214,7 @@ Look LookOf(const MeshDraw& d, const CameraView& view) {
   const TexturePtr& tex = mat && mat->GetTexture("_MainTex") ? mat->GetTexture("_MainTex") : DrawQueue::White();
   l.texture = tex.get();
   l.antiAlias = d.antiAlias;
+  l.supersampling = d.supersampling;
   l.viewProjection = view.viewProjection;
   l.viewport = view.viewport;
   l.framebuffer = view.framebuffer;
@@ -220,9 +226,8 @@ void LayPicture(const Kept& k, const CameraView& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
   glViewport(static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.width), static_cast<int>(vp.height));
   const RenderTexture& rt = *k.target;
-  // Laid down at the box's size, the linear filter averages each 2 x 2 block of a supersampled picture.
-  const float f = static_cast<float>(Supersampling(k.look.antiAlias));
-  Rect uv{0, 0, f * k.box.width / rt.Width(), f * k.box.height / rt.Height()};
+  // Laid down at the box's size, the linear filter averages the samples of a supersampled picture.
+  Rect uv{0, 0, static_cast<float>(k.drawnWidth) / rt.Width(), static_cast<float>(k.drawnHeight) / rt.Height()};
   DrawTexturedQuad(*rt.Color(), k.box, uv, vp);
 }
 
@@ -240,8 +245,11 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   auto box = DeviceBox(d.bounds, view);
   if (!box) return;
   const int w = static_cast<int>(box->width), h = static_cast<int>(box->height);
-  const int f = Supersampling(d.antiAlias);
-  RenderTexture& rt = Target(kept.target, w * f, h * f);
+  const float f = Supersampling(d.antiAlias, d.supersampling);
+  const int tw = static_cast<int>(std::ceil(w * f)), th = static_cast<int>(std::ceil(h * f));
+  RenderTexture& rt = Target(kept.target, tw, th);
+  kept.drawnWidth = tw;
+  kept.drawnHeight = th;
   kept.alive = d.mesh;
   kept.look = look;
   kept.positions = d.positions;
@@ -264,7 +272,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
                 i < m.uvs.size() ? m.uvs[i] : Vec2(0)};
 
   rt.Bind();
-  glViewport(0, 0, w * f, h * f);
+  glViewport(0, 0, tw, th);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glDepthMask(GL_TRUE);

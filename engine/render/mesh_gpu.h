@@ -14,6 +14,7 @@ struct MeshDraw {
   MeshPtr mesh;
   MaterialPtr material;
   bool antiAlias = true;
+  float supersampling = 2;
   float outlineScale = 1;  // the object's scale: outline widths are in the mesh's own units
 };
 

@@ -264,5 +264,19 @@ TEST_F(PhysicsTest, AOneWayPlatformLetsBodiesUpThroughAndHoldsThemOnTop) {
   EXPECT_EQ(log.events, std::vector<std::string>{"Enter:ball"});
 }
 
+TEST_F(PhysicsTest, AOneWayPlatformLetsABodyThroughFromTheSide) {
+  Load();
+  auto& platform = Box("platform", {0, 2}, {4, 0.3f});
+  platform.Add<PlatformEffector2D>();
+  auto& body = GameObject::Create("tall");
+  body.SetPosition(Vec2(-3, 2));
+  auto& rb = body.Add<Rigidbody2D>();
+  rb.SetGravityScale(0);
+  body.Add<BoxCollider2D>().SetSize({0.8f, 2});
+  rb.SetVelocity({6, 0});
+  Steps(100);
+  EXPECT_GT(body.Position().x, 3);  // a side is no floor
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -2,6 +2,7 @@
 #include "pet/pet_model.h"
 
 #include "engine/render/mesh.h"
+#include "pet/pet_composer.h"
 #include "pet/pet_face.h"
 #include "pet/pet_idle.h"
 #include "render_fixture.h"
@@ -59,19 +60,23 @@ class PetModelTest : public test::RenderTest {
     });
     return *pet;
   }
-  static std::size_t BoneIndex(GameObject& pet, const std::string& bone) {
-    auto& bones = pet.Get<SkinnedMeshRenderer>()->bones;
-    for (std::size_t j = 0; j < bones.size(); ++j)
-      if (bones[j].Get() == pet.Find(bone)) return j;
-    return bones.size();
+  static std::size_t BoneIndex(const SkinnedMeshRenderer& r, GameObject& pet, const std::string& bone) {
+    for (std::size_t j = 0; j < r.bones.size(); ++j)
+      if (r.bones[j].Get() == pet.Find(bone)) return j;
+    return r.bones.size();
   }
-  // The rest-pose vertices of the figure that `bone` carries, in the root's space.
+  static std::size_t BoneIndex(GameObject& pet, const std::string& bone) {
+    return BoneIndex(*pet.Get<SkinnedMeshRenderer>(), pet, bone);
+  }
+  // The rest-pose vertices of the figure that `bone` carries, in the root's space: the body's and the
+  // mane's renderers.
   static Bounds PartBounds(GameObject& pet, const std::string& bone) {
-    auto* r = pet.Get<SkinnedMeshRenderer>();
-    const std::size_t j = BoneIndex(pet, bone);
     Bounds out;
-    for (std::size_t i = 0; i < r->mesh->vertices.size(); ++i)
-      if (r->mesh->boneIndices[i][0] == j) out.Encapsulate(r->mesh->vertices[i]);
+    auto* r = pet.Get<SkinnedMeshRenderer>();
+    const std::size_t j = BoneIndex(*r, pet, bone);
+    for (auto* mesh : {pet.Get<PetComposer>()->base.get(), pet.Find("Hair")->Get<PetPart>()->Mesh().get()})
+      for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+        if (mesh->boneIndices[i][0] == j) out.Encapsulate(mesh->vertices[i]);
     return out;
   }
 };

@@ -12,6 +12,7 @@
 #include "tests/scenes/engine_showcase_scene.h"
 #include "tests/scenes/host_test_scene.h"
 #include "tests/scenes/landscape_test_scene.h"
+#include "tests/scenes/pet_sheet_scene.h"
 #include "tests/scenes/pet_showcase_scene.h"
 #include "tests/scenes/widget_gallery_scene.h"
 #include "tools/playtest/record_commands.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::Register(landscape_test::kName, landscape_test::Build);
   engine::SceneManager::Register(landscape_test::kLauncherName, landscape_test::BuildLauncher);
   engine::SceneManager::Register(pet_showcase::kName, pet_showcase::Build);  // not in the game's binary
+  engine::SceneManager::Register(pet_sheet::kName, pet_sheet::Build);        // not in the game's binary
   if (listScenes) {
     for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
     return 0;

@@ -215,9 +215,10 @@ TEST_F(SwipeJumperScene, CrossingAnEdgeWrapsOnceAtAnySpeed) {
     body->SetPosition({4.6f, 4});
     int crossings = 0;
     float last = 4.6f;
-    for (int f = 0; f < 60; ++f) {
+    const int moving = static_cast<int>(std::ceil(3 / speed * 60));  // about 3 units, past the edge once
+    for (int f = 0; f < moving + 30; ++f) {
       pet.movementSpeed = speed;
-      pet.SetMovement(f < 30 ? 1.0f : 0.0f);
+      pet.SetMovement(f < moving ? 1.0f : 0.0f);
       game->Frames(1);
       const float x = pet.Object().Position().x;
       if ((x < 0) != (last < 0) && std::fabs(x - last) > 5) ++crossings;

@@ -1,0 +1,236 @@
+// Builds the grid scene: the camera over the meadow, the map's view, the unicorn and six bots with
+// their popups, sparkles and death bursts, the host, and the tutorial's page.
+#include "minigames/territory/grid/territory_grid_scene.h"
+
+#include <string>
+
+#include "core/minigame_host/minigame_so.h"
+#include "core/splash/scene_parts.h"
+#include "core/widgets/auto_disabler.h"
+#include "core/widgets/kit.h"
+#include "core/widgets/pools.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/log.h"
+#include "engine/ui/builders.h"
+#include "minigames/territory/character_looks.h"
+#include "minigames/territory/grid/grid_behaviours.h"
+
+namespace MiniGames_Territory {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace ui = engine::ui;
+
+constexpr float kTilesAcross = 15;
+constexpr int kPlayerOrder = 10, kPopupOrder = 20;
+
+engine::Camera& MakeCamera() {
+  GameObject& o = GameObject::Create("Main Camera");
+  o.SetTag("MainCamera");
+  auto& camera = o.Add<engine::Camera>();
+  camera.orthographicSize = kTilesAcross / 2 * engine::Screen::Height() / engine::Screen::Width();
+  camera.clearColor = engine::Color::Hex("#7CC46A");
+  o.SetPosition(Vec3(50, 50, -10));
+  return camera;
+}
+
+// One death burst per look: pieces of its own shape in its colours.
+engine::Template BurstTemplate(const CharacterLook& look) {
+  const std::string sprite = "territory/burst_" + std::string(look.name);
+  const engine::Color light = look.light, mid = look.mid;
+  return [sprite, light, mid](GameObject* parent) -> GameObject& {
+    GameObject& o = GameObject::Create("Burst", parent);
+    auto& p = o.Add<engine::ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.6f;
+    p.rateOverTime = 0;
+    p.bursts = {{0, 22}};
+    p.maxParticles = 30;
+    p.startLifetime = {0.6f, 1.0f};
+    p.startSpeed = {2.5f, 5.5f};
+    p.startSize = {0.35f, 0.7f};
+    p.startRotation = {0, 360};
+    p.angularVelocity = {-240, 240};
+    p.gravityModifier = 0.25f;
+    p.shape.type = engine::ParticleShape::Circle;
+    p.shape.radius = 0.3f;
+    p.startColor = engine::ColorMinMax{light, mid};
+    p.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
+    p.sprite = engine::Sprites::Find(sprite);
+    p.sortKey = {0, kPopupOrder - 1, 0};
+    o.Add<AutoDisabler>().time = 1.2f;
+    return o;
+  };
+}
+
+void MakeEffects() {
+  auto& effects = GameObject::Create("Effects").Add<VisualEffectsPool>();
+  for (const CharacterLook& look : CharacterLooks())
+    effects.prefabsList.emplace_back(BurstTemplate(look), static_cast<int>(look.character), 3);
+}
+
+engine::TextMesh& Popup(GameObject& parent, const char* name, Vec3 at, engine::Color color) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(at);
+  engine::TextStyle style = kit::OutlinedStyle(60);
+  style.color = color;
+  style.outline = 6;
+  auto& text = o.Add<engine::TextMesh>("", style);
+  text.box = {260, 90};
+  text.sortingLayer = 0;
+  text.orderInLayer = kPopupOrder;
+  o.SetActive(false);
+  return text;
+}
+
+// A player: its picture under a soft shadow, its sparkle trail and its two popups.
+PlayerView& MakePlayer(GridGameManager& manager, PlayerController& player, const CharacterLook& look) {
+  GameObject& o = GameObject::Create(std::string(1, static_cast<char>(std::toupper(look.name[0]))) +
+                                     std::string(look.name.substr(1)));
+  auto& view = o.Add<PlayerView>();
+  view.player = &player;
+
+  auto& shadow = o.AddChild("Shadow").Add<engine::SpriteRenderer>("territory/shadow");
+  shadow.orderInLayer = kPlayerOrder - 1;
+  GameObject& body = o.AddChild("Body");
+  auto& picture = body.Add<engine::SpriteRenderer>(player.playerParam->skin);
+  picture.orderInLayer = kPlayerOrder;
+  const Vec2 size = picture.Size();
+  const float fit = (look.character == Character::Unicorn ? 2.3f : 1.6f) / std::max(size.x, size.y);
+  picture.SetSize(size * fit);
+  view.body = body;
+
+  GameObject& paint = o.AddChild("Paint");
+  auto& sparkle = paint.Add<engine::ParticleSystem>();
+  sparkle.simulationSpace = engine::SimulationSpace::World;
+  sparkle.rateOverTime = 0;
+  sparkle.startLifetime = {0.35f, 0.7f};
+  sparkle.startSpeed = {0.2f, 0.6f};
+  sparkle.startSize = {0.12f, 0.3f};
+  sparkle.shape.type = engine::ParticleShape::Circle;
+  sparkle.shape.radius = 0.3f;
+  sparkle.startColor = engine::ColorMinMax{engine::Color::White(), look.light};
+  sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
+  sparkle.sprite = engine::Sprites::Find("territory/sparkle");
+  sparkle.sortKey = {0, kPlayerOrder - 2, 0};
+  sparkle.maxParticles = 60;
+  view.paintEffect = sparkle;
+
+  if (player.IsUser()) {
+    view.sizeText = Popup(o, "SizeText", {0, 0.9f, 0}, engine::Color::White());
+    engine::TextMesh& coins = Popup(o, "CoinsText", {0.25f, 1.5f, 0}, engine::Color::Hex("#FFE58A"));
+    auto& coin = coins.Object().AddChild("Coin").Add<engine::SpriteRenderer>("territory_grid/coin");
+    coin.Object().SetLocalPosition(Vec3(-0.85f, 0, 0));
+    coin.SetSize({0.6f, 0.6f});
+    coin.orderInLayer = kPopupOrder;
+    view.coinsText = coins;
+    view.coinsSprite = coin;
+    view.coinTextOriginalLocal = coins.Object().LocalPosition();
+  }
+  manager.views.push_back(view);
+  return view;
+}
+
+// The tutorial's page: a cream card low on the screen, its text, the hand that swipes down, the
+// second text of the last page, and a full-screen touch that closes the last page.
+GridTutorialManager& MakeTutorial(GridGameManager& manager, MinigameCanvasController& host) {
+  ui::Canvas& canvas = ui::MakeCanvas("TutorialCanvas", 5);
+  GameObject& back = canvas.Object().AddChild("GridTutorial");
+  ui::RectOf(back).Stretch(0);
+  auto& tutorial = canvas.Object().Add<GridTutorialManager>();
+  ui::Image& touch = ui::MakePanel(back, "TutorialButton", "ui/dim", engine::Color(1, 1, 1, 0.35f));
+  touch.Rect().Stretch(0);
+  touch.raycastTarget = false;
+  ui::Button& close = touch.Object().Add<ui::Button>();
+  close.onClick.Connect(&tutorial, [&tutorial] { tutorial.CompleteTutorial(); });
+
+  ui::Image& card = ui::MakePanel(back, "Card", "ui/panel");
+  card.type = ui::ImageType::Sliced;
+  card.raycastTarget = false;
+  kit::Place(card.Object(), {980, 470}, 0, 1580);
+  kit::Picture(card.Object(), "Pet", "unicorn/unicorn_portrait", {220, 220}).Rect().anchoredPosition = {-350, 40};
+  engine::TextStyle infoStyle = kit::InkStyle(46), secondStyle = kit::InkStyle(36);
+  infoStyle.shrinkToFit = secondStyle.shrinkToFit = true;
+  ui::Text& info = ui::MakeText(card.Object(), "InfoTxt", "", infoStyle);
+  info.Rect().SetAnchor({0.5f, 0.5f}, {640, 200}, {120, 90});
+  info.raycastTarget = false;
+  ui::Text& second = ui::MakeText(card.Object(), "SecondInfoTxt", "", secondStyle);
+  second.Rect().SetAnchor({0.5f, 0.5f}, {880, 150}, {0, -130});
+  second.raycastTarget = false;
+  ui::Image& hand = kit::Picture(back, "Hand", "ui/pointing_hand", {200, 200});
+  kit::Place(hand.Object(), {200, 200}, 300, 960);
+
+  tutorial.mniGameUI = host;
+  tutorial.tutorialBack = back;
+  tutorial.infoTxt = info;
+  tutorial.secondInfoTxt = second;
+  tutorial.hand = hand.Object();
+  tutorial.buttlonImage = touch;
+  tutorial.map = &manager.match.mapManager;
+  tutorial.startGame = [&manager] { manager.RestartFromTutorial(); };
+  manager.tutorial = tutorial;
+  return tutorial;
+}
+
+void LoadSounds(GridGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
+  using engine::AudioClip;
+  manager.fxAudioSource = fx;
+  manager.musicSource = music;
+  manager.loseClip = AudioClip::Load("sounds/grid_lose");
+  manager.coinClip = AudioClip::Load("sounds/grid_coin");
+  manager.closeZoneClip = AudioClip::Load("sounds/grid_capture");
+  manager.killClip = AudioClip::Load("sounds/grid_kill");
+  manager.music = AudioClip::Load("sounds/music_grid");
+}
+
+}  // namespace
+
+void BuildGridScene(engine::Scene&) {
+  splash::MakeRecordOwner();
+  engine::Camera& camera = MakeCamera();
+  const std::vector<MiniGameSO> table = LoadMiniGameTable();
+  MiniGameSO so;
+  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kGridSceneName)))
+    so = *found;
+  else
+    engine::Log::Error("The mini-game table has no {}", kGridSceneName);
+  MakeEffects();
+
+  GameObject& root = GameObject::Create("GridGameManager");
+  auto& manager = root.Add<GridGameManager>();
+  manager.currentMinigameData = so;
+  auto& fx = root.Add<engine::AudioSource>(nullptr);
+  auto& music = root.AddChild("Music").Add<engine::AudioSource>(nullptr);
+  music.SetVolume(0.35f);
+  LoadSounds(manager, fx, music);
+
+  auto& mapView = root.AddChild("Map").Add<MapView>();
+  mapView.map = &manager.match.mapManager;
+  manager.mapView = mapView;
+
+  for (const CharacterLook& look : CharacterLooks()) {
+    manager.looks.push_back(MakePlayerParam(look.character));
+    PlayerController& player = manager.match.AddPlayer(&manager.looks.back(), look.character != Character::Unicorn);
+    player.playerMovement.Place({50, 50});
+    MakePlayer(manager, player, look);
+  }
+  manager.mainPlayerController = &manager.match.User();
+  auto& follow = camera.Object().Add<CameraFolowPlayer>();
+  follow.player = manager.views.front();
+  manager.cameraFollow = follow;
+
+  MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
+  manager.host = host;
+  auto& input = root.Add<UserInput>();
+  input.playerMovement = &manager.match.User().playerMovement;
+  GridTutorialManager& tutorial = MakeTutorial(manager, host);
+  tutorial.mainPlayer = manager.views.front();
+  tutorial.userInput = input;
+  input.tutorial = tutorial;
+}
+
+}  // namespace MiniGames_Territory
