@@ -10,10 +10,10 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
-#include "minigames/territory/grid/territory_grid_scene.h"
-#include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
 #include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
+#include "minigames/jumpers/vertical/vertical_jumper_scene.h"
+#include "minigames/territory/grid/territory_grid_scene.h"
 
 namespace velmora {
 namespace {
