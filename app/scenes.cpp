@@ -11,9 +11,11 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
+#include "minigames/jumpers/stack_jump/stack_jump_scene.h"
+#include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
-#include "minigames/territory/grid/territory_grid_scene.h"
 #include "minigames/match3/connect3_scene.h"
+#include "minigames/territory/grid/territory_grid_scene.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +38,8 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_Territory::kGridSceneName,
        {MiniGames_Territory::BuildGridScene, {"ui", "unicorn", "territory", "territory_grid"}}},
       {"23.Connect3", {Match3::BuildScene, {"ui", "unicorn", "connect3"}}},
+      {MiniGames_Vaulmir::kSceneName, {MiniGames_Vaulmir::BuildScene, {"ui", "unicorn", "stackjump"}}},
+      {MiniGames_InfinitJumper::kSceneName, {MiniGames_InfinitJumper::BuildScene, {"ui", "unicorn", "swipejumper"}}},
   };
   return table;
 }

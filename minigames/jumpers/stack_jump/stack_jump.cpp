@@ -1,0 +1,604 @@
+#include "minigames/jumpers/stack_jump/stack_jump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/audio/mini_games_sound_button.h"
+#include "core/data/player_data_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "minigames/jumpers/jumpers_common.h"
+
+namespace MiniGames_Vaulmir {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+void Show(const Handle<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ one block
+
+void KretanjeBlokova::SetUpPoz(bool left, float startPos, float yPos) {
+  direction = left ? 1 : -1;
+  currentValue = left ? -startPos : startPos;
+  const Vec3 p = Object().Position();
+  Object().SetPosition(Vec3(currentValue, yPos, p.z));
+  Invoke("StartMoving", 0.001f, [this] { StartMoving(); });
+}
+
+void KretanjeBlokova::StartMoving() { move = true; }
+
+void KretanjeBlokova::StopMoving() {
+  move = false;
+  if (auto* body = Get<engine::Rigidbody2D>()) body->SetType(engine::BodyType::Static);
+}
+
+void KretanjeBlokova::Update() {
+  if (!move || KontrolaBlokova::pauseGameStackJump || KontrolaBlokova::gameOverStackJump) return;
+  currentValue += speed * engine::Time::Delta() * static_cast<float>(direction);
+  const Vec3 p = Object().Position();
+  Object().SetPosition(Vec3(currentValue, p.y, p.z));
+}
+
+void KretanjeBlokova::OnTriggerEnter2D(engine::Collider2D& other) {
+  KontrolaBlokova* control = KontrolaBlokova::_instanca.Get();
+  if (!control) return;
+  if (!jednomPosalji) {
+    control->ResetCharacterPosition(&Object());
+    return;
+  }
+  jednomPosalji = false;
+  const std::string& name = other.Object().Name();
+  engine::Log::Info("{}", name);
+  if (Contains(name, "levo")) {
+    control->GameOverStackJump(true, false);
+  } else if (Contains(name, "desno")) {
+    control->GameOverStackJump(false, false);
+  } else if (Contains(name, "dole")) {
+    StopMoving();
+    control->KarakterNaZemlji(Object());
+  }
+}
+
+// ------------------------------------------------------------------ looks and timed hiding
+
+void PodesiGrafikuZaBrod::PodesiGrafikuBroda() { UpaliDeo(LookFor(engine::Random::Range(0, 100))); }
+
+void PodesiGrafikuZaBrod::UpaliDeo(int look) {
+  for (int i = 0; i < static_cast<int>(deloviBroda.size()); ++i) Show(deloviBroda[i], i == look);
+}
+
+void UnistiUgasiObjekatNaVreme::Start() {
+  if (UnistiUgasi) Run(Unisti());
+}
+
+void UnistiUgasiObjekatNaVreme::OnEnable() {
+  if (!UnistiUgasi) Run(Unisti());
+}
+
+engine::Sequence UnistiUgasiObjekatNaVreme::Unisti() {
+  co_await engine::Seconds(vreme);
+  if (UnistiUgasi)
+    Object().Destroy();
+  else
+    Object().SetActive(false);
+}
+
+// ------------------------------------------------------------------ the character's look
+
+void StackJumpModelAnimator::SetAnimationState(int state) {
+  if (BalerinaJump == 1 && state == 0) squash_ = 0.18f;  // a landing
+  BalerinaJump = state;
+  ShowPose();
+}
+
+void StackJumpModelAnimator::ShowPose() {
+  if (!animator) return;
+  const bool over = KontrolaBlokova::gameOverStackJump;
+  animator->SetSprite(over ? fallSprite : BalerinaJump == 1 ? jumpSprite : standSprite);
+}
+
+void StackJumpModelAnimator::Update() {
+  if (!body) return;
+  if (jednomPosalji && body->Velocity().y < fallSpeed) {
+    jednomPosalji = false;
+    if (KontrolaBlokova* control = KontrolaBlokova::_instanca.Get()) control->GameOverStackJump(false, true);
+  }
+  if (!animator) return;
+  GameObject& picture = animator->Object();
+  if (KontrolaBlokova::gameOverStackJump) {
+    ShowPose();
+    picture.SetLocalEuler({0, 0, picture.LocalEuler().z + 320 * engine::Time::Delta()});
+    picture.SetLocalScale(1);
+    return;
+  }
+  picture.SetLocalEuler({0, 0, 0});
+  // A short squash on landing, a stretch while rising.
+  float sx = 1, sy = 1;
+  if (squash_ > 0) {
+    squash_ = std::max(0.0f, squash_ - engine::Time::Delta());
+    const float k = std::sin(squash_ / 0.18f * 3.14159265f) * 0.12f;
+    sx = 1 + k, sy = 1 - k;
+  } else if (BalerinaJump == 1 && body->Velocity().y > 1) {
+    sx = 0.95f, sy = 1.06f;
+  }
+  picture.SetLocalScale(Vec3(sx, sy, 1));
+}
+
+// ------------------------------------------------------------------ camera
+
+void SmoothFollow2DStackJump::Awake() {
+  startPosition = Object().Position();
+  if (backgroundImage) backgroundImagePosition = backgroundImage->Position();
+}
+
+void SmoothFollow2DStackJump::LateUpdate() {
+  if (!m_Target) return;
+  float a = m_Target->Position().y + m_YOffset;
+  if (a < maxHeight) return;
+  maxHeight = a;
+  Vec3 p = Object().Position();
+  if (std::fabs(p.y - a) > margin) a = engine::mathf::Lerp(p.y, a, m_DampTime * engine::Time::Delta());
+  if (p.y > skyClimbFrom && a > p.y && backgroundImage)
+    backgroundImage->SetPosition(backgroundImage->Position() + Vec3(0, backgroundSpeed * engine::Time::Delta(), 0));
+  p.y = a;
+  Object().SetPosition(p);
+}
+
+void SmoothFollow2DStackJump::ResetCamera() {
+  Object().SetPosition(startPosition);
+  if (backgroundImage) backgroundImage->SetPosition(backgroundImagePosition);
+  maxHeight = 4;
+}
+
+// ------------------------------------------------------------------ block control
+
+void KontrolaBlokova::Awake() {
+  _instanca = this;
+  pauseGameStackJump = true;  // the statics outlive a scene: each scene starts paused and not over
+  gameOverStackJump = false;
+}
+
+void KontrolaBlokova::Start() {
+  if (character) {
+    characterRigidbody = character->Get<engine::Rigidbody2D>();
+    characterStartPosition = character->Position();
+    characterContinuePosition = characterStartPosition;
+  }
+  if (grupa1Poz) grupa1Start = grupa1Poz->LocalPosition();
+  if (grupa2Poz) grupa2Start = grupa2Poz->LocalPosition();
+}
+
+std::vector<GameObject*> KontrolaBlokova::Blocks() const {
+  return Container ? Container->Children() : std::vector<GameObject*>{};
+}
+
+void KontrolaBlokova::StartGame() {
+  if (GlavnaKamera) rightBounds = jumpers::HalfViewWidth(*GlavnaKamera) + 3;
+  pauseGameStackJump = false;
+  gameOverStackJump = false;
+  if (character) character->SetPosition(characterStartPosition);
+  characterContinuePosition = characterStartPosition;
+  while (Container && Container->ChildCount() > 0) DestroyTop();
+  counter = 0;
+  ResetCharacter();
+  SetCharacterColliders(true);
+  jednomZoviGameOver = true;
+  burst_.Stop();
+  specijalBlokova = false;
+  brojacSkokova = 0;
+  tutorijal = false;
+  Show(TutorijalObjekat, false);
+  ResetBackground();
+  Run(CreatePanel(2));
+}
+
+void KontrolaBlokova::ContinueGame() {
+  std::vector<float> heights;
+  for (GameObject* block : Blocks()) heights.push_back(block->Position().y);
+  const int kept = BlocksKept(heights, characterContinuePosition.y);
+  while (Container && static_cast<int>(Container->ChildCount()) > kept) {
+    DestroyTop();
+    --counter;
+  }
+  instanciranObjekat = {};
+  if (Container && Container->ChildCount() > 0) {
+    GameObject& top = Container->Child(Container->ChildCount() - 1);
+    instanciranObjekat = top;
+    if (auto* move = top.Get<KretanjeBlokova>()) move->StopMoving();
+  }
+  ResetCharacter();
+  if (character)
+    character->SetPosition(Vec3(characterStartPosition.x, characterContinuePosition.y, characterContinuePosition.z));
+  SetCharacterColliders(true);
+  burst_.Stop();
+  specijalBlokova = false;
+  brojacSkokova = 0;
+  jednomZoviGameOver = true;
+  pauseGameStackJump = false;
+  gameOverStackJump = false;
+  Run(CreatePanel(2));
+}
+
+void KontrolaBlokova::DestroyTop() {
+  GameObject& top = Container->Child(Container->ChildCount() - 1);
+  top.SetParent(nullptr);  // out of the stack at once, so the next top is the right one
+  top.Destroy();
+}
+
+engine::Sequence KontrolaBlokova::CreatePanel(float delay) {
+  co_await engine::Seconds(delay);
+  if (gameOverStackJump) co_return;
+  while (pauseGameStackJump) {
+    co_await engine::NextFrame();
+    if (gameOverStackJump) co_return;
+  }
+  InstancirajObjekat();
+}
+
+float KontrolaBlokova::ReturnPos() const {
+  if (!Container || Container->ChildCount() == 0) return kEmptyStackY;
+  return Container->Child(Container->ChildCount() - 1).Position().y + kBlockStep;
+}
+
+void KontrolaBlokova::InstancirajObjekat() {
+  if (gameOverStackJump || !Container || !finalObjekat) return;
+  const float yPos = ReturnPos();
+  ++counter;
+  GameObject& block = engine::Instantiate(finalObjekat, &*Container);
+  block.SetLocalPosition(Vec3(0, 0, 0));
+  if (auto* look = block.Get<PodesiGrafikuZaBrod>()) look->PodesiGrafikuBroda();
+  if (auto* body = block.Get<engine::Rigidbody2D>()) body->SetType(engine::BodyType::Dynamic);
+  instanciranObjekat = block;
+  const bool left = specijalBlokova ? specijalSmer : engine::Random::Range(0, 100) < 50;
+  auto* move = block.Get<KretanjeBlokova>();
+  if (!move) return;
+  move->speed = returnSpeed();
+  move->SetUpPoz(left, rightBounds, yPos);
+}
+
+float KontrolaBlokova::returnSpeed() {
+  const BlockSpeed range = SpeedFor(counter, specijalBlokova);
+  speedDown = range.speedDown;
+  return DrawSpeed(range);
+}
+
+void KontrolaBlokova::Update() {
+  ReleaseFarBlocks();
+  if (engine::Input::PointerDown()) {
+    const std::string name = RaycastFunct2DCamera(engine::Input::PointerPosition());
+    pressedName_ = name;
+    if (Contains(name, "Dugme")) {
+      AnimacijaDugmeta(name, true);
+    } else if (name.empty() || name == kTapArea) {  // a press on the host's HUD is no jump
+      Jump();
+    }
+  }
+  if (engine::Input::PointerUp()) {
+    const std::string name = RaycastFunct2DCamera(engine::Input::PointerPosition());
+    if (!Contains(name, "Dugme")) {
+      if (tutorijal) {
+        Show(TutorijalObjekat, false);
+        tutorijal = false;
+        Run(CreatePanel(2));
+      }
+    } else {
+      if (name == pressedName_) KlikNa2DObjekat(name);
+      AnimacijaDugmeta(pressedName_, false);
+    }
+    pressedName_.clear();
+  }
+}
+
+bool KontrolaBlokova::Jump() {
+  if (pauseGameStackJump || gameOverStackJump || !Container || Container->ChildCount() == 0 || !grounded) return false;
+  grounded = false;
+  if (characterRigidbody) {
+    characterRigidbody->SetType(engine::BodyType::Dynamic);
+    const Vec3 up = Object().Up();
+    characterRigidbody->AddImpulse(Vec2(up.x, up.y) * playerJumpHeight);
+  }
+  if (instanciranObjekat)
+    if (auto* move = instanciranObjekat->Get<KretanjeBlokova>()) move->speed = speedDown;
+  ++brojSkokova;
+  if (animatorModela) animatorModela->SetAnimationState(1);
+  jumpers::PlayFx(sounds.source, sounds.jumpZvuk);
+  if (brojSkokova % 3 == 0) jumpers::PlayFx(sounds.source, sounds.jumpRotateZvuk);
+  if (gameManager) gameManager->AddScore(1);
+  PodesiPozadinu();
+  return true;
+}
+
+std::string KontrolaBlokova::RaycastFunct2DCamera(Vec2 screen) const {
+  if (GameObject* hit = engine::ui::EventSystem::HitAtPress(0)) return hit->Name();
+  if (engine::ui::EventSystem::worldPicker)
+    if (GameObject* hit = engine::ui::EventSystem::worldPicker(screen)) return hit->Name();
+  return {};
+}
+
+void KontrolaBlokova::AnimacijaDugmeta(const std::string& name, bool pressed) {
+  if (name.empty()) return;
+  GameObject* button = engine::Scene::Find(name);
+  if (!button) return;
+  if (auto* animator = button->Get<engine::Animator>()) animator->SetBool("dugmePritisnuto", pressed);
+  if (auto* look = button->Get<engine::SpriteRenderer>())
+    look->color = pressed ? engine::Color::Hex("#DCC6FA") : engine::Color::White();
+}
+
+void KontrolaBlokova::KlikNa2DObjekat(const std::string& name) {
+  if (name == "PauseDugme") {
+    jumpers::PlayFx(sounds.source, sounds.KlikZvuk);
+    pauseGameStackJump = true;
+  }
+}
+
+void KontrolaBlokova::ResetCharacter() {
+  grounded = true;
+  if (characterRigidbody) {
+    characterRigidbody->SetType(engine::BodyType::Static);
+    characterRigidbody->SetVelocity({0, 0});
+  }
+  if (character) character->SetLocalEuler({0, 0, 0});
+  if (animatorModela) animatorModela->SetAnimationState(0);
+}
+
+void KontrolaBlokova::ResetCharacterPosition(GameObject* catcher) {
+  if (!characterRigidbody || characterRigidbody->Velocity().y > 0 || grounded) return;
+  ResetCharacter();
+  // Back on what caught it, its origin level with the next block.
+  if (character && catcher) {
+    Vec3 p = character->Position();
+    p.y = catcher->Position().y + kBlockStep;
+    character->SetPosition(p);
+  }
+}
+
+void KontrolaBlokova::KarakterNaZemlji(GameObject& block) {
+  ResetCharacter();
+  if (character) {
+    Vec3 p = character->Position();
+    p.y = block.Position().y + kBlockStep;
+    character->SetPosition(p);
+    characterContinuePosition = p;
+  }
+  if (specijalBlokova && ++brojacSkokova == preskociNaredneSkokove) {
+    brojacSkokova = 0;
+    specijalBlokova = false;
+  }
+  const std::vector<GameObject*> blocks = Blocks();
+  auto it = std::find(blocks.begin(), blocks.end(), &block);
+  if (blocks.size() > 1 && it != blocks.begin() && it != blocks.end())
+    ProveriZaPinPointEfekat(**(it - 1), block);
+  else if (gameManager)
+    gameManager->AddCoins(1);
+  if (!gameOverStackJump && !specijalBlokova) {
+    if (engine::Random::Range(0, 100) < 70) {
+      InstancirajObjekat();
+    } else {
+      const bool fromLeft = engine::Random::Range(0, 100) < 50;
+      const int k = engine::Random::Range(2, 7);
+      StartBurst(fromLeft, k, engine::Random::Range(0.8f, 1.0f));
+    }
+  }
+  jumpers::PlayFx(sounds.source, sounds.doskokZvuk);
+}
+
+void KontrolaBlokova::ProveriZaPinPointEfekat(GameObject& below, GameObject& top) {
+  if (pauseGameStackJump || gameOverStackJump || !gameManager) return;
+  const int coins = LandingCoins(below.LocalPosition().x, top.LocalPosition().x);
+  if (coins == 3) {
+    if (efekatPinPoint && character) {
+      efekatPinPoint->SetActive(false);
+      Vec3 p = character->Position();
+      efekatPinPoint->SetPosition(Vec3(p.x, p.y - kBlockStep / 2, p.z));
+      efekatPinPoint->SetActive(true);
+    }
+    jumpers::PlayFx(sounds.source, sounds.pinPointZvuk);
+  }
+  gameManager->AddCoins(coins);
+}
+
+void KontrolaBlokova::StartBurst(bool fromLeft, int k, float interval) {
+  specijalBlokova = true;
+  specijalSmer = fromLeft;
+  brojacSkokova = 0;
+  burst_.Stop();
+  burst_ = Run(InstancirajObjekatKor(k, interval));
+}
+
+engine::Sequence KontrolaBlokova::InstancirajObjekatKor(int k, float interval) {
+  preskociNaredneSkokove = k;
+  for (int i = 0; i < k; ++i) {
+    InstancirajObjekat();
+    // The wait stands still while paused, so a paused burst never piles up its blocks.
+    for (float waited = 0; waited < interval;) {
+      co_await engine::NextFrame();
+      if (!pauseGameStackJump) waited += engine::Time::Delta();
+    }
+  }
+}
+
+void KontrolaBlokova::GameOverStackJump(bool left, bool padaSam) {
+  if (!jednomZoviGameOver) return;
+  jednomZoviGameOver = false;
+  gameOverStackJump = true;
+  SetCharacterColliders(false);
+  if (characterRigidbody) {
+    characterRigidbody->SetType(engine::BodyType::Dynamic);
+    characterRigidbody->AddImpulse(Vec2(left && !padaSam ? 1.0f : -1.0f, 0.6f) * (0.4f * playerJumpHeight));
+  }
+  if (gameManager) gameManager->GameOver();
+}
+
+void KontrolaBlokova::SetCharacterColliders(bool on) {
+  for (const auto& collider : characterColliders) Show(collider, on);
+}
+
+void KontrolaBlokova::ReleaseFarBlocks() {
+  if (!Container || !GlavnaKamera || Container->ChildCount() < 2) return;
+  const float bottom = GlavnaKamera->Object().Position().y - GlavnaKamera->orthographicSize - releaseBelow;
+  GameObject& first = Container->Child(0);
+  if (first.Position().y >= bottom) return;
+  first.SetParent(nullptr);
+  first.Destroy();
+}
+
+void KontrolaBlokova::PodesiPozadinu() {
+  if (!GlavnaKamera) return;
+  const int s = Sector(GlavnaKamera->Object().LocalPosition().y, sectorHeight);
+  if (s <= zadnjaGranica) return;
+  engine::Log::Info("sektor {}", s);
+  engine::Log::Info("{}", Object().LocalPosition().y);
+  zadnjaGranica = s;
+  if (s <= 1) return;
+  const Handle<GameObject>& group = s % 2 == 1 ? grupa2Poz : grupa1Poz;
+  if (group) group->SetLocalPosition(group->LocalPosition() + Vec3(0, groupShift, 0));
+}
+
+void KontrolaBlokova::ResetBackground() {
+  zadnjaGranica = 0;
+  if (grupa1Poz) grupa1Poz->SetLocalPosition(grupa1Start);
+  if (grupa2Poz) grupa2Poz->SetLocalPosition(grupa2Start);
+}
+
+// ------------------------------------------------------------------ host adapter
+
+void VaulmirGameManager::Start() {
+  HostedGame::Start();
+  currentLevel = -1;
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && musicAudioSource)
+    musicAudioSource->SetMute(!record->Music());
+  if (kontrola) kontrola->PaliGasiPauzu(true);
+  if (PlayerDataManager* record = PlayerDataManager::Instance.Get()) record->PlayedMinigame(currentMinigameData.id);
+}
+
+void VaulmirGameManager::OnRunStart() {
+  currentLevel = -1;
+  if (musicAudioSource && !backMusics.empty()) {
+    musicAudioSource->SetClip(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
+    musicAudioSource->SetLoop(true);
+    musicAudioSource->Play();
+  }
+  if (cameraFollowScript) cameraFollowScript->ResetCamera();
+  if (kontrola) kontrola->StartGame();
+  RemovePause(removePauseDelay);
+}
+
+void VaulmirGameManager::OnRunContinue() {
+  if (musicAudioSource) musicAudioSource->Play();
+  if (kontrola) kontrola->ContinueGame();
+  RemovePause(removePauseDelay);
+}
+
+void VaulmirGameManager::RemovePause(float delay) {
+  // The host holds play for the delay; its resume lifts the pause flag unless the exit popup is open.
+  HoldFor(delay);
+  if (kontrola) kontrola->PaliGasiPauzu(!CanPlay());
+}
+
+void VaulmirGameManager::EndGameDelay() { Lose(endGameDelay); }
+
+void VaulmirGameManager::OnPause(bool paused) {
+  if (kontrola) kontrola->PaliGasiPauzu(paused || isGameOver);
+}
+
+void VaulmirGameManager::GameOver() {
+  if (musicAudioSource) musicAudioSource->Stop();
+  jumpers::PlayFx(fxAudioSource, loseClip);
+  if (kontrola) kontrola->PaliGasiPauzu(true);
+  EndGameDelay();
+}
+
+// ------------------------------------------------------------------ older screens, never opened
+
+void KrajIgriceStackJump::Start() {
+  if (pozadinskiZvuk) pozadinskiZvuk->Stop();
+}
+
+void KrajIgriceStackJump::OnEnable() {
+  const int current = engine::Preferences::GetInt("HopsarelCurrentScore", 0);
+  if (brojKoina) brojKoina->SetText("+ " + std::to_string(legacyCoins));
+  if (score) score->SetText(std::to_string(current));
+  if (engine::Preferences::GetInt("StackJumpHighScore", 0) < current)
+    engine::Preferences::SetInt("StackJumpHighScore", current);
+  if (highScore) highScore->SetText(std::to_string(engine::Preferences::GetInt("StackJumpHighScore", 0)));
+}
+
+void KrajIgriceStackJump::OnDisable() { legacyCoins = 0; }
+
+void KrajIgriceStackJump::Press(const std::string& name) { pressed_ = name; }
+
+void KrajIgriceStackJump::Release(const std::string& name) {
+  if (name == pressed_) {
+    if (name == "RestartButton" || name == "ReturnToMenuButton") {
+      engine::Log::Info("Klik na restart");
+      legacyCoins = 0;
+      jumpers::PlayFx(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
+      engine::SceneManager::Load(engine::SceneManager::ActiveName());
+    } else if (name == "CloseDialogButton") {
+      jumpers::PlayFx(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
+      Show(loader, true);
+    } else if (name == "LeaderboardsButton") {
+      // No leaderboards: the button does nothing.
+    }
+  }
+  pressed_.clear();
+}
+
+void PauseScriptStackJump::OnEnable() { engine::Time::SetScale(0); }
+
+void PauseScriptStackJump::OnDisable() { engine::Time::SetScale(1); }
+
+void PauseScriptStackJump::Update() {
+  if (engine::Input::KeyUp(engine::Key::Escape)) KontrolaBlokova::pauseGameStackJump = false;
+}
+
+void PauseScriptStackJump::Press(const std::string& name) {
+  engine::Log::Info("KLIK NA {}", name);
+  pressed_ = name;
+}
+
+void PauseScriptStackJump::Release(const std::string& name) {
+  if (name == pressed_) {
+    const engine::AudioClipPtr click = KlikZvuk ? KlikZvuk->Clip() : nullptr;
+    if (name == "RestartButton") {
+      jumpers::PlayFx(KlikZvuk, click);
+      engine::Time::SetScale(1);
+      engine::SceneManager::Load(engine::SceneManager::ActiveName());
+    } else if (name == "ExitButton") {
+      jumpers::PlayFx(KlikZvuk, click);
+      engine::Time::SetScale(1);
+      Show(loader, true);
+    } else if (name == "ResumeButton" || name == "CloseDialogButton") {
+      jumpers::PlayFx(KlikZvuk, click);
+      engine::Time::SetScale(1);
+      KontrolaBlokova::pauseGameStackJump = false;
+    } else if (name == "SoundButton") {
+      if (GameObject* button = MiniGamesSoundButton::soundButtonInstance.Get())
+        if (auto* sound = button->Get<MiniGamesSoundButton>()) sound->SoundButtonClicked();
+      jumpers::PlayFx(KlikZvuk, click);
+    }
+  }
+  pressed_.clear();
+}
+
+}  // namespace MiniGames_Vaulmir
