@@ -201,7 +201,7 @@ TapEvents TapTheColorGame::Advance(float dt, bool exitPopupOpen) {
 
   if (unpauseIn_ >= 0 && (unpauseIn_ -= dt) <= 0) {
     unpauseIn_ = -1;
-    if (!exitPopupOpen && !krajIgre) {
+    if (!exitPopupOpen && !krajIgre && !hostPaused_) {
       pauza = false;
       radiTimer = true;
     }
