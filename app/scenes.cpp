@@ -8,6 +8,7 @@
 #include "core/splash/splash_scene.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
+#include "minigames/board_reflex/coloring_book/coloring_book_scene.h"
 #include "minigames/board_reflex/match_one/match_one_scene.h"
 #include "minigames/board_reflex/tap_the_color/tap_the_color_scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
@@ -28,6 +29,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {MiniGames_ColoringBook::kSceneName, {MiniGames_ColoringBook::BuildScene, {"ui", "coloringbook"}}},
       {MiniGames_MatchOne::kSceneName, {MiniGames_MatchOne::BuildScene, {}}},
       {MiniGames_TapTheColor::kSceneName, {MiniGames_TapTheColor::BuildScene, {"ui", "tapthecolor"}}},
   };

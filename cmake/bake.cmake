@@ -61,6 +61,7 @@ function(velmora_picture folder svg)
   set(png ${VELMORA_RES_DIR}/pictures/${folder}/${stem}.png)
   add_custom_command(
     OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_BAKE_DIR}/pictures/${folder}
     COMMAND ${VELMORA_BAKER} svg ${svg} ${png} ${VELMORA_BAKE_DIR}/pictures/${folder}/${stem}.sprite
     DEPENDS ${svg} ${VELMORA_BAKER_DEPENDS}
     COMMENT "Drawing picture ${folder}/${stem}.svg"

@@ -238,6 +238,7 @@ void ColoringTexture::Apply() { writeTexture.pixels = cur_colors; }
 bool ColoringTexture::CheckFillImage() {
   if (drawPixelCount <= 0 || fillPixelCount / drawPixelCount < 0.98f) return false;
   ++picturesDone;
+  lastFinished = writeTexture;
   Initiation();
   return true;
 }

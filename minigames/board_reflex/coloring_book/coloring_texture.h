@@ -66,6 +66,7 @@ class ColoringTexture {
   int previous_drag_position[2] = {0, 0};
   DirtyRect dirty;       // what the screen has not yet been sent
   int picturesDone = 0;  // pictures completed since the scene began
+  Picture lastFinished;  // the picture completed last, as painted
 
   bool Pause() const { return pause; }
   // Pausing also forgets the marked area, so that a release lost to the pause leaves nothing marked.
