@@ -164,6 +164,7 @@ void ColoringTexture::Release() {
 
 void ColoringTexture::ScanLineFill(int x, int y) {
   if (!Inside(x, y) || !CanJoin(x, y)) return;
+  marked_.Clear();
   std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [px, py] = stack.back();
@@ -173,6 +174,7 @@ void ColoringTexture::ScanLineFill(int x, int y) {
     bool left = false, right = false;
     for (; py < textureHeight && CanJoin(px, py); ++py) {
       colorMask[Index(px, py)] = 1;
+      marked_.Add(px, py);
       if (px > 0) {
         const bool join = CanJoin(px - 1, py);
         if (!left && join)
@@ -220,8 +222,8 @@ void ColoringTexture::MarkPixelToChange(int x, int y) {
 }
 
 void ColoringTexture::SetFloodFillColor() {
-  for (int y = 0; y < textureHeight; ++y)
-    for (int x = 0; x < textureWidth; ++x) {
+  for (int y = marked_.minY; y <= marked_.maxY; ++y)
+    for (int x = marked_.minX; x <= marked_.maxX; ++x) {
       const int i = Index(x, y);
       if (!colorMask[i]) continue;
       if (cur_colors[i].PureWhite()) fillPixelCount += 1;
@@ -233,7 +235,12 @@ void ColoringTexture::SetFloodFillColor() {
   std::fill(colorMask.begin(), colorMask.end(), 0);
 }
 
-void ColoringTexture::Apply() { writeTexture.pixels = cur_colors; }
+// Only the rows painted since the last upload differ from the canvas.
+void ColoringTexture::Apply() {
+  if (dirty.Empty() || cur_colors.size() != writeTexture.pixels.size()) return;
+  const auto from = cur_colors.begin() + Index(0, dirty.minY), to = cur_colors.begin() + Index(0, dirty.maxY + 1);
+  std::copy(from, to, writeTexture.pixels.begin() + Index(0, dirty.minY));
+}
 
 bool ColoringTexture::CheckFillImage() {
   if (drawPixelCount <= 0 || fillPixelCount / drawPixelCount < 0.98f) return false;

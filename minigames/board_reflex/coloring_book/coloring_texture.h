@@ -106,6 +106,7 @@ class ColoringTexture {
   void Apply();  // cur_colors into the canvas
   bool pause = false;
   bool pressed_ = false;
+  DirtyRect marked_;  // the bounds of the last marked area
 };
 
 // Counts the closed areas of paper in a picture, and answers the pixels of each.
