@@ -179,25 +179,28 @@ void TapTheColorGame::RunOut(TapEvents& events) {
   events.ranOut = true;
 }
 
+// The tapped frog's clip has ended: the board is cleared when every shown frog has the first one's state.
+void TapTheColorGame::ProveriKraj(TapEvents& events) {
+  const int tapped = checkFigure_;
+  checkFigure_ = -1;
+  int first = -1;
+  bool same = true;
+  for (int i = 0; i < kFigures; ++i) {
+    if (!holder[i].aktivanElement) continue;
+    if (first < 0) first = i;
+    same = same && holder[i].plavoStanje == holder[first].plavoStanje;
+  }
+  if (same)
+    Clear(events);
+  else
+    holder[tapped].Play(Clip::Idle);
+}
+
 TapEvents TapTheColorGame::Advance(float dt, bool exitPopupOpen) {
   TapEvents events;
   for (StanjeElementa& figure : holder) figure.Advance(dt);
 
-  if (checkFigure_ >= 0 && (checkIn_ -= dt) <= 0) {
-    const int tapped = checkFigure_;
-    checkFigure_ = -1;
-    int first = -1;
-    bool same = true;
-    for (int i = 0; i < kFigures; ++i) {
-      if (!holder[i].aktivanElement) continue;
-      if (first < 0) first = i;
-      same = same && holder[i].plavoStanje == holder[first].plavoStanje;
-    }
-    if (same)
-      Clear(events);
-    else
-      holder[tapped].Play(Clip::Idle);
-  }
+  if (checkFigure_ >= 0 && (checkIn_ -= dt) <= 0) ProveriKraj(events);
 
   if (unpauseIn_ >= 0 && (unpauseIn_ -= dt) <= 0) {
     unpauseIn_ = -1;

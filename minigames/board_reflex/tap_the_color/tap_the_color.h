@@ -122,6 +122,7 @@ class TapTheColorGame {
   bool CheckPending() const { return checkFigure_ >= 0; }
 
  private:
+  void ProveriKraj(TapEvents& events);
   void Clear(TapEvents& events);
   void RunOut(TapEvents& events);
   bool hostPaused_ = false;
