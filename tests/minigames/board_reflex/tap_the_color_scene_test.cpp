@@ -7,12 +7,16 @@
 #include <string>
 
 #include "core/data/player_data_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "minigames/board_reflex/tap_the_color/tap_the_color_kontroler.h"
 #include "tools/playtest/driver.h"
 
 namespace MiniGames_TapTheColor {
 namespace {
+
+using engine::GameObject;
 
 class TapTheColorScene : public ::testing::TestWithParam<int> {
  protected:
@@ -87,6 +91,52 @@ TEST_P(TapTheColorScene, TheHostsPauseRefusesTapsAndTheFrogsShowTheirState) {
     EXPECT_EQ(body->color.r, want.r);
   }
   EXPECT_EQ(Game().game.currentLevel, 2);
+}
+
+TEST_P(TapTheColorScene, TheOlderScreensAreBuiltHiddenAndStillWork) {
+  game->Wait(1.5);
+  for (const char* hidden : {"IntroScreen", "PauseScreen", "EndScreen", "CoinHudTXT"})
+    EXPECT_FALSE(game->Shown(hidden));
+
+  // The older coin display keeps the running total of boards laid out.
+  Game().KlikNaElement(Minority());
+  game->Wait(kTapClipSeconds + 0.05);
+  EXPECT_EQ(Game().game.coinHudTotal, 3);
+  EXPECT_EQ(game->Find("CoinHudTXT")->Get<engine::ui::Text>()->GetText(), "3");
+
+  // The pause screen's resume restarts the clock through "Odpauziraj"; a release elsewhere does nothing.
+  GameObject& pause = *game->Find("PauseScreen");
+  auto& script = *pause.Get<PauseScript>();
+  pause.SetActive(true);
+  Game().game.radiTimer = false;
+  script.touch.pressed = "ResumeButton";
+  script.Released(script.touch.Release("RestartButton"));
+  EXPECT_TRUE(pause.ActiveSelf());
+  script.touch.pressed = "ResumeButton";
+  script.Released(script.touch.Release("ResumeButton"));
+  EXPECT_FALSE(pause.ActiveSelf());
+  EXPECT_TRUE(Game().game.radiTimer);
+
+  // The end screen stops the music the first time it is shown.
+  GameObject& end = *game->Find("EndScreen");
+  ASSERT_TRUE(Game().musicAudioSource);
+  Game().musicAudioSource->Play();
+  end.SetActive(true);
+  EXPECT_FALSE(Game().musicAudioSource->IsPlaying());
+
+  // The intro waits for a release the first time in a run of the application, and gives way at once later.
+  PodesiNaPocetkuTapTheColor::prikazaoTut = false;
+  GameObject& intro = *game->Find("IntroScreen");
+  auto& screen = *intro.Get<PodesiNaPocetkuTapTheColor>();
+  screen.UIObjects = {game->Find("Goal")};
+  intro.SetActive(true);
+  game->Frames(1);
+  EXPECT_TRUE(intro.ActiveSelf());
+  EXPECT_FALSE(game->Shown("Goal"));
+  screen.Release();
+  EXPECT_FALSE(intro.ActiveSelf());
+  EXPECT_TRUE(game->Shown("Goal"));
+  EXPECT_TRUE(PodesiNaPocetkuTapTheColor::prikazaoTut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TapTheColorScene, ::testing::Values(11, 23, 37));
