@@ -130,7 +130,8 @@ void ColoringTexture::Press(int x, int y) {
   pressed_ = true;
   previous_drag_position[0] = x;
   previous_drag_position[1] = y;
-  cur_colors = writeTexture.pixels;
+  // The working copy matches the canvas after every paint (Apply), so it is copied only when it does not.
+  if (cur_colors.size() != writeTexture.pixels.size()) cur_colors = writeTexture.pixels;
   if (!Inside(x, y) || IsLine(x, y)) return;
   if (floodFilSelected) {
     if (!cur_colors[Index(x, y)].SameColour(penColor)) {
@@ -162,6 +163,8 @@ void ColoringTexture::Release() {
   std::fill(colorMask.begin(), colorMask.end(), 0);
 }
 
+// Runs along rows, where the pixels lie next to each other in memory; the marked area is the same as a
+// column-wise scan would find.
 void ColoringTexture::ScanLineFill(int x, int y) {
   if (!Inside(x, y) || !CanJoin(x, y)) return;
   marked_.Clear();
@@ -170,26 +173,29 @@ void ColoringTexture::ScanLineFill(int x, int y) {
     auto [px, py] = stack.back();
     stack.pop_back();
     if (!CanJoin(px, py)) continue;
-    while (py > 0 && CanJoin(px, py - 1)) --py;
-    bool left = false, right = false;
-    for (; py < textureHeight && CanJoin(px, py); ++py) {
-      colorMask[Index(px, py)] = 1;
-      marked_.Add(px, py);
-      if (px > 0) {
-        const bool join = CanJoin(px - 1, py);
-        if (!left && join)
-          stack.emplace_back(px - 1, py), left = true;
-        else if (left && !join)
-          left = false;
+    while (px > 0 && CanJoin(px - 1, py)) --px;
+    const int row = Index(0, py);
+    bool below = false, above = false;
+    const int start = px;
+    for (; px < textureWidth && !edgeMask[row + px] && !colorMask[row + px]; ++px) {
+      colorMask[row + px] = 1;
+      if (py > 0) {
+        const bool join = CanJoin(px, py - 1);
+        if (!below && join)
+          stack.emplace_back(px, py - 1), below = true;
+        else if (below && !join)
+          below = false;
       }
-      if (px + 1 < textureWidth) {
-        const bool join = CanJoin(px + 1, py);
-        if (!right && join)
-          stack.emplace_back(px + 1, py), right = true;
-        else if (right && !join)
-          right = false;
+      if (py + 1 < textureHeight) {
+        const bool join = CanJoin(px, py + 1);
+        if (!above && join)
+          stack.emplace_back(px, py + 1), above = true;
+        else if (above && !join)
+          above = false;
       }
     }
+    marked_.Add(start, py);
+    marked_.Add(px - 1, py);
   }
 }
 
