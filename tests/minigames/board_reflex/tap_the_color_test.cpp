@@ -82,8 +82,13 @@ TEST(TapTheColorGame, EveryBoardHasItsStepsSizeBothColoursAndItsRows) {
           << "the pair holds two different colours";
 
       ClearBoard(game);
-      // Once its clip has ended, each frog's body shows its state.
+      // By the end of its clip, each frog's body shows its state; then the board check clears the board.
       game.Advance(kTapClipSeconds - 0.01f);
+      for (int i : shown) {
+        const StanjeElementa& f = game.holder[i];
+        ASSERT_EQ(f.body.g, game.boje[f.plavoStanje ? 0 : 1].g) << "frog " << i;
+        ASSERT_EQ(f.body.b, game.boje[f.plavoStanje ? 0 : 1].b) << "frog " << i;
+      }
       ASSERT_EQ(game.Advance(0.02f).boardsCleared, 1);
     }
   }
