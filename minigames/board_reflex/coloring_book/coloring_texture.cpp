@@ -79,7 +79,7 @@ void DirtyRect::Add(int x, int y) {
 void ColoringTexture::SetPause(bool value) {
   pause = value;
   if (value) {
-    std::fill(colorMask.begin(), colorMask.end(), 0);
+    ClearMask();
     pressed_ = false;
   }
 }
@@ -104,6 +104,7 @@ void ColoringTexture::Initiation() {
       edgeMask[i] = 1;
     }
   }
+  blocked_ = edgeMask;
   penColor = {255, 0, 0, 255};
   dirty.Clear();
   if (textureWidth > 0 && textureHeight > 0) {
@@ -160,38 +161,51 @@ void ColoringTexture::Hold(int x, int y) {
 void ColoringTexture::Release() {
   if (pause) return;
   pressed_ = false;
-  std::fill(colorMask.begin(), colorMask.end(), 0);
+  ClearMask();
 }
 
 // Runs along rows, where the pixels lie next to each other in memory; the marked area is the same as a
 // column-wise scan would find.
+void ColoringTexture::ClearMask() {
+  std::fill(colorMask.begin(), colorMask.end(), 0);
+  blocked_ = edgeMask;
+}
+
+// Runs along rows, where the pixels lie next to each other in memory; the marked area is the same as a
+// column-wise scan would find. A pixel may join when it is neither a line nor marked (`blocked_`).
 void ColoringTexture::ScanLineFill(int x, int y) {
-  if (!Inside(x, y) || !CanJoin(x, y)) return;
+  if (!Inside(x, y) || blocked_.size() != edgeMask.size() || blocked_[Index(x, y)]) return;
   marked_.Clear();
+  std::uint8_t* blocked = blocked_.data();
+  std::uint8_t* mask = colorMask.data();
+  const int w = textureWidth, h = textureHeight;
   std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [px, py] = stack.back();
     stack.pop_back();
-    if (!CanJoin(px, py)) continue;
-    while (px > 0 && CanJoin(px - 1, py)) --px;
-    const int row = Index(0, py);
-    bool below = false, above = false;
+    const int row = py * w;
+    if (blocked[row + px]) continue;
+    while (px > 0 && !blocked[row + px - 1]) --px;
+    const std::uint8_t* below = py > 0 ? blocked + row - w : nullptr;
+    const std::uint8_t* above = py + 1 < h ? blocked + row + w : nullptr;
+    bool belowOpen = false, aboveOpen = false;
     const int start = px;
-    for (; px < textureWidth && !edgeMask[row + px] && !colorMask[row + px]; ++px) {
-      colorMask[row + px] = 1;
-      if (py > 0) {
-        const bool join = CanJoin(px, py - 1);
-        if (!below && join)
-          stack.emplace_back(px, py - 1), below = true;
-        else if (below && !join)
-          below = false;
+    for (; px < w && !blocked[row + px]; ++px) {
+      blocked[row + px] = 1;
+      mask[row + px] = 1;
+      if (below) {
+        const bool join = !below[px];
+        if (!belowOpen && join)
+          stack.emplace_back(px, py - 1), belowOpen = true;
+        else if (belowOpen && !join)
+          belowOpen = false;
       }
-      if (py + 1 < textureHeight) {
-        const bool join = CanJoin(px, py + 1);
-        if (!above && join)
-          stack.emplace_back(px, py + 1), above = true;
-        else if (above && !join)
-          above = false;
+      if (above) {
+        const bool join = !above[px];
+        if (!aboveOpen && join)
+          stack.emplace_back(px, py + 1), aboveOpen = true;
+        else if (aboveOpen && !join)
+          aboveOpen = false;
       }
     }
     marked_.Add(start, py);
@@ -238,7 +252,7 @@ void ColoringTexture::SetFloodFillColor() {
     }
   Apply();
   CheckFillImage();
-  std::fill(colorMask.begin(), colorMask.end(), 0);
+  ClearMask();
 }
 
 // Only the rows painted since the last upload differ from the canvas.

@@ -88,6 +88,8 @@ class ColoringTexture {
   // The area under (x, y): everything reachable through up, down, left and right steps without
   // crossing a line pixel, marked in colorMask.
   void ScanLineFill(int x, int y);
+  // Unmarks everything; colorMask is cleared only through here.
+  void ClearMask();
   // A round stamp: every pixel nearer than penSize to the centre.
   void MarkPixelsToColour(int cx, int cy);
   void ColourBetween(const int from[2], int toX, int toY);
@@ -102,11 +104,11 @@ class ColoringTexture {
   float Filled() const { return drawPixelCount > 0 ? fillPixelCount / drawPixelCount : 0; }
 
  private:
-  bool CanJoin(int x, int y) const { return !edgeMask[Index(x, y)] && !colorMask[Index(x, y)]; }
   void Apply();  // cur_colors into the canvas
   bool pause = false;
   bool pressed_ = false;
-  DirtyRect marked_;  // the bounds of the last marked area
+  DirtyRect marked_;                   // the bounds of the last marked area
+  std::vector<std::uint8_t> blocked_;  // line or marked: what the marking may not enter
 };
 
 // Counts the closed areas of paper in a picture, and answers the pixels of each.

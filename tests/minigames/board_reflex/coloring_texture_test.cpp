@@ -84,7 +84,7 @@ TEST(ColoringTexture, ScanLineFillMarksWhatAFourWaySearchFinds) {
     // Starts on every edge as well as inside.
     const int starts[][2] = {{0, 0}, {w - 1, h - 1}, {0, h - 1}, {w - 1, 0}, {w / 2, h / 2}};
     for (const auto& s : starts) {
-      std::fill(c.colorMask.begin(), c.colorMask.end(), 0);
+      c.ClearMask();
       c.ScanLineFill(s[0], s[1]);
       ASSERT_EQ(c.colorMask, FourWaySearch(c, s[0], s[1])) << "seed " << seed << " from " << s[0] << "," << s[1];
     }
