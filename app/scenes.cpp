@@ -9,6 +9,9 @@
 #include "core/splash/splash_scene.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
+#include "minigames/board_reflex/coloring_book/coloring_book_scene.h"
+#include "minigames/board_reflex/match_one/match_one_scene.h"
+#include "minigames/board_reflex/tap_the_color/tap_the_color_scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
@@ -40,6 +43,9 @@ const std::map<std::string, SceneEntry>& Table() {
       {"23.Connect3", {Match3::BuildScene, {"ui", "unicorn", "connect3"}}},
       {MiniGames_Vaulmir::kSceneName, {MiniGames_Vaulmir::BuildScene, {"ui", "unicorn", "stackjump"}}},
       {MiniGames_InfinitJumper::kSceneName, {MiniGames_InfinitJumper::BuildScene, {"ui", "unicorn", "swipejumper"}}},
+      {MiniGames_ColoringBook::kSceneName, {MiniGames_ColoringBook::BuildScene, {"ui", "coloringbook"}}},
+      {MiniGames_MatchOne::kSceneName, {MiniGames_MatchOne::BuildScene, {}}},
+      {MiniGames_TapTheColor::kSceneName, {MiniGames_TapTheColor::BuildScene, {"ui", "tapthecolor"}}},
   };
   return table;
 }

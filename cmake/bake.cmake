@@ -61,6 +61,21 @@ function(velmora_atlas name)
   _velmora_baked(${index})
 endfunction()
 
+# velmora_picture(FOLDER SVG): a whole picture that the game reads pixel by pixel (a colouring page),
+# rendered on its own at its SVG size to res/pictures/FOLDER/<name>.png, not packed into an atlas.
+function(velmora_picture folder svg)
+  get_filename_component(stem ${svg} NAME_WE)
+  set(png ${VELMORA_RES_DIR}/pictures/${folder}/${stem}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_BAKE_DIR}/pictures/${folder}
+    COMMAND ${VELMORA_BAKER} svg ${svg} ${png} ${VELMORA_BAKE_DIR}/pictures/${folder}/${stem}.sprite
+    DEPENDS ${svg} ${VELMORA_BAKER_DEPENDS}
+    COMMENT "Drawing picture ${folder}/${stem}.svg"
+    VERBATIM)
+  _velmora_baked(${png})
+endfunction()
+
 # velmora_sound(SOURCE): an .abc score or .sox recipe to res/sounds/<name>.ogg.
 function(velmora_sound source)
   get_filename_component(stem ${source} NAME_WE)
@@ -87,7 +102,7 @@ function(velmora_data source relative)
 endfunction()
 
 # velmora_bake_all(SOURCE_DIR TARGET): finds every source under SOURCE_DIR (art/<atlas>/*.svg,
-# sound/*.abc|*.sox, data/**, Localisation/**) and makes TARGET build them all. Sources are found per
+# pictures/<folder>/*.svg, sound/*.abc|*.sox, data/**, Localisation/**) and makes TARGET build them all. Sources are found per
 # folder: adding a file or an atlas folder touches no list.
 function(velmora_bake_all dir target)
   file(GLOB_RECURSE svgs CONFIGURE_DEPENDS ${dir}/art/*.svg)
@@ -115,6 +130,13 @@ function(velmora_bake_all dir target)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/art/${atlas}/bake_scale)
     endif()
     velmora_atlas(${atlas} ${atlas_${atlas}})
+  endforeach()
+
+  file(GLOB pictures CONFIGURE_DEPENDS ${dir}/pictures/*/*.svg)
+  foreach(svg IN LISTS pictures)
+    get_filename_component(folder ${svg} DIRECTORY)
+    get_filename_component(folder ${folder} NAME)
+    velmora_picture(${folder} ${svg})
   endforeach()
 
   file(GLOB sounds CONFIGURE_DEPENDS ${dir}/sound/*.abc ${dir}/sound/*.sox)

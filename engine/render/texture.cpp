@@ -43,17 +43,18 @@ TexturePtr Texture::FromPixels(int width, int height, const std::uint32_t* rgba,
   return t;
 }
 
-TexturePtr Texture::Load(const std::filesystem::path& file, bool mipmaps) {
+std::vector<std::uint32_t> Texture::ReadPixels(const std::filesystem::path& file, int& width, int& height) {
+  width = height = 0;
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     Log::Error("cannot read the picture {}: {}", file.string(), IMG_GetError());
-    return nullptr;
+    return {};
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     Log::Error("cannot convert the picture {}: {}", file.string(), SDL_GetError());
-    return nullptr;
+    return {};
   }
   const int w = rgba->w, h = rgba->h;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
@@ -63,6 +64,14 @@ TexturePtr Texture::Load(const std::filesystem::path& file, bool mipmaps) {
     std::memcpy(&px[static_cast<std::size_t>(y) * w], row, static_cast<std::size_t>(w) * 4);
   }
   SDL_FreeSurface(rgba);
+  width = w, height = h;
+  return px;
+}
+
+TexturePtr Texture::Load(const std::filesystem::path& file, bool mipmaps) {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px = ReadPixels(file, w, h);
+  if (px.empty()) return nullptr;
   Premultiply(px);
   return FromPixels(w, h, px.data(), mipmaps, true);
 }

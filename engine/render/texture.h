@@ -15,6 +15,9 @@ class Texture {
  public:
   // From a PNG (SDL_image); null and an error naming the file when it cannot be read.
   static TexturePtr Load(const std::filesystem::path& file, bool mipmaps = true);
+  // A PNG's RGBA8 pixels as stored (straight alpha), row 0 at the bottom, for a game that works on
+  // them; empty, with an error naming the file, when it cannot be read.
+  static std::vector<std::uint32_t> ReadPixels(const std::filesystem::path& file, int& width, int& height);
   // From RGBA8 pixels, row 0 at the bottom. `premultiplied` tells how the alpha is stored.
   static TexturePtr FromPixels(int width, int height, const std::uint32_t* rgba, bool mipmaps = false,
                                bool premultiplied = false);
