@@ -9,6 +9,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
+#include "minigames/chainpop/chainpop_scene.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
       {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {MiniGames_Bubble::kSceneName, {MiniGames_Bubble::BuildScene, {"ui", "unicorn", MiniGames_Bubble::kAtlas}}},
   };
   return table;
 }
