@@ -96,7 +96,8 @@ engine::Sequence BallTimer::Blink() {
   for (float t = 0;; t += engine::Time::Delta()) {
     const float s = 1 + 0.12f * std::sin(t * 12.0f);
     art->SetLocalScale(defScale * s);
-    if (timeText) timeText->style.color = std::fmod(t, 0.5f) < 0.25f ? engine::Color::Hex("#F04F62") : engine::Color::White();
+    if (timeText)
+      timeText->style.color = std::fmod(t, 0.5f) < 0.25f ? engine::Color::Hex("#F04F62") : engine::Color::White();
     co_await engine::NextFrame();
   }
 }

@@ -42,7 +42,7 @@ class PoolLife : public engine::Behaviour {
 // A ball of one colour: it grows and shows its outline while chained, and pops into a star.
 class BallSelection : public engine::Behaviour {
  public:
-  BallType ballType = BallType::Red;  // the colour it chains with (a timer ball carries its plain colour)
+  BallType ballType = BallType::Red;           // the colour it chains with (a timer ball carries its plain colour)
   engine::Handle<engine::GameObject> outline;  // ring shown while the ball is in a chain
   engine::Handle<engine::GameObject> art;      // the picture that grows when selected
   bool isPop = false;

@@ -139,6 +139,13 @@ class RemoteAudioPlayer : public engine::Behaviour {
 };
 
 // Sound ids of the bonuses.
-enum BonusSound { kSoundBomb = 0, kSoundCross = 1, kSoundLightning = 4, kSoundColour = 5, kSoundVortex = 7, kSoundCoin = 9 };
+enum BonusSound {
+  kSoundBomb = 0,
+  kSoundCross = 1,
+  kSoundLightning = 4,
+  kSoundColour = 5,
+  kSoundVortex = 7,
+  kSoundCoin = 9
+};
 
 }  // namespace MiniGames_Bubble

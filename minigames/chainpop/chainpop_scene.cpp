@@ -30,12 +30,12 @@ using engine::Vec2;
 using engine::Vec3;
 namespace ui = engine::ui;
 
-constexpr float kBallSize = 1.5f;         // world units across, balls and bonuses alike
-constexpr float kJarHalfWidth = 5;        // inside
-constexpr float kJarRimY = -5.4f;         // where the bowl meets the walls
-constexpr float kJarBottomY = -6.4f;      // the bowl's lowest point, at x = 0
-constexpr float kWallTop = 36;            // above the spawn area
-constexpr Vec3 kSpawnPoint{0, 23, 0};     // with the radius 4: y from 15 to 31, above any screen
+constexpr float kBallSize = 1.5f;      // world units across, balls and bonuses alike
+constexpr float kJarHalfWidth = 5;     // inside
+constexpr float kJarRimY = -5.4f;      // where the bowl meets the walls
+constexpr float kJarBottomY = -6.4f;   // the bowl's lowest point, at x = 0
+constexpr float kWallTop = 36;         // above the spawn area
+constexpr Vec3 kSpawnPoint{0, 23, 0};  // with the radius 4: y from 15 to 31, above any screen
 constexpr const char* kColourNames[] = {"red", "green", "blue", "yellow", "purple"};
 
 SpriteRenderer& Sprite(GameObject& o, const std::string& name, Vec2 size, int layer, int order = 0) {
@@ -96,16 +96,26 @@ engine::Template BallTemplate(BallType kind) {
 
 const char* BonusSprite(BallType kind) {
   switch (kind) {
-    case BallType::BonusLightning: return "bonus_lightning";
-    case BallType::BonusBomb: return "bonus_bomb";
-    case BallType::BonusCoin: return "bonus_coin";
-    case BallType::BonusCross: return "bonus_cross";
-    case BallType::BonusVortex: return "bonus_vortex";
-    case BallType::BonusPointRed: return "bonus_colour_red";
-    case BallType::BonusPointGreen: return "bonus_colour_green";
-    case BallType::BonusPointBlue: return "bonus_colour_blue";
-    case BallType::BonusPointYellow: return "bonus_colour_yellow";
-    default: return "bonus_colour_purple";
+    case BallType::BonusLightning:
+      return "bonus_lightning";
+    case BallType::BonusBomb:
+      return "bonus_bomb";
+    case BallType::BonusCoin:
+      return "bonus_coin";
+    case BallType::BonusCross:
+      return "bonus_cross";
+    case BallType::BonusVortex:
+      return "bonus_vortex";
+    case BallType::BonusPointRed:
+      return "bonus_colour_red";
+    case BallType::BonusPointGreen:
+      return "bonus_colour_green";
+    case BallType::BonusPointBlue:
+      return "bonus_colour_blue";
+    case BallType::BonusPointYellow:
+      return "bonus_colour_yellow";
+    default:
+      return "bonus_colour_purple";
   }
 }
 
@@ -118,16 +128,24 @@ engine::Template BonusTemplate(BallType kind, engine::Handle<CoinToFlyPool> coin
     SpriteRenderer& picture = Sprite(art, BonusSprite(kind), {kBallSize, kBallSize}, kBoardSortLayer, 2);
     IBoost* bonus = nullptr;
     switch (kind) {
-      case BallType::BonusLightning: bonus = &root.Add<BonusLightning>(); break;
-      case BallType::BonusBomb: bonus = &root.Add<BonusBombBall>(); break;
+      case BallType::BonusLightning:
+        bonus = &root.Add<BonusLightning>();
+        break;
+      case BallType::BonusBomb:
+        bonus = &root.Add<BonusBombBall>();
+        break;
       case BallType::BonusCoin: {
         auto& coin = root.Add<BonusCoinBall>();
         coin.coinToFlyPool = coins;
         bonus = &coin;
         break;
       }
-      case BallType::BonusCross: bonus = &root.Add<BonusCross>(); break;
-      case BallType::BonusVortex: bonus = &root.Add<BonusVortex>(); break;
+      case BallType::BonusCross:
+        bonus = &root.Add<BonusCross>();
+        break;
+      case BallType::BonusVortex:
+        bonus = &root.Add<BonusVortex>();
+        break;
       default: {
         auto& colour = root.Add<ExplosionByBallTypeBonus>();
         colour.targetType = PlainColourOf(kind);
@@ -197,7 +215,9 @@ GameObject& MakeJar() {
   GameObject& jar = GameObject::Create("Jar");
   jar.SetLayer(kJarLayer);
   Sprite(jar.AddChild("Glass"), "jar_back", {10.8f, 12.4f}, 0, 1).Object().SetPosition(Vec3(0, -0.5f, 0));
-  Sprite(jar.AddChild("Front"), "jar_front", {10.8f, 12.4f}, kLiftedSortLayer, 9).Object().SetPosition(Vec3(0, -0.5f, 0));
+  Sprite(jar.AddChild("Front"), "jar_front", {10.8f, 12.4f}, kLiftedSortLayer, 9)
+      .Object()
+      .SetPosition(Vec3(0, -0.5f, 0));
   auto& edge = jar.Add<engine::EdgeCollider2D>();
   edge.SetPoints({{-kJarHalfWidth, kWallTop},
                   {-kJarHalfWidth, kJarRimY},
@@ -220,7 +240,6 @@ void MakeLessonOverlay(RainbowTutorialManager& tutorial, GameObject& canvas) {
   GameObject& dim = GameObject::Create("TutorialBack");
   auto& s = dim.Add<SpriteRenderer>("ui/dim");
   s.SetSize({30, 40});
-  s.color = engine::Color(1, 1, 1, 0.8f);
   s.sortingLayer = kOverlaySortLayer;
   dim.SetActive(false);
   tutorial.tutorialBack = dim;
@@ -237,7 +256,7 @@ void MakeLessonOverlay(RainbowTutorialManager& tutorial, GameObject& canvas) {
   ui::Image& panel = ui::MakePanel(canvas, "TutorialText", "ui/panel");
   panel.type = ui::ImageType::Sliced;
   panel.raycastTarget = false;
-  kit::Place(panel.Object(), {940, 230}, 0, 470);
+  kit::Place(panel.Object(), {1040, 250}, 0, 1785);  // over the level bar, clear of the jar
   engine::TextStyle style = kit::InkStyle(44);
   style.shrinkToFit = true;
   ui::Text& text = ui::MakeText(panel.Object(), "Text", "", style);
@@ -320,8 +339,7 @@ void FillPools(BallPools& pools, engine::Handle<CoinToFlyPool> coins) {
   for (int k = 0; k < kBallTypeCount; ++k) {
     const BallType kind = Kind(k);
     const int size = IsTimerKind(kind) ? 2 : 40;
-    pools.templatesList.push_back(
-        {IsBonusKind(kind) ? BonusTemplate(kind, coins) : BallTemplate(kind), kind, size});
+    pools.templatesList.push_back({IsBonusKind(kind) ? BonusTemplate(kind, coins) : BallTemplate(kind), kind, size});
   }
   using V = VisualEffectType;
   const std::string star = std::string(kAtlas) + "/star";

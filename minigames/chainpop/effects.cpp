@@ -15,8 +15,8 @@ void BurstEffect::OnEnable() {
   for (std::size_t i = 0; i < children.size(); ++i) {
     auto* sprite = children[i]->Get<engine::SpriteRenderer>();
     if (!sprite) continue;
-    const float angle = (static_cast<float>(i) / static_cast<float>(children.size())) * 6.2831853f +
-                        engine::Random::Range(-0.3f, 0.3f);
+    const float angle =
+        (static_cast<float>(i) / static_cast<float>(children.size())) * 6.2831853f + engine::Random::Range(-0.3f, 0.3f);
     Piece piece{sprite, {std::cos(angle), std::sin(angle)}, engine::Random::Range(-240.0f, 240.0f), sprite->color};
     piece.color.a = 1;
     pieces_.push_back(piece);

@@ -45,10 +45,7 @@ void BubbleGameManager::PlayMusic() {
 
 void BubbleGameManager::StartGame() {
   if (tutorial) tutorial->CloseOpenLesson();
-  for (BallTimer* timer : ballTimersList) {
-    if (container) timer->Object().SetParent(container.Get());
-    timer->Object().SetActive(false);
-  }
+  for (BallTimer* timer : std::vector<BallTimer*>(ballTimersList)) timer->Object().SetActive(false);
   for (BallSelection* ball : std::vector<BallSelection*>(ballsOnScreenList)) ball->Object().SetActive(false);
   for (auto it = bonusesOnScreenList.rbegin(); it != bonusesOnScreenList.rend(); ++it) (*it)->Disable();
   SetScore(0);
@@ -78,10 +75,7 @@ void BubbleGameManager::ContinueGame() {
   currentMoveCountForTimers = 0;
   if (gameOverPopup) gameOverPopup->SetActive(false);
   const int timers = static_cast<int>(ballTimersList.size());
-  for (BallTimer* timer : std::vector<BallTimer*>(ballTimersList)) {
-    if (container) timer->Object().SetParent(container.Get());
-    timer->Object().SetActive(false);
-  }
+  for (BallTimer* timer : std::vector<BallTimer*>(ballTimersList)) timer->Object().SetActive(false);
   ballTimersList.clear();
   Refill(continueBallsPopCount + timers);
   continueBallsPopCount = 0;
@@ -89,7 +83,9 @@ void BubbleGameManager::ContinueGame() {
   ScheduleWait();
 }
 
-void BubbleGameManager::ScheduleWait() { Invoke("WaitNewBubbleDisable", cantMoveDelay, [this] { WaitNewBubbleDisable(); }); }
+void BubbleGameManager::ScheduleWait() {
+  Invoke("WaitNewBubbleDisable", cantMoveDelay, [this] { WaitNewBubbleDisable(); });
+}
 
 void BubbleGameManager::Refill(int count) {
   if (!spawnManager || count <= 0) return;
@@ -221,9 +217,7 @@ void BubbleGameManager::CrossBonusPop(int ballCount) {
   ScheduleWait();
 }
 
-void BubbleGameManager::RemoveBall(BallSelection* ball) {
-  std::erase(ballsOnScreenList, ball);
-}
+void BubbleGameManager::RemoveBall(BallSelection* ball) { std::erase(ballsOnScreenList, ball); }
 
 void BubbleGameManager::TimerPop(BallTimer* ballTimer) {
   engine::Log::Info("TimerPop");

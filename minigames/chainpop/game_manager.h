@@ -54,8 +54,8 @@ class BubbleGameManager : public HostedGame {
   int bonusPopCoins = 5;
   int coinBonusCoins = 10;
   int crossBonusScore = 1000;
-  float endGameDelay = 2;   // seconds from the lost chain to the end of the game
-  float cantMoveDelay = 3;  // seconds from a start or a pop until the new balls have fallen
+  float endGameDelay = 2;      // seconds from the lost chain to the end of the game
+  float cantMoveDelay = 3;     // seconds from a start or a pop until the new balls have fallen
   float moveLinkDistance = 2;  // centre distance of a link for the no-move test and the combo search
 
   int currentMoveCountForTimers = 0;  // chains since the last timer ball; it outlives a restart

@@ -22,14 +22,14 @@ class PlayerInputController : public engine::Behaviour {
   engine::Handle<engine::AudioSource> sfxAudioSource;
   engine::AudioClipPtr ballSelectClip, ballPopClip;
   engine::Handle<engine::LineRenderer> links;  // a line from each chained ball to the one it joined
-  float minDistance = 1;  // largest centre distance at which a ball joins the chain
+  float minDistance = 1;                       // largest centre distance at which a ball joins the chain
   int minBallCount = 3;
   engine::Handle<engine::Camera> myCamera;
   std::vector<BallSelection*> selectedBallList;
   std::vector<int> joinedTo;  // per chained ball, the index of the ball it joined (itself for the first)
   bool isPause = false;
 
-  static inline bool isTutorialBonus = false;  // a bonus lesson waits for a tap
+  static inline bool isTutorialBonus = false;                              // a bonus lesson waits for a tap
   static inline std::vector<BallSelection*>* tutorialBallsList = nullptr;  // a combo lesson's path
 
   void Awake() override;

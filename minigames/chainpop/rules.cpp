@@ -13,12 +13,18 @@ BallType PlainColourOf(BallType t) {
 std::optional<VisualEffectType> StarEffectOf(BallType t) {
   if (IsBonusKind(t)) return std::nullopt;
   switch (PlainColourOf(t)) {
-    case BallType::Red: return VisualEffectType::StarRed;
-    case BallType::Green: return VisualEffectType::StarGreen;
-    case BallType::Blue: return VisualEffectType::StarBlue;
-    case BallType::Yellow: return VisualEffectType::StarYellow;
-    case BallType::Purple: return VisualEffectType::StarPurple;
-    default: return std::nullopt;
+    case BallType::Red:
+      return VisualEffectType::StarRed;
+    case BallType::Green:
+      return VisualEffectType::StarGreen;
+    case BallType::Blue:
+      return VisualEffectType::StarBlue;
+    case BallType::Yellow:
+      return VisualEffectType::StarYellow;
+    case BallType::Purple:
+      return VisualEffectType::StarPurple;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -10,8 +10,8 @@
 
 // Both the colour of a ball and the kind of pooled object a spawn asks for.
 VELMORA_ENUM_IN(MiniGames_Bubble, BallType, Red, Green, Blue, Yellow, Purple, TimerRed, TimerGreen, TimerBlue,
-                TimerYellow, TimerPurple, BonusLightning, BonusBomb, BonusCoin, BonusCross, BonusVortex,
-                BonusPointRed, BonusPointGreen, BonusPointBlue, BonusPointYellow, BonusPointPurple);
+                TimerYellow, TimerPurple, BonusLightning, BonusBomb, BonusCoin, BonusCross, BonusVortex, BonusPointRed,
+                BonusPointGreen, BonusPointBlue, BonusPointYellow, BonusPointPurple);
 VELMORA_ENUM_IN(MiniGames_Bubble, VisualEffectType, StarBomb, Lightning, Coin, StarYellow, StarRed, StarPurple,
                 StarGreen, StarBlue, Sparkle);
 

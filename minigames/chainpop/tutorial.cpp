@@ -51,7 +51,8 @@ void RainbowTutorialManager::OpenMatch3WithNumberPopTut() {
   tutOpen = 2;
   activrBalls.clear();
   if (spawnManager) {
-    if (BallTimer* t = spawnManager->SpawnTimerBall(BallType::TimerBlue, 3, {-3.2f, -4.2f, 0})) activrBalls.push_back(t);
+    if (BallTimer* t = spawnManager->SpawnTimerBall(BallType::TimerBlue, 3, {-3.2f, -4.2f, 0}))
+      activrBalls.push_back(t);
     if (BallSelection* b = spawnManager->SpawnBallByType(BallType::Red, {-1.6f, -4.2f, 0})) activrBalls.push_back(b);
     if (BallSelection* b = spawnManager->SpawnBallByType(BallType::Red, {0, -4.2f, 0})) activrBalls.push_back(b);
     if (BallTimer* t = spawnManager->SpawnTimerBall(BallType::TimerRed, 4, {1.6f, -4.2f, 0})) activrBalls.push_back(t);
@@ -103,10 +104,15 @@ void RainbowTutorialManager::CompleteTutorial() {
       EndStep();
       OpenNoZeroTut();
       break;
-    case 3: CompleteNoZeroTut(); break;
+    case 3:
+      CompleteNoZeroTut();
+      break;
     case 4:
-    case 5: CompleteBonusActivationTut(); break;
-    default: break;
+    case 5:
+      CompleteBonusActivationTut();
+      break;
+    default:
+      break;
   }
 }
 
@@ -227,7 +233,9 @@ std::vector<GameObject*> RainbowTutorialManager::HighlightTargets() const {
       if (hit.object.Get() != bonus && keep(*hit.object)) targets.push_back(hit.object.Get());
   };
   switch (tutBonusType) {
-    case BallType::BonusLightning: within(10, [](GameObject& o) { return o.Get<BallTimer>() != nullptr; }); break;
+    case BallType::BonusLightning:
+      within(10, [](GameObject& o) { return o.Get<BallTimer>() != nullptr; });
+      break;
     case BallType::BonusBomb:
     case BallType::BonusCross:
       within(tutBonusType == BallType::BonusBomb ? 1.0f : 10.0f,
@@ -236,7 +244,8 @@ std::vector<GameObject*> RainbowTutorialManager::HighlightTargets() const {
     case BallType::BonusVortex:
       if (containerForVortexBonus) targets = containerForVortexBonus->GetPopBalls(bonus->Get<IBoost>());
       break;
-    case BallType::BonusCoin: break;
+    case BallType::BonusCoin:
+      break;
     default: {
       const BallType colour = PlainColourOf(tutBonusType);
       within(10, [colour](GameObject& o) {

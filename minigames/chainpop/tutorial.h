@@ -31,7 +31,7 @@ class RainbowTutorialManager : public engine::Behaviour {
 
   bool isBallsStable = true;
   std::vector<BallSelection*> activrBalls;  // the balls of the current base step
-  int tutOpen = 0;  // 0 none, 1 to 3 the base steps, 4 a bonus lesson, 5 a combo lesson
+  int tutOpen = 0;                          // 0 none, 1 to 3 the base steps, 4 a bonus lesson, 5 a combo lesson
   engine::Handle<engine::GameObject> tutBonusGo;
   BallType tutBonusType = BallType::BonusLightning;
   std::vector<engine::Handle<engine::GameObject>> chengeParentObjects;  // objects lifted above the overlay
