@@ -29,7 +29,9 @@ void SetSortLayer(GameObject& object, int sortingLayer) {
 
 void BallSelection::OnEnable() {
   isPop = false;
-  SetSortLayer(Object(), kBoardSortLayer);  // a copy lifted by a lesson comes back on the board
+  // A copy that popped while lifted or frozen by a lesson comes back as a plain, falling ball.
+  SetSortLayer(Object(), kBoardSortLayer);
+  FreezBalls(false);
 }
 
 void BallSelection::Select() {
