@@ -144,10 +144,12 @@ void BonusCross::Execute() {
   for (const Hit& hit : CircleHits({at.x, at.y}, 10)) {
     if (!hit.Live() || hit.object.Get() == &Object()) continue;
     if (IBoost* bonus = hit.object->Get<IBoost>()) {
-      if (bonus->kind == BallType::BonusCoin)
+      if (bonus->kind == BallType::BonusCoin) {
         bonus->Execute();
-      else
-        bonus->Pop();
+      } else {
+        bonus->Pop();  // neither paid nor replaced
+        if (BubbleGameManager* m = Manager()) ++m->swallowed;
+      }
     } else if (BallSelection* ball = hit.object->Get<BallSelection>(); ball && !ball->isPop) {
       ++ballsPopCount;
       ball->PopBall();

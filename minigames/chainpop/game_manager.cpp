@@ -54,6 +54,7 @@ void BubbleGameManager::StartGame() {
   ballTimersList.clear();
   ballsOnScreenList.clear();
   bonusesOnScreenList.clear();
+  swallowed = 0;
   waitNewBubbles = true;
   isGameOver = false;
   if (gameOverPopup) gameOverPopup->SetActive(false);

@@ -66,6 +66,7 @@ class BubbleGameManager : public HostedGame {
   std::vector<IBoost*> bonusesOnScreenList;
   std::vector<BallSelection*> finalTree;
   int reshuffles = 0;  // boards reshuffled so far
+  int swallowed = 0;   // bonuses a cross removed this game: the board holds that many fewer
 
   void Awake() override;
   void Start() override;
