@@ -59,16 +59,18 @@ TEST_P(Bot, LongGamesKeepTheBoardWhole) {
                             "BonusLightning", "RainbowBonusPointComplete"})
       engine::Preferences::SetInt(key, 0);
   PlayerDataManager& record = *PlayerDataManager::Instance;
-  int chains = 0, losses = 0, bonuses = 0;
+  int chains = 0, losses = 0, bonuses = 0, restarts = 0;
+  record.SetPlayerGold(100);
   for (int move = 0; move < 160; ++move) {
     record.SetSleepCurrent(100);
     if (game->Shown("ContinuePopup")) {
       ++losses;
-      record.SetPlayerGold(move % 3 ? 100 : 0);
+      record.SetPlayerGold(move % 2 ? 100 : 0);
       game->Tap(record.PlayerGold() >= 50 ? "Content/Continue" : "Decline");
       continue;
     }
     if (game->Shown("FinalStats")) {
+      ++restarts;
       game->Tap("PlayAgain");
       game->Wait(1.5);
       continue;
@@ -106,7 +108,8 @@ TEST_P(Bot, LongGamesKeepTheBoardWhole) {
   }
   EXPECT_GT(chains, 40);
   EXPECT_GT(bonuses, 0);
-  RecordProperty("losses", losses);
+  EXPECT_GT(losses, 0) << "no continue was offered";
+  EXPECT_GT(restarts, 0) << "no game was restarted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Bot, ::testing::Values(1, 2, 7, 12));
