@@ -247,16 +247,16 @@ void MakeLessonOverlay(RainbowTutorialManager& tutorial, GameObject& canvas) {
   GameObject& hand = GameObject::Create("Hand");
   GameObject& picture = hand.AddChild("Picture");
   auto& h = picture.Add<SpriteRenderer>("ui/pointing_hand");
-  h.SetSize({1.5f, 1.5f});
+  h.SetSize({1.3f, 1.8f});
   h.sortingLayer = kHandSortLayer;
-  picture.SetLocalPosition(Vec3(0.3f, -0.5f, 0));
+  picture.SetLocalEuler({0, 0, 180});  // the glove points down, its fingertip at the hand's position
   hand.SetActive(false);
   tutorial.hand = hand;
 
   ui::Image& panel = ui::MakePanel(canvas, "TutorialText", "ui/panel");
   panel.type = ui::ImageType::Sliced;
   panel.raycastTarget = false;
-  kit::Place(panel.Object(), {1040, 250}, 0, 1785);  // over the level bar, clear of the jar
+  kit::Place(panel.Object(), {780, 250}, 130, 1785);  // over the level bar, beside the pet
   engine::TextStyle style = kit::InkStyle(44);
   style.shrinkToFit = true;
   ui::Text& text = ui::MakeText(panel.Object(), "Text", "", style);
@@ -399,7 +399,6 @@ void BuildScene(engine::Scene&) {
   tutorial.containerForVortexBonus = jar.Get<ContainerForVortexBonus>();
   tutorial.ballsContainer = balls;
   game.tutorial = tutorial;
-  MakeLessonOverlay(tutorial, canvas.Object());
 
   GameObject* cameraObject = engine::Scene::Find("Main Camera");
   auto& input = cameraObject->Add<PlayerInputController>();
@@ -416,6 +415,7 @@ void BuildScene(engine::Scene&) {
   game.input = input;
 
   MakeHud(game, canvas.Object());
+  MakeLessonOverlay(tutorial, canvas.Object());
   MakeSounds(game, input, root);
 }
 

@@ -135,7 +135,7 @@ void RainbowTutorialManager::Update() {
         lo = std::min(lo, p.x), hi = std::max(hi, p.x), y = p.y;
       }
       const float t = static_cast<float>(std::fmod(engine::Time::Now(), 2.0)) / 1.5f;  // rests a while at the end
-      hand->SetPosition(Vec3(engine::mathf::Lerp(lo, hi, t) + 0.6f, y - 0.6f, 0));
+      hand->SetPosition(Vec3(engine::mathf::Lerp(lo, hi, t), y + 0.5f, 0));
       hand->SetLocalEuler({0, 0, 0});
     }
   } else if (tutOpen == 4 && tutBonusGo) {
