@@ -70,7 +70,7 @@ void BallSelection::PopBall() {
 }
 
 void BallTimer::InitTimer(int time) {
-  blink_.Stop();
+  blinkAnim.Stop();
   if (art) art->SetLocalScale(defScale);
   isPop = false;
   moveCount = time;
@@ -83,7 +83,7 @@ bool BallTimer::UpdateTime() {
   if (timeText) timeText->SetText(std::to_string(moveCount));
   if (moveCount > 0) return false;
   engine::Log::Info("You Lose!");
-  blink_ = Run(Blink());
+  blinkAnim = Run(Blink());
   return true;
 }
 

@@ -72,11 +72,11 @@ class BallTimer : public BallSelection {
   // One chain has gone: true only for the tick that reaches 0.
   bool UpdateTime();
   void PopBall() override;
-  bool Blinking() const { return blink_.Running(); }
+  bool Blinking() const { return blinkAnim.Running(); }
 
  private:
   engine::Sequence Blink();
-  engine::SequenceHandle blink_;
+  engine::SequenceHandle blinkAnim;  // the throb of a timer that ran out
 };
 
 // Keeps the ball's picture upright while the body rolls.

@@ -135,8 +135,9 @@ engine::Sequence BubbleGameManager::HideRibbonLater() {
 }
 
 void BubbleGameManager::CalculateScore(int bubblesPop) {
-  AddScore(ChainScore(bubblesPop));  // shows it, raises the best, and plays the quest key
+  currentScore = SaturatingAdd(currentScore, ChainScore(bubblesPop));
   UpdateLevelUI();
+  CheckQuest();
 }
 
 void BubbleGameManager::UpdateLevelUI() {
@@ -210,7 +211,8 @@ void BubbleGameManager::PopCoinBonus() {
 
 void BubbleGameManager::CrossBonusPop(int ballCount) {
   waitNewBubbles = true;
-  AddScore(crossBonusScore);
+  currentScore = SaturatingAdd(currentScore, crossBonusScore);
+  CheckQuest();
   UpdateLevelUI();
   AddCoins(bonusPopCoins);
   if (pet) pet->Cheer();
@@ -255,8 +257,7 @@ void BubbleGameManager::ResetBalls() {
   order.insert(order.end(), ballsOnScreenList.begin(), ballsOnScreenList.end());
   std::vector<engine::Vec3> positions;
   for (BallSelection* ball : order) positions.push_back(ball->Object().Position());
-  for (int i = static_cast<int>(positions.size()) - 1; i >= 1; --i)
-    std::swap(positions[i], positions[engine::Random::Range(0, i + 1)]);
+  Shuffle(positions);
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (order[i]->rb2D)
       order[i]->rb2D->SetPosition({positions[i].x, positions[i].y});
@@ -265,6 +266,12 @@ void BubbleGameManager::ResetBalls() {
   }
   ++reshuffles;
   engine::Log::Info("ResetBalls");
+}
+
+std::vector<engine::Vec3>& BubbleGameManager::Shuffle(std::vector<engine::Vec3>& array) {
+  for (int i = static_cast<int>(array.size()) - 1; i >= 1; --i)
+    std::swap(array[i], array[engine::Random::Range(0, i + 1)]);
+  return array;
 }
 
 void BubbleGameManager::FreezeBalls(bool freeze) {

@@ -97,6 +97,10 @@ class BubbleGameManager : public HostedGame {
   bool IsMoveAwailable() const;
   std::vector<int> FindTree() const;
   void ResetBalls();
+  // Shuffles in place (Fisher-Yates on the game's generator) and returns the array.
+  static std::vector<engine::Vec3>& Shuffle(std::vector<engine::Vec3>& array);
+  // Shows the score, raises the best and plays the daily quest's key once it is due.
+  void CheckQuest() { SetScore(currentScore); }
   void FreezeBalls(bool freeze);
   // The plain balls, then the timer balls, as the searches see them.
   std::vector<BallSelection*> Candidates() const;

@@ -71,14 +71,15 @@ bool Linked(const Dot& a, const Dot& b, float link) {
 }
 
 // Depth first from the last ball of `path`; a dead end takes its own ball back.
-bool Extend(const std::vector<Dot>& dots, std::vector<int>& path, std::vector<char>& used, int depth, float link) {
+bool FindTreeByDepth(const std::vector<Dot>& dots, std::vector<int>& path, std::vector<char>& used, int depth,
+                     float link) {
   if (static_cast<int>(path.size()) >= depth) return true;
   const int node = path.back();
   for (int q = 0; q < static_cast<int>(dots.size()); ++q) {
     if (used[q] || !Linked(dots[node], dots[q], link)) continue;
     path.push_back(q);
     used[q] = 1;
-    if (Extend(dots, path, used, depth, link)) return true;
+    if (FindTreeByDepth(dots, path, used, depth, link)) return true;
     used[q] = 0;
     path.pop_back();
   }
@@ -104,7 +105,7 @@ std::vector<int> FindPath(const std::vector<Dot>& dots, int depth, float link) {
   for (int p = 0; p < static_cast<int>(dots.size()); ++p) {
     std::vector<int> path = {p};
     used[p] = 1;
-    if (Extend(dots, path, used, depth, link)) return path;
+    if (FindTreeByDepth(dots, path, used, depth, link)) return path;
     used[p] = 0;
   }
   return {};

@@ -82,6 +82,16 @@ void RainbowTutorialManager::EndStep() {
   if (hand) hand->SetActive(false);
 }
 
+void RainbowTutorialManager::CompleteMatch3Tut() {
+  EndStep();
+  OpenMatch3WithNumberPopTut();
+}
+
+void RainbowTutorialManager::CompleteMatch3WithNumberPopTut() {
+  EndStep();
+  OpenNoZeroTut();
+}
+
 void RainbowTutorialManager::CompleteNoZeroTut() {
   EndStep();
   if (tutorialBonusBackground) tutorialBonusBackground->SetActive(false);
@@ -96,13 +106,11 @@ void RainbowTutorialManager::CompleteTutorial() {
   switch (tutOpen) {
     case 1:
       Invoke("WaitNewBubbleDisable", 1, [this] { WaitNewBubbleDisable(); });
-      EndStep();
-      OpenMatch3WithNumberPopTut();
+      CompleteMatch3Tut();
       break;
     case 2:
       Invoke("WaitNewBubbleDisable", 1, [this] { WaitNewBubbleDisable(); });
-      EndStep();
-      OpenNoZeroTut();
+      CompleteMatch3WithNumberPopTut();
       break;
     case 3:
       CompleteNoZeroTut();
@@ -138,8 +146,8 @@ void RainbowTutorialManager::Update() {
       hand->SetPosition(Vec3(engine::mathf::Lerp(lo, hi, t), y + 0.5f, 0));
       hand->SetLocalEuler({0, 0, 0});
     }
-  } else if (tutOpen == 4 && tutBonusGo) {
-    const Vec3 p = tutBonusGo->Position();
+  } else if (tutOpen == 4 && tutBonusPos) {
+    const Vec3 p = tutBonusPos->Position();
     PlaceHandBeside(p, 0.8f);
   }
 }
@@ -217,6 +225,7 @@ void RainbowTutorialManager::OpenBonusActivationTut(GameObject& bonus, const std
   if (hand) hand->SetActive(true);
   ShowText(key);
   tutBonusGo = bonus;
+  tutBonusPos = bonus;
   Lift(bonus);
   chengeParentObjects.emplace_back(bonus);
   PlayerInputController::isTutorialBonus = true;
@@ -282,6 +291,7 @@ void RainbowTutorialManager::CompleteBonusActivationTut() {
   if (tutBonusGo) Lower(*tutBonusGo);  // the taught bonus comes down even when nothing else was lifted
   chengeParentObjects.clear();
   tutBonusGo = nullptr;
+  tutBonusPos = nullptr;
   if (tutorialBonusBackground) tutorialBonusBackground->SetActive(false);
   if (tutorialBack) tutorialBack->SetActive(false);
   if (hand) hand->SetActive(false);

@@ -32,7 +32,8 @@ class RainbowTutorialManager : public engine::Behaviour {
   bool isBallsStable = true;
   std::vector<BallSelection*> activrBalls;  // the balls of the current base step
   int tutOpen = 0;                          // 0 none, 1 to 3 the base steps, 4 a bonus lesson, 5 a combo lesson
-  engine::Handle<engine::GameObject> tutBonusGo;
+  engine::Handle<engine::GameObject> tutBonusPos,
+      tutBonusGo;  // the taught bonus: where the hand points, what is lifted
   BallType tutBonusType = BallType::BonusLightning;
   std::vector<engine::Handle<engine::GameObject>> chengeParentObjects;  // objects lifted above the overlay
 
@@ -55,6 +56,8 @@ class RainbowTutorialManager : public engine::Behaviour {
   void OpenMatch3Tut();
   void OpenMatch3WithNumberPopTut();
   void OpenNoZeroTut();
+  void CompleteMatch3Tut();
+  void CompleteMatch3WithNumberPopTut();
   void CompleteNoZeroTut();
   void ShowStep(const char* key);
   void EndStep();
