@@ -43,7 +43,8 @@ void PlayerInputController::OnDisable() {
 }
 
 void PlayerInputController::PlaySound(const engine::AudioClipPtr& clip) const {
-  if (sfxAudioSource && clip) sfxAudioSource->PlayOneShot(clip);
+  const PlayerDataManager* record = PlayerDataManager::Instance.Get();
+  if (sfxAudioSource && clip && record && record->Sound()) sfxAudioSource->PlayOneShot(clip);
 }
 
 void PlayerInputController::ClearBallList() {

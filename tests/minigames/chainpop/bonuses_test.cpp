@@ -2,6 +2,7 @@
 // count every ball once, and the arming delay.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "tests/minigames/chainpop/chainpop_fixture.h"
 
 namespace MiniGames_Bubble {
@@ -135,6 +136,32 @@ TEST_F(Bonuses, TheVortexPopsTheOuterRing) {
   EXPECT_GE(g.currentScore, ChainScore(2));
   EXPECT_EQ(Listed(), 5);
   EXPECT_EQ(Listed(), ActiveObjects());
+}
+
+// With the sound and music switches off, nothing in the scene is heard: chains, bonuses and the loss.
+TEST_F(ChainPopScene, WithSoundAndMusicOffTheSceneIsSilent) {
+  Open(kAllLessons, 3, 5, R"({"sounds": false, "music": false})");
+  auto audible = [] {
+    for (engine::AudioSource* s : engine::Scene::FindObjectsOfType<engine::AudioSource>())
+      if (s->IsPlaying() && !s->Mute()) return true;
+    return false;
+  };
+  EXPECT_FALSE(audible()) << "the tune plays";
+  Place(BallType::BonusBomb, {2, 8});
+  game->Wait(3);
+  TapOn(Game().bonusesOnScreenList.front()->Object());
+  EXPECT_FALSE(audible()) << "a bonus sound";
+  Place(BallType::TimerRed, {0, 8}, 1);
+  game->Wait(3);
+  const std::vector<int> t = Game().FindTree();
+  const std::vector<BallSelection*> all = Game().Candidates();
+  game->Press(At(all[t[0]]->Object()));
+  EXPECT_FALSE(audible()) << "the select sound";
+  game->Move(At(all[t[1]]->Object()));
+  game->Move(At(all[t[2]]->Object()));
+  game->Release();
+  EXPECT_TRUE(Game().isGameOver);
+  EXPECT_FALSE(audible()) << "the pop or the lose sound";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "minigames/chainpop/input.h"
 #include "minigames/chainpop/tutorial.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/record_commands.h"
 
 namespace MiniGames_Bubble {
 
@@ -31,13 +32,15 @@ inline const std::vector<std::string> kAllLessons = {"RainbowBaseTutorialComplet
 class ChainPopScene : public ::testing::Test {
  protected:
   // Starts the scene with these lessons seen, and waits for the first board to fall in.
-  void Open(const std::vector<std::string>& seen = kAllLessons, std::uint64_t seed = 3, double settle = 5) {
+  void Open(const std::vector<std::string>& seen = kAllLessons, std::uint64_t seed = 3, double settle = 5,
+            const std::string& record = {}) {
     if (!engine::SceneManager::Has(kSceneName)) engine::SceneManager::Register(kSceneName, BuildScene);
     playtest::DriverOptions options;
     options.graphics = false;
     options.seed = seed;
     game = std::make_unique<playtest::Driver>(options);
     for (const std::string& key : seen) game->Pref(key, "1");
+    if (!record.empty()) playtest::WriteRecord(*game, record);
     game->Start(kSceneName);
     game->Wait(settle);
   }
