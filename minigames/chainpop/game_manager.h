@@ -40,7 +40,7 @@ class BubbleGameManager : public HostedGame {
   engine::Handle<engine::ui::Text> levelTxt;
   engine::Handle<engine::ui::Image> levelProgress;
   engine::Handle<engine::GameObject> gameOverPopup;  // the "Out of moves!" ribbon
-  engine::Handle<engine::GameObject> container;      // the "Container" that timer balls go back under
+  engine::Handle<engine::GameObject> container;      // the "Container" that holds the pools of balls and bonuses
   engine::Handle<PetMood> pet;
   engine::Handle<engine::AudioSource> musicAudioSource, fxAudioSource;
   engine::AudioClipPtr loseClip;

@@ -1,5 +1,7 @@
 #include "minigames/chainpop/input.h"
 
+#include <algorithm>
+
 #include "core/data/player_data_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
@@ -163,7 +165,6 @@ void PlayerInputController::LateUpdate() {
     }
     for (auto& p : links->points) p.z = 0;
   }
-  links->Object().SetActive(true);
   links->SetEnabled(n >= 2);
 }
 
