@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/chainpop/chainpop_scene.h"
+#include "minigames/connect_pairs/connect_pairs_scene.h"
 
 namespace velmora {
 namespace {
@@ -25,8 +26,9 @@ const std::map<std::string, SceneEntry>& Table() {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
-      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
-      {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
+      {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
+      {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
       {MiniGames_Bubble::kSceneName, {MiniGames_Bubble::BuildScene, {"ui", "unicorn", MiniGames_Bubble::kAtlas}}},
   };
   return table;

@@ -37,7 +37,10 @@ void Build(engine::Scene&) {
   auto& camera = engine::GameObject::Create("Main Camera").Add<engine::Camera>();
   camera.Object().SetTag("MainCamera");
   engine::ui::Canvas& canvas = engine::ui::MakeCanvas("LoadingCanvas");
-  engine::ui::Image& back = engine::ui::MakePanel(canvas.Object(), "Background", "", engine::Color::Hex("#DCC6FA"));
+  // The backdrop is drawn for each orientation, and swapped when the screen turns.
+  engine::ui::Image& back = engine::ui::MakeImage(canvas.Object(), "Background", "loading/loading_portrait", {});
+  back.raycastTarget = false;
+  back.Rect().Stretch(0);
   // The picture is the same in both orientations: it is centred and keeps its shape.
   engine::ui::Image& pet = engine::ui::MakeImage(canvas.Object(), "Unicorn", "unicorn/unicorn_run_1", {600, 540});
   pet.preserveAspect = true;
@@ -46,8 +49,8 @@ void Build(engine::Scene&) {
   text.Rect().SetAnchor({0.5f, 0.5f}, {800, 120}, {0, -280});
   auto& controller = canvas.Object().Add<LandscapeViewController>();
   controller.backgroundImage = back;
-  controller.portraitSprite = "";
-  controller.landscapeSprite = "";
+  controller.portraitSprite = "loading/loading_portrait";
+  controller.landscapeSprite = "loading/loading_landscape";
 }
 
 }  // namespace landscape_loading

@@ -222,6 +222,8 @@ void MinigameCanvasController::Restart() {
       view.cristalPriceTxt->SetText(std::to_string(energyRecoverCristallCost));
       view.cristalPriceTxt->color = engine::Color::White();
     }
+    // The popup takes the final panel's place, which comes back when it closes.
+    if (view.finalStatsMenu) view.finalStatsMenu->Object().SetActive(false);
     view.noEnergyPopup->Open();
     view.RefreshBackdrop();
     return;
@@ -260,8 +262,11 @@ void MinigameCanvasController::UseCristals() {
 }
 
 void MinigameCanvasController::CloseNoEnergyPopup() {
-  if (miniGameUI && miniGameUI->noEnergyPopup) miniGameUI->noEnergyPopup->Close();
-  if (miniGameUI) miniGameUI->RefreshBackdrop();
+  if (!miniGameUI) return;
+  if (miniGameUI->noEnergyPopup) miniGameUI->noEnergyPopup->Close();
+  if (isGameOver && miniGameUI->finalStatsMenu && !miniGameUI->finalStatsMenu->IsOpen())
+    miniGameUI->finalStatsMenu->Open();
+  miniGameUI->RefreshBackdrop();
 }
 
 // ------------------------------------------------------------------ pausing and leaving
@@ -307,10 +312,7 @@ void MinigameCanvasController::ExitGame() {
   StopTimer();
   if (miniGameUI) {
     if (miniGameUI->exitPopup) miniGameUI->exitPopup->Close();
-    if (miniGameUI->endgameSplash) {
-      miniGameUI->endgameSplash->SetActive(true);
-      miniGameUI->endgameSplash->SetAsLastSibling();
-    }
+    miniGameUI->ShowEndgameSplash();
   }
   if (playerParam) playerParam->SaveData();
   minigame_return::cameFromMinigame = true;

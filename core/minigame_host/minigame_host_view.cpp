@@ -287,7 +287,7 @@ void BuildNoEnergyPopup(GameObject& canvas, MinigameCanvasController& host, Mini
 
 void BuildKeyInfo(GameObject& canvas, MiniGameUI& view) {
   GameObject& root = canvas.AddChild("KeyInfoPopup");
-  Place(root, {800, 180}, {0, -kHostHudHeight - 20}, {0.5f, 1});
+  Place(root, {800, 180}, {0, -kHostHudHeight - 50}, {0.5f, 1});
   ui::Image& panel = ui::MakePanel(root, "Panel", "ui/panel");
   panel.raycastTarget = false;
   kit::CurrencyIcon(panel.Object(), "Key", kit::Currency::Key, 130).Rect().SetAnchor({0, 0.5f}, {130, 130}, {50, 0});
@@ -381,8 +381,9 @@ void BuildFinalPanel(GameObject& canvas, MinigameCanvasController& host, MiniGam
 
 void BuildSplash(GameObject& canvas, MiniGameUI& view) {
   ui::Image& splash = ui::MakePanel(canvas, "EndgameSplash", "", engine::Color::Hex("#DCC6FA"));
-  ui::Image& pet = ui::MakeImage(splash.Object(), "Unicorn", "unicorn/unicorn_portrait", {360, 360});
+  ui::Image& pet = ui::MakeImage(splash.Object(), "Unicorn", "", {360, 360});
   pet.Rect().anchoredPosition = {0, 120};
+  view.endgameSplashImage = pet;
   ui::Text& t = kit::Label(splash.Object(), "Text", "Загрузка", kit::OutlinedStyle(72));
   t.Rect().SetAnchor({0.5f, 0.5f}, {700, 120}, {0, -150});
   splash.Object().SetActive(false);

@@ -86,3 +86,10 @@ void MiniGameUI::RefusePrice(engine::GameObject* button, engine::ui::Text* price
     if (auto* shaker = button->Get<Shaker>()) shaker->Shake();
   if (price) price->color = engine::Color::Hex("#F04F62");
 }
+
+void MiniGameUI::ShowEndgameSplash() {
+  if (!endgameSplash) return;
+  if (endgameSplashImage && !endgameSplashImage->GetSprite()) endgameSplashImage->SetSprite(endgameSplashSprite);
+  endgameSplash->SetActive(true);
+  endgameSplash->SetAsLastSibling();
+}

@@ -53,12 +53,18 @@ class MiniGameUI : public engine::Behaviour {
   engine::Handle<engine::GameObject> noEnergyPopupVideoBtn, noEnergyPopupPotionBtn, noEnergyPopupCristalBtn;
   engine::Handle<engine::ui::Text> potionCountTxt, cristalPriceTxt;
   engine::Handle<engine::GameObject> endgameSplash;
+  // The splash's unicorn: its picture is set only when the splash is shown, so that opening a game
+  // decodes no page for it.
+  engine::Handle<engine::ui::Image> endgameSplashImage;
+  std::string endgameSplashSprite = "unicorn/unicorn_portrait";
   engine::Handle<KeyInfoPopup> keyInfoPopup;
   std::vector<engine::Handle<engine::GameObject>> keys;  // the collected look of each key slot
   engine::Handle<engine::ui::Image> timerBack;           // the countdown's fill
   engine::Handle<engine::ui::Text> timerTxt;             // seconds left
 
   void ShowFinalStats(int score, bool newRecord, int coins, int level);
+  // The loading splash over everything, on the way out.
+  void ShowEndgameSplash();
   // Shows the backdrop while any popup is open, and hides it with the last.
   void RefreshBackdrop();
   // A refused purchase: the button shakes and its price turns red for a moment.

@@ -202,8 +202,8 @@ Popup& MakePopup(GameObject& canvas, std::string name, std::string_view titleKey
   ui::RectOf(ribbon).SetAnchor({0.5f, 1}, {std::min(size.x * 0.82f, 760.0f), 200}, {0, 40});
   ui::Text& title = Label(ribbon, "Title", titleKey, OutlinedStyle(62));
   title.Rect().Stretch(0);
-  title.Rect().SetOffsetMin({110, 70});
-  title.Rect().SetOffsetMax({-110, -34});
+  title.Rect().SetOffsetMin({150, 70});
+  title.Rect().SetOffsetMax({-150, -34});
   GameObject& content = panel.Object().AddChild("Content");
   ui::RectOf(content).Stretch(60);
   ui::RectOf(content).SetOffsetMax({-60, -150});

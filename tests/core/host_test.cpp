@@ -232,6 +232,12 @@ TEST_F(HostTest, NoEnergyPopupOffersPotionOrCrystals) {
   host->GameOver(1, 0, 0, 0, false);
   host->Restart();
   ASSERT_TRUE(View().noEnergyPopup->IsOpen());
+  EXPECT_FALSE(View().finalStatsMenu->IsOpen()) << "two panels over each other";
+  View().noEnergyPopup->Close();  // the close button or the back key: the final panel again
+  EXPECT_TRUE(View().finalStatsMenu->IsOpen());
+  EXPECT_TRUE(View().popupBack->ActiveSelf());
+  host->Restart();
+  ASSERT_TRUE(View().noEnergyPopup->IsOpen());
   EXPECT_FALSE(View().noEnergyPopupPotionBtn->ActiveSelf());
   EXPECT_TRUE(View().noEnergyPopupCristalBtn->ActiveSelf());
   EXPECT_FALSE(View().noEnergyPopupVideoBtn->ActiveSelf());
@@ -258,3 +264,50 @@ TEST_F(HostTest, NoEnergyPopupOffersPotionOrCrystals) {
 }
 
 }  // namespace
+
+// The rewarded-video hooks, called as a finished or closed video would: no button leads to them yet.
+TEST_F(HostTest, VideoHooksContinueRestartAndDoubleTheCoins) {
+  Open([](PlayerData& d) {
+    d.goldCount = 100;
+    d.sleepCurrent = 0;
+  });
+  // 1: a continue without paying.
+  host->GameOver(2, 0, 4, 0, false);
+  ASSERT_TRUE(host->IsContinueOffered());
+  host->videoCompleteType = 1;
+  host->VideoComplete();
+  EXPECT_EQ(game->continues, 1);
+  EXPECT_FALSE(host->IsContinueOffered());
+  EXPECT_EQ(record->PlayerGold(), 104);
+  EXPECT_TRUE(host->CanPlay());
+  EXPECT_EQ(host->videoCompleteType, 0);
+
+  // A closed video during the offer opens the final panel.
+  host->GameOver(3, 0, 6, 0, false);  // +2, the coins not yet paid
+  ASSERT_TRUE(host->IsContinueOffered());
+  host->videoCompleteType = 1;
+  host->VideoClose();
+  EXPECT_TRUE(View().finalStatsMenu->IsOpen());
+  EXPECT_EQ(game->continues, 1);
+
+  // 3: double coins pays the panel's total once more and doubles it.
+  host->videoCompleteType = 3;
+  host->VideoComplete();
+  EXPECT_EQ(record->PlayerGold(), 106 + 6);
+  EXPECT_EQ(host->finalCoinsCount, 12);
+  EXPECT_EQ(View().coinsRevardTxt->GetText(), "+12");
+
+  // 2: energy back, and a new run.
+  host->videoCompleteType = 2;
+  host->VideoComplete();
+  EXPECT_FLOAT_EQ(record->SleepCurrent(), 50);
+  EXPECT_EQ(game->starts, 2);
+  EXPECT_FALSE(View().finalStatsMenu->IsOpen());
+  EXPECT_TRUE(host->CanPlay());
+
+  // Nothing pending: both hooks do nothing.
+  host->VideoComplete();
+  host->VideoClose();
+  EXPECT_EQ(game->starts, 2);
+  EXPECT_EQ(game->continues, 1);
+}

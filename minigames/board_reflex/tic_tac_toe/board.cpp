@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 int ProveriKrajIgre(const Board& board, Mark mark) {
   for (int i = 0; i < static_cast<int>(kLines.size()); ++i) {
@@ -14,4 +14,4 @@ int ProveriKrajIgre(const Board& board, Mark mark) {
 
 int EmptyCount(const Board& board) { return static_cast<int>(std::count(board.begin(), board.end(), Mark::None)); }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

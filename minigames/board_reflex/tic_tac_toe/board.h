@@ -3,7 +3,7 @@
 // and the line test. Shared by the one-player and the two-player boards.
 #include <array>
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 // What a cell holds; the values are the stored ones (-1 empty, 0 X, 1 O).
 enum class Mark : int { None = -1, X = 0, O = 1 };
@@ -43,4 +43,4 @@ int EmptyCount(const Board& board);
 
 inline bool IsCell(int cell) { return cell >= 0 && cell < kCells; }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -4,7 +4,7 @@
 
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 constexpr std::array<Tactic, 3> kEasyTactics = {Tactic::Attack, Tactic::Defence, Tactic::Random};
@@ -140,4 +140,4 @@ BotMove ChooseBotMove(const Board& board, int tezina) {
   return {};
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -5,7 +5,7 @@
 
 #include "minigames/board_reflex/tic_tac_toe/board.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 // The strengths as stored: a request for 3 is stored as 4.
 inline constexpr int kEasy = 1;
@@ -52,4 +52,4 @@ struct BotMove {
 // The first cell that a tactic gives, trying them in order, and which tactic gave it.
 BotMove ChooseBotMove(const Board& board, int tezina);
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

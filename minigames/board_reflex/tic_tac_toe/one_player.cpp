@@ -4,7 +4,7 @@
 
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 int TicTacToeScoring::WinScore(int tezina) const {
   return tezina == kEasy ? scorePerEasyWin : tezina == kMedium ? scorePerMediumWin : scorePerHardWin;
@@ -164,4 +164,4 @@ bool TicTacToeGame::AddScore(int value) {
   return true;
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

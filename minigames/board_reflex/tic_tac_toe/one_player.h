@@ -6,7 +6,7 @@
 
 #include "minigames/board_reflex/tic_tac_toe/bot.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 enum class BoardResult { None, PlayerWin, Draw, BotWin };
 
@@ -111,4 +111,4 @@ class TicTacToeGame {
 // The tab of strength k: 0 for 1, 1 for 2, 2 for any other.
 int TabIndex(int k);
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

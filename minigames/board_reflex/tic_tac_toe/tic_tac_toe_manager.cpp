@@ -7,7 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 using engine::GameObject;
 using engine::Handle;
@@ -101,7 +101,8 @@ void Manager::Start() {
   game.LoadBestScore(maxScore);
   if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && musicAudioSource)
     musicAudioSource->SetMute(!record->Music());
-  ShowTabs();
+  SetDifficulty(game.Tezina);
+  Run(ChooseMusicAfterFirstFrame());
 }
 
 void Manager::OnRunStart() {
@@ -110,7 +111,7 @@ void Manager::OnRunStart() {
   PlayMusic();
   if (board) board->HideLines();
   ShowBoard();
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   HoldFor(startDelay);
 }
 
@@ -121,13 +122,28 @@ void Manager::OnRunContinue() {
   Hold(ResultShown, false);
   if (board) board->HideLines();
   ShowBoard();
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   HoldFor(startDelay);
 }
 
+engine::AudioClipPtr Manager::ChooseMusic() {
+  if (backMusics.empty()) return nullptr;
+  return engine::AudioClip::Load(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
+}
+
+// Decoding a tune is the slowest part of opening the scene, so the first one is chosen once the first
+// frame is on screen, in the host's wait before the run.
+engine::Sequence Manager::ChooseMusicAfterFirstFrame() {
+  co_await engine::NextFrame();
+  if (!nextMusic_) nextMusic_ = ChooseMusic();
+}
+
 void Manager::PlayMusic() {
-  if (!musicAudioSource || backMusics.empty()) return;
-  musicAudioSource->SetClip(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
+  if (!musicAudioSource) return;
+  engine::AudioClipPtr clip = nextMusic_ ? std::move(nextMusic_) : ChooseMusic();
+  nextMusic_ = nullptr;
+  if (!clip) return;
+  musicAudioSource->SetClip(clip);
   musicAudioSource->SetLoop(true);
   musicAudioSource->Play();
 }
@@ -138,8 +154,13 @@ void Manager::ShowBoard() {
   Show(standing, !game.BotToMove());
 }
 
-void Manager::ShowTabs() {
-  for (int i = 0; i < static_cast<int>(tabovi.size()); ++i) Show(tabovi[i], i == game.tab);
+void Manager::SetDifficulty(int k) {
+  game.SetDifficulty(k);
+  for (int i = 0; i < static_cast<int>(tabovi.size()); ++i) {
+    Show(tabovi[i], i == game.tab);
+    Show(regularTexts[i], i != game.tab);
+    Show(whiteTexts[i], i == game.tab);
+  }
 }
 
 void Manager::TouchCell(int cell) {
@@ -147,7 +168,7 @@ void Manager::TouchCell(int cell) {
   const MoveOutcome outcome = game.Unesi(cell);
   if (!outcome.Placed()) return;
   ShowBoard();
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   if (game.BotToMove()) {
     Hold(BotTurn, true);
     Run(BotTurn_());
@@ -199,12 +220,15 @@ void Manager::ShowResult(BoardResult result, int coins) {
   Show(NereshenoText, result == BoardResult::Draw);
   Show(IzgubioText, result == BoardResult::BotWin);
   Show(WonCoins, result == BoardResult::PlayerWin);
+  Show(confetti, result == BoardResult::PlayerWin);
+  Show(lossLine, result == BoardResult::BotWin);
+  Show(drawLine, result == BoardResult::Draw);
   Show(nextButton, result != BoardResult::BotWin);
   if (porukaCoins) porukaCoins->SetText("+ " + std::to_string(coins));
   if (characterImage)
-    characterImage->SetSprite(result == BoardResult::PlayerWin ? "unicorn/unicorn_cheer"
-                              : result == BoardResult::Draw    ? "unicorn/unicorn_think"
-                                                               : "unicorn/unicorn_sad");
+    characterImage->SetSprite(result == BoardResult::PlayerWin ? winCharacterSprite
+                              : result == BoardResult::Draw    ? drawCharacterSprite
+                                                               : loseCharacterSprite);
   Show(thinking, false);
   Show(standing, true);
   Run(OpenPanelLater(Poruka, resultDelay));
@@ -218,14 +242,14 @@ engine::Sequence Manager::HideLossPanel() {
 
 void Manager::ResetGame() {
   if (!Holds(ResultShown) || game.Result() == BoardResult::BotWin) return;
-  sounds.Play(sounds.zvukPotezX);
+  sounds.Play(sounds.zvukPotez);
   Show(Poruka, false);
   Show(WonCoins, false);
   if (board) board->HideLines();
   game.ResetGame();
   Hold(ResultShown, false);
   ShowBoard();
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   HoldFor(startDelay);
 }
 
@@ -237,7 +261,7 @@ void Manager::SetExpertDifficulty() { ChooseStrength(&TicTacToeGame::SetExpertDi
 void Manager::ChooseStrength(bool (TicTacToeGame::*choose)(), const engine::AudioClipPtr& sound) {
   if (!CanPlay() || !(game.*choose)()) return;
   sounds.Play(sound);
-  ShowTabs();
+  SetDifficulty(game.Tezina);
   ShowBoard();
 }
 
@@ -248,14 +272,16 @@ void Manager::SetHardDifficulty() {
 
 void Manager::PodesiMarker() {
   game.PodesiMarker();
-  ShowTabs();
+  SetDifficulty(kEasy);
 }
 
 void Manager::ShowTwoPlayer() {
   if (!CanPlay()) return;
   Hold(TwoPlayerShown, true);
   Show(Singleplayer, false);
+  Show(SingleGornji, false);
   Show(Multiplayer, true);
+  Show(GornjiMulti, true);
 }
 
 void Manager::Resetuj(int tez) {
@@ -305,7 +331,7 @@ void Manager2P::TouchCell(int cell) {
   if (board) board->PromeniPolja(game.Stanje);
   Show(TurnZnakX, game.Igrac1);
   Show(TurnZnakY, !game.Igrac1);
-  sounds.Play(move.winner == Mark::O || (!move.Ended() && game.Igrac1) ? sounds.zvukPotezO : sounds.zvukPotezX);
+  sounds.Play(move.winner == Mark::O || (!move.Ended() && game.Igrac1) ? sounds.zvukPotezO : sounds.zvukPotez);
   if (!move.Ended()) return;
   if (board) board->ShowLine(move.line);
   sounds.Play(move.draw ? zvukNeresno : zvukPobedioSi);
@@ -320,6 +346,8 @@ void Manager2P::TouchCell(int cell) {
 void Manager2P::OnePlayer() {
   sounds.Play(DugmeZvuk);
   Show(Poruka, false);
+  Show(GornjiMulti, false);
+  Show(SingleGornji, true);
   if (Singleplayer) {
     Singleplayer->Resetuj(1);
     Singleplayer->UcitajStatistiku();
@@ -328,6 +356,7 @@ void Manager2P::OnePlayer() {
 
 void Manager2P::Exit() {
   sounds.Play(DugmeZvuk);
+  Show(loader, true);
   if (Singleplayer && Singleplayer->host) Singleplayer->host->ExitGame();
 }
 
@@ -339,4 +368,4 @@ void Manager2P::OkDugme() {
   ShowFreshBoard();
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/data/player_data_manager.h"
 #include "core/minigame_host/minigame_so.h"
+#include "core/minigame_host/minigame_ui.h"
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
 #include "engine/audio/audio_clip.h"
@@ -14,9 +16,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/ui/builders.h"
+#include "minigames/board_reflex/tic_tac_toe/older_screens.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_manager.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 using engine::GameObject;
@@ -89,11 +92,15 @@ void MakeTab(GameObject& parent, Manager& manager, int index, const char* name, 
   selected.type = ui::ImageType::Sliced;
   selected.Rect().Stretch(0);
   kit::Picture(tab.Object(), "Icon", icon, {96, 96}).Rect().anchoredPosition = {-92, 10};
-  engine::TextStyle style = kit::OutlinedStyle(40);
-  style.wrap = false;
-  ui::Text& text = kit::Label(tab.Object(), "Text", key, style);
-  text.Rect().SetAnchor({0.5f, 0.5f}, {190, 90}, {48, 10});
+  // Ink on the plain tab, white on the chosen one.
+  engine::TextStyle ink = kit::InkStyle(40), white = kit::OutlinedStyle(40);
+  ink.wrap = white.wrap = false;
+  ui::Text& regular = kit::Label(tab.Object(), "Text", key, ink);
+  ui::Text& chosen = kit::Label(tab.Object(), "WhiteText", key, white);
+  for (ui::Text* text : {&regular, &chosen}) text->Rect().SetAnchor({0.5f, 0.5f}, {190, 90}, {48, 10});
   manager.tabovi[index] = selected.Object();
+  manager.regularTexts[index] = regular.Object();
+  manager.whiteTexts[index] = chosen.Object();
 }
 
 // The unicorn beside the board: it waits, and thinks in the bot's turn.
@@ -111,8 +118,8 @@ void MakeUnicorn(GameObject& parent, Manager& manager) {
 ui::Text& Caption(GameObject& ribbon, const char* name, const char* key) {
   ui::Text& t = kit::Label(ribbon, name, key, kit::OutlinedStyle(62));
   t.Rect().Stretch(0);
-  t.Rect().SetOffsetMin({110, 70});
-  t.Rect().SetOffsetMax({-110, -34});
+  t.Rect().SetOffsetMin({150, 70});
+  t.Rect().SetOffsetMax({-150, -34});
   return t;
 }
 
@@ -125,7 +132,9 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   manager.NereshenoText = Caption(ribbon, "NereshenoText", "Ничья").Object();
   manager.IzgubioText = Caption(ribbon, "IzgubioText", "Ой, проигрыш").Object();
   GameObject& content = popup.Content();
-  kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440}).Rect().anchoredPosition = {0, 150};
+  ui::Image& confetti = kit::Picture(content, "Confetti", "tictactoe/confetti", {640, 440});
+  confetti.Rect().anchoredPosition = {0, 150};
+  manager.confetti = confetti.Object();
   ui::Image& pet = kit::Picture(content, "Character", "unicorn/unicorn_cheer", {360, 450});
   pet.Rect().anchoredPosition = {0, 110};
   manager.characterImage = pet;
@@ -138,6 +147,16 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   coins.Rect().SetAnchor({0.5f, 0.5f}, {200, 100}, {50, 0});
   coins.raycastTarget = false;
   manager.WonCoins = badge.Object();
+  for (auto [line, name, key] : {std::tuple{&manager.lossLine, "LossLine", "Соперник собрал три в ряд"},
+                                 std::tuple{&manager.drawLine, "DrawLine", "Никто не собрал три в ряд"}}) {
+    engine::TextStyle style = kit::InkStyle(46);
+    style.wrap = false;  // one line, shrunk to fit
+    ui::Text& text = kit::Label(content, name, key, style);
+    text.Rect().SetAnchor({0.5f, 0.5f}, {740, 90}, {0, -190});
+    text.raycastTarget = false;
+    text.Object().SetActive(false);
+    *line = text.Object();
+  }
   manager.porukaCoins = coins;
   ui::Button& next = kit::Button(content, "Дальше", kit::Tone::Mint, [&manager] { manager.ResetGame(); }, {440, 170});
   next.Object().SetName("Next");
@@ -150,7 +169,7 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
 void LoadSounds(Manager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
   using engine::AudioClip;
   manager.sounds.fxAudioSource = fx;
-  manager.sounds.zvukPotezX = AudioClip::Load("sounds/ttt_mark_x");
+  manager.sounds.zvukPotez = AudioClip::Load("sounds/ttt_mark_x");
   manager.sounds.zvukPotezO = AudioClip::Load("sounds/ttt_mark_o");
   manager.zvukPobedioSi = AudioClip::Load("sounds/ttt_win");
   manager.zvukNeresno = AudioClip::Load("sounds/ttt_draw");
@@ -159,7 +178,7 @@ void LoadSounds(Manager& manager, engine::AudioSource& fx, engine::AudioSource& 
   manager.ZvukMedium = AudioClip::Load("sounds/ttt_medium");
   manager.ZvukHard = AudioClip::Load("sounds/ttt_expert");
   manager.musicAudioSource = music;
-  manager.backMusics = {AudioClip::Load("sounds/music_ttt_1"), AudioClip::Load("sounds/music_ttt_2")};
+  manager.backMusics = {"sounds/music_ttt_1", "sounds/music_ttt_2"};
 }
 
 // A count on the two-player header: a mark (or the draw sign) and its total.
@@ -193,6 +212,8 @@ void MakeTwoPlayerBoard(GameObject& canvas, Manager& single, GameObject& group) 
 
   GameObject& header = group.AddChild("GornjiMulti");
   kit::Place(header, {1000, 150}, 0, 380);
+  manager.GornjiMulti = single.GornjiMulti = header;
+  manager.SingleGornji = single.SingleGornji;
   manager.Rezultati = {Total(header, "XWins", "tictactoe/mark_x", -340), Total(header, "OWins", "tictactoe/mark_o", 0),
                        Total(header, "Draws", nullptr, 340)};
   manager.board = MakeBoard(group, "Board2P", [&manager](int cell) { manager.TouchCell(cell); });
@@ -251,34 +272,54 @@ void BuildScene(engine::Scene&) {
   MakeBackdrop(canvas.Object());
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
 
-  GameObject& single = canvas.Object().AddChild("Singleplayer");
+  // The older screens: statistics and themes stay empty, the game is screen 1.
+  GameObject& glavni = canvas.Object().AddChild(GlavnaSve::kName);
+  ui::RectOf(glavni).Stretch(0);
+  auto& screens = glavni.Add<GlavnaSve>();
+  for (const char* name : {"StatsScreen", "GameScreen", "ThemesScreen"}) {
+    GameObject& screen = glavni.AddChild(name);
+    ui::RectOf(screen).Stretch(0);
+    screens.Ekrani.push_back(screen);
+  }
+  GameObject& gameScreen = *screens.Ekrani[1];
+
+  GameObject& single = gameScreen.AddChild("Singleplayer");
   ui::RectOf(single).Stretch(0);
   auto& manager = single.Add<Manager>();
   manager.host = host;
   manager.currentMinigameData = so;
   manager.Singleplayer = single;
+  manager.SingleGornji = host.topItemUI;
   auto& fx = single.Add<engine::AudioSource>(nullptr);
   auto& music = canvas.Object().Add<engine::AudioSource>(nullptr);
   music.SetVolume(0.4f);
   LoadSounds(manager, fx, music);
 
-  MakeTab(single, manager, 0, "Easy", "tictactoe/tab_easy", "Легко", [&manager] { manager.SetEasyDifficulty(); });
-  MakeTab(single, manager, 1, "Medium", "tictactoe/tab_medium", "Средне",
-          [&manager] { manager.SetMediumDifficulty(); });
-  MakeTab(single, manager, 2, "Expert", "tictactoe/tab_expert", "Эксперт",
-          [&manager] { manager.SetExpertDifficulty(); });
+  auto& input = glavni.Add<GamePlay>();
+  input.Manager = single;
+  GameObject& pause = glavni.AddChild("PauzaEkran");
+  pause.SetActive(false);
+  input.pauzaEkran = pause;
+
+  GameObject& tabs = single.AddChild("Dugmici");
+  ui::RectOf(tabs).Stretch(0);
+  MakeTab(tabs, manager, 0, "Easy", "tictactoe/tab_easy", "Легко", [&manager] { manager.SetEasyDifficulty(); });
+  MakeTab(tabs, manager, 1, "Medium", "tictactoe/tab_medium", "Средне", [&manager] { manager.SetMediumDifficulty(); });
+  MakeTab(tabs, manager, 2, "Expert", "tictactoe/tab_expert", "Эксперт", [&manager] { manager.SetExpertDifficulty(); });
   manager.board = MakeBoard(single, "Board1P", [&manager](int cell) { manager.TouchCell(cell); });
   ui::Button& two = kit::IconButton(
       single, "2PL", "tictactoe/players_2", kit::Tone::Sky, [&manager] { manager.ShowTwoPlayer(); }, 170);
   kit::Place(two.Object(), {170, 180}, -380, 1660);
   MakeUnicorn(single, manager);
 
-  GameObject& multi = canvas.Object().AddChild("Multiplayer");
+  GameObject& multi = gameScreen.AddChild("Multiplayer");
   ui::RectOf(multi).Stretch(0);
   manager.Multiplayer = multi;
+  multi.Add<paliGasiDugmiceEasuMedHard>().dugmici = tabs;
   MakeResultPanel(canvas.Object(), manager);
   MakeTwoPlayerBoard(canvas.Object(), manager, multi);
+  if (host.miniGameUI) multi.Get<Manager2P>()->loader = host.miniGameUI->endgameSplash;
   multi.SetActive(false);
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

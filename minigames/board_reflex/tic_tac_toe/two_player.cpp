@@ -3,7 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/storage/preferences.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 using engine::Preferences;
 
@@ -69,4 +69,4 @@ TwoPlayerMove TwoPlayerGame::Unesi(int cell) {
   return move;
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -3,7 +3,7 @@
 // and draws are kept in the preferences from one run to the next. No score, coins or host.
 #include "minigames/board_reflex/tic_tac_toe/board.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 // What one mark did on the two-player board.
 struct TwoPlayerMove {
@@ -49,4 +49,4 @@ class TwoPlayerGame {
   bool shown = false;
 };
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

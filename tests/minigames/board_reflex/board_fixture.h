@@ -4,7 +4,7 @@
 
 #include "minigames/board_reflex/tic_tac_toe/board.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 
 inline Board ParseBoard(std::string_view text) {
   Board board = kEmptyBoard;
@@ -18,4 +18,4 @@ inline bool Completes(Board board, int cell, Mark mark) {
   return ProveriKrajIgre(board, mark) >= 0;
 }
 
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

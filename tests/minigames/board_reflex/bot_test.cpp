@@ -8,7 +8,7 @@
 #include "board_fixture.h"
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 // Every board that play can reach with the bot to move and no line yet, whoever opened.
@@ -164,4 +164,4 @@ TEST(TicTacToeBot, StrengthThreeIsExpert) {
 }
 
 }  // namespace
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -8,7 +8,7 @@
 #include "board_fixture.h"
 #include "engine/math/random.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 // A game on a board laid out by hand, with the player to move.
@@ -241,4 +241,4 @@ TEST(TicTacToeGame, EveryStrengthCanBeBeaten) {
 }
 
 }  // namespace
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

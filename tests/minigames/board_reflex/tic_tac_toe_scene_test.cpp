@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/data/player_data_manager.h"
+#include "core/minigame_host/minigame_canvas_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "minigames/board_reflex/tic_tac_toe/older_screens.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_manager.h"
 #include "tests/minigames/board_reflex/board_fixture.h"
 #include "tools/playtest/driver.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 using playtest::Driver;
@@ -239,5 +242,155 @@ TEST_F(TicTacToeScene, SoundsObeyTheSoundSwitch) {
   }
 }
 
+// The chosen tab wears the white label and the others the ink one; the two-player board has no score,
+// coins or pause, so the host's HUD gives way to its own header, and comes back with "1PL".
+TEST_F(TicTacToeScene, TabsLabelsAndTheHeaderOfEachBoard) {
+  auto labels = [this] {
+    std::string shown;
+    for (const char* tab : {"Easy", "Medium", "Expert"})
+      shown += std::string(game->Shown(std::string(tab) + "/WhiteText") ? "W" : "") +
+               (game->Shown(std::string(tab) + "/Text") ? "i" : "") + " ";
+    return shown;
+  };
+  EXPECT_EQ(labels(), "W i i ");
+  game->Tap("Expert");
+  EXPECT_EQ(labels(), "i i W ");
+  EXPECT_TRUE(game->Shown("Expert/Selected"));
+
+  EXPECT_TRUE(game->Shown("TopItem/Score") || game->Shown("TopItem/ScorePanel"));
+  game->Tap("2PL");
+  EXPECT_FALSE(game->Shown("TopItem")) << "the host's HUD over the two-player board";
+  EXPECT_TRUE(game->Shown("GornjiMulti"));
+  EXPECT_FALSE(game->Shown("Dugmici")) << "the strength tabs step aside";
+  game->Key(engine::Key::Escape);  // the back key still asks before leaving
+  EXPECT_TRUE(game->Shown("ExitPopup"));
+  game->Tap("ExitPopup/Panel/Content/No");
+  game->Wait(0.5);
+  game->Tap("1PL");
+  EXPECT_TRUE(game->Shown("TopItem"));
+  EXPECT_FALSE(game->Shown("GornjiMulti"));
+  EXPECT_TRUE(game->Shown("Dugmici"));
+  EXPECT_EQ(labels(), "W i i ") << "\"1PL\" puts the marker back on the first tab";
+}
+
+// The older screens: exactly one screen of "GLAVNI" is shown, a touch released where it was pressed on
+// "Stats" or "Themes" opens that screen, and the Escape key flips the pause screen.
+TEST_F(TicTacToeScene, OlderScreensSwitchAsTheirControlsAsk) {
+  auto& screens = *game->Find(GlavnaSve::kName)->Get<GlavnaSve>();
+  auto& input = *game->Find(GlavnaSve::kName)->Get<GamePlay>();
+  auto shownScreen = [&] {
+    int shown = -1, count = 0;
+    for (int i = 0; i < static_cast<int>(screens.Ekrani.size()); ++i)
+      if (screens.Ekrani[i]->ActiveSelf()) shown = i, ++count;
+    return count == 1 ? shown : -count - 1;
+  };
+  EXPECT_EQ(shownScreen(), 1) << "the game's screen at scene start";
+  input.Touch("Stats", "Themes");  // pressed and released on different objects
+  input.Touch("", "");
+  input.Touch("Polje4", "Polje4");
+  EXPECT_EQ(shownScreen(), 1);
+  input.Touch("Themes", "Themes");
+  EXPECT_EQ(shownScreen(), 2);
+  input.Touch("Stats", "Stats");
+  EXPECT_EQ(shownScreen(), 0);
+  for (const char* bad : {"", "x", "7", "-1", "1x"}) {
+    screens.UkljuciEkran(bad);
+    if (std::string(bad) == "7" || std::string(bad) == "-1")
+      EXPECT_EQ(shownScreen(), -1) << "an index past the screens shows none: " << bad;
+    else
+      EXPECT_EQ(shownScreen(), 0) << "text that is no index changes nothing: " << bad;
+    screens.UkljuciEkran("0");
+  }
+  screens.UkljuciEkran("1");
+  EXPECT_EQ(shownScreen(), 1);
+
+  EXPECT_FALSE(input.pauzaEkran->ActiveSelf());
+  game->Key(engine::Key::Escape);
+  EXPECT_TRUE(input.pauzaEkran->ActiveSelf());
+  game->Tap("ExitPopup/Panel/Content/No");
+  game->Wait(0.5);
+  game->Key(engine::Key::Escape);
+  EXPECT_FALSE(input.pauzaEkran->ActiveSelf());
+}
+
+// Random orders of every way to hold play (pause button, focus, exit popup, back key, tutorial page,
+// the bot's turn, a result, the loss, continue and restart): the board takes a mark exactly when play is
+// allowed, and once every reason is lifted play goes on.
+TEST_F(TicTacToeScene, RandomPausesNeverLeaveTheBoardStuck) {
+  MinigameCanvasController& host = *One().host;
+  PlayerDataManager::Instance->SetPlayerGold(100000);
+  std::mt19937 rng(29);
+  bool focusLost = false, tutorial = false;
+  int heldSteps = 0, lostSteps = 0;
+  for (int step = 0; step < 250; ++step) {
+    switch (rng() % 9) {
+      case 0:
+        if (game->Shown("Pause")) game->Tap("Pause");
+        break;
+      case 1:
+        if (game->Shown("Resume")) game->Tap("Resume");
+        break;
+      case 2:
+        focusLost = !focusLost;
+        game->Focus(!focusLost);
+        break;
+      case 3:
+        if (game->Shown("TopItem/Exit")) game->Tap("TopItem/Exit");
+        break;
+      case 4:
+        if (game->Shown("ExitPopup/Panel/Content/No")) game->Tap("ExitPopup/Panel/Content/No");
+        break;
+      case 5:
+        game->Key(engine::Key::Escape);
+        break;
+      case 6:
+        tutorial = !tutorial;
+        host.TutorialPauseGame(tutorial);
+        break;
+      case 7:  // a mark, which may lose the board
+        if (const int cell = FirstEmpty(One().game.Stanje); cell >= 0 && game->Shown("Board1P"))
+          TapCell("Board1P", cell);
+        break;
+      case 8:
+        for (const char* control : {"Content/Continue", "Decline", "PlayAgain", "Next"})
+          if (game->Shown(control)) {
+            game->Tap(control);
+            break;
+          }
+        break;
+    }
+    game->Wait(0.05 * static_cast<double>(rng() % 30));
+    // A mark is taken exactly when play is allowed.
+    const Board before = One().game.Stanje;
+    const bool allowed = One().CanPlay();
+    heldSteps += !allowed;
+    lostSteps += host.isGameOver;
+    if (const int cell = FirstEmpty(before); cell >= 0) {
+      One().TouchCell(cell);
+      ASSERT_EQ(One().game.Stanje[cell] == Mark::X, allowed) << "step " << step;
+      if (!allowed) ASSERT_EQ(One().game.Stanje, before) << "step " << step;
+    }
+  }
+  EXPECT_GT(lostSteps, 0) << "the walk never lost a board";
+  EXPECT_GT(heldSteps, 0);
+  EXPECT_LT(heldSteps, 250);
+  // Lift everything: play goes on.
+  game->Focus(true);
+  host.TutorialPauseGame(false);
+  for (int i = 0; i < 12 && !One().CanPlay(); ++i) {
+    for (const char* control : {"Resume", "ExitPopup/Panel/Content/No", "Content/Continue", "PlayAgain", "Next"})
+      if (game->Shown(control)) {
+        game->Tap(control);
+        break;
+      }
+    game->Wait(1.2);
+  }
+  EXPECT_TRUE(One().CanPlay());
+  const int cell = FirstEmpty(One().game.Stanje);
+  ASSERT_GE(cell, 0);
+  TapCell("Board1P", cell);
+  EXPECT_EQ(One().game.Stanje[cell], Mark::X);
+}
+
 }  // namespace
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe

@@ -8,7 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
-namespace MiniGames_BoardReflex {
+namespace MiniGames_TicTacToe {
 namespace {
 
 using engine::Preferences;
@@ -156,4 +156,4 @@ TEST_F(TwoPlayerTest, TotalsSurviveARestart) {
 }
 
 }  // namespace
-}  // namespace MiniGames_BoardReflex
+}  // namespace MiniGames_TicTacToe
