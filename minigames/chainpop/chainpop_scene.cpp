@@ -10,6 +10,7 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
 #include "core/widgets/pools.h"
+#include "core/widgets/screen_fit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -206,6 +207,8 @@ void MakeCamera() {
   o.SetPosition(Vec3(0, 0, -10));
   auto& camera = o.Add<engine::Camera>();
   camera.orthographicSize = 9.6f;
+  // A taller window shows more sky above and below; the jar keeps its width.
+  o.Add<CameraConstantWidth>().DefaultResolution = {1080, 1920};
 }
 
 // The backdrop, the jar's glass, its colliders, the vortex's container and the catcher below.
