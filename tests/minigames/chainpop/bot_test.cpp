@@ -58,10 +58,13 @@ TEST_P(Bot, LongGamesKeepTheBoardWhole) {
     for (const char* key : {"6BallTut", "8BallTut", "BonusBomb", "BonusCross", "BonusVortex", "BonusCoin",
                             "BonusLightning", "RainbowBonusPointComplete"})
       engine::Preferences::SetInt(key, 0);
+  // Short timers, so that a few dozen moves see losses, continues and restarts.
+  Game().maxTimerCount = 6;
+  Game().minTimerCount = 4;
   PlayerDataManager& record = *PlayerDataManager::Instance;
   int chains = 0, losses = 0, bonuses = 0, restarts = 0;
   record.SetPlayerGold(100);
-  for (int move = 0; move < 100; ++move) {
+  for (int move = 0; move < 60; ++move) {
     record.SetSleepCurrent(100);
     if (game->Shown("ContinuePopup")) {
       ++losses;
@@ -106,7 +109,7 @@ TEST_P(Bot, LongGamesKeepTheBoardWhole) {
     CheckRegistry();
     if (HasFatalFailure()) return;
   }
-  EXPECT_GT(chains, 25);
+  EXPECT_GT(chains, 20);
   EXPECT_GT(bonuses, 0);
   EXPECT_GT(losses, 0) << "no continue was offered";
   EXPECT_GT(restarts, 0) << "no game was restarted";
