@@ -138,7 +138,10 @@ void RainbowTutorialManager::Update() {
     // The hand's own motion in the base steps: it drags along the step's balls and starts again.
     if (hand && hand->ActiveSelf() && !activrBalls.empty()) {
       float lo = 1e9f, hi = -1e9f, y = 0;
+      // Along the step's chain: the balls of the colour of its last ball (not step 2's blue timer).
+      const BallType colour = activrBalls.back()->ballType;
       for (const BallSelection* b : activrBalls) {
+        if (b->ballType != colour) continue;
         const Vec3 p = b->Object().Position();
         lo = std::min(lo, p.x), hi = std::max(hi, p.x), y = p.y;
       }
