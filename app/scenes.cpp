@@ -13,6 +13,7 @@
 #include "minigames/board_reflex/match_one/match_one_scene.h"
 #include "minigames/board_reflex/tap_the_color/tap_the_color_scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
+#include "minigames/chainpop/chainpop_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
 #include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
@@ -46,6 +47,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_ColoringBook::kSceneName, {MiniGames_ColoringBook::BuildScene, {"ui", "coloringbook"}}},
       {MiniGames_MatchOne::kSceneName, {MiniGames_MatchOne::BuildScene, {}}},
       {MiniGames_TapTheColor::kSceneName, {MiniGames_TapTheColor::BuildScene, {"ui", "tapthecolor"}}},
+      {MiniGames_Bubble::kSceneName, {MiniGames_Bubble::BuildScene, {"ui", "unicorn", MiniGames_Bubble::kAtlas}}},
   };
   return table;
 }
