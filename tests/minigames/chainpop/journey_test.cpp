@@ -40,6 +40,16 @@ class Journey : public ChainPopScene {
                              : std::vector<GameObject*>{&all[triple[0]]->Object(), &all[triple[1]]->Object(),
                                                         &all[triple[2]]->Object()};
   }
+  // From the house: the game list (it opens again by itself after a game, when another may start), then
+  // chain-pop.
+  void OpenChainPop(bool listOpen) {
+    if (!listOpen) {
+      game->Tap("GamesButton");
+      game->Wait(0.5);
+    }
+    game->Until("ChainPop/Play", 3);
+    game->Tap("ChainPop/Play");
+  }
   // One move of a player: a lesson's path or bonus, else the best chain on the resting board.
   void PlayOne() {
     BubbleGameManager& g = Game();
@@ -87,10 +97,10 @@ TEST_F(Journey, FromTheHouseThroughLessonsLossesAndARestartBackHome) {
   playtest::WriteRecord(*game, R"({"goldCount": 60, "currentQuestData": {"currentKeysCount": 0,
                                    "currentMinigameId": 4, "isChestOpen": false}})");
   game->Start("MainMenuScene");
-  game->Until("ChainPop", 5);
+  game->Until("GamesButton", 5);
   const int goldBefore = PlayerDataManager::Instance->PlayerGold();
   const float experienceBefore = PlayerDataManager::Instance->PetExperienceCurrent();
-  game->Tap("ChainPop");
+  OpenChainPop(false);
   game->Wait(2.5);
 
   RainbowTutorialManager& lessons = Lessons();
@@ -124,7 +134,7 @@ TEST_F(Journey, FromTheHouseThroughLessonsLossesAndARestartBackHome) {
   game->Tap("Exit");
   game->Until("Content/Yes", 3);
   game->Tap("Content/Yes");
-  game->Until("ChainPop", 10);
+  game->Until("GamesButton", 10);
   game->ExpectScene("MainMenuScene");
 
   PlayerDataManager& record = *PlayerDataManager::Instance;
@@ -136,7 +146,7 @@ TEST_F(Journey, FromTheHouseThroughLessonsLossesAndARestartBackHome) {
   EXPECT_EQ(record.currentQuestData().currentKeysCount, 1);
   EXPECT_GE(level, 1) << "no experience to check";
 
-  game->Tap("ChainPop");
+  OpenChainPop(true);
   game->Wait(2.5);
   EXPECT_EQ(Lessons().tutOpen == 1 || Lessons().tutOpen == 2 || Lessons().tutOpen == 3, false);
   EXPECT_EQ(Game().ballsOnScreenList.size(), 40u) << "the second visit showed the base steps again";
