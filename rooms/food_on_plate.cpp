@@ -14,6 +14,10 @@
 using engine::Vec3;
 using house::PetAnimationsHook;
 
+namespace {
+constexpr float kRestSnap = 1e-4f;  // world units: well under a pixel
+}  // namespace
+
 void FoodOnPlate::Awake() {
   if (foodTransf) {
     startPosition = foodTransf->LocalPosition();
@@ -210,9 +214,12 @@ void FoodOnPlate::Update() {
       canUse = false;
     }
   }
-  // 4. Back to the plate.
-  if (!isUse && !flyToMouth && !foodScaleAnim && foodTransf->LocalPosition() != startPosition)
-    foodTransf->SetLocalPosition(startPosition * 0.4f + foodTransf->LocalPosition() * 0.6f);
+  // 4. Back to the plate. The ease alone would creep closer for ever (and stick a denormal off a rest
+  // at zero): within a hair of the rest it lands there.
+  if (!isUse && !flyToMouth && !foodScaleAnim && foodTransf->LocalPosition() != startPosition) {
+    const Vec3 eased = startPosition * 0.4f + foodTransf->LocalPosition() * 0.6f;
+    foodTransf->SetLocalPosition(glm::length(eased - startPosition) < kRestSnap ? startPosition : eased);
+  }
   // 5. The tapped portion's flight.
   if (flyToMouth) {
     flyTimer += engine::Time::Delta() * flyToMouthSpeed;

@@ -117,11 +117,13 @@ TEST_F(Plates, ADragReleasedAtTheMouthFeedsAtEverySize) {
     game->Drag(Portion(0), Mouth(), 0.6);
     game->Wait(0.5);
     EXPECT_FLOAT_EQ(Record().HungryCurrent(), 45) << "size " << size;
-    // A long press released away from the mouth eats nothing and goes back.
+    // A long press released away from the mouth eats nothing and goes back, right onto its rest.
     game->Drag(Portion(0), "540,300", 0.6);
     game->Wait(1);
     EXPECT_FLOAT_EQ(Record().HungryCurrent(), 45);
-    EXPECT_FALSE(Kitchen().PlateInSlot(0)->Busy());
+    FoodOnPlate& plate = *Kitchen().PlateInSlot(0);
+    EXPECT_FALSE(plate.Busy());
+    EXPECT_EQ(plate.foodTransf->LocalPosition(), plate.RestPosition()) << "size " << size;
   }
 }
 
