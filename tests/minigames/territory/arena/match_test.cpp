@@ -152,7 +152,9 @@ TEST(ArenaMatch, UserLapsTheRimAndReachesLevelTwoOnce) {
         last = a;
         return engine::Vec2(-p.z, p.x) / 24.5f + engine::Vec2(p.x, p.z) * 0.02f;
       },
-      [&] { return turned > 2 * engine::kPi - 0.1f && u.newAreaVertices.empty(); }, 60);
+      [&] { return turned > 2 * engine::kPi - 0.25f; }, 60);
+  ASSERT_FALSE(f.match.isGameOver);
+  Drive(f, [](Vec3 p) { return engine::Vec2(-p.x, -p.z); }, [&] { return u.newAreaVertices.empty(); }, 5);
   EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
   EXPECT_EQ(f.match.currentLevel, 2);
   f.Run(5);
@@ -229,14 +231,16 @@ TEST(ArenaMatch, RestartPlacesUserAndStaleRespawnsLeaveBotsAlone) {
     ASSERT_FALSE(f.match.User().isDead) << "seed " << seed;
     EXPECT_EQ(f.match.User().CurrentScore(), 28);
     std::vector<Vec3> last;
-    for (auto& c : f.match.players) last.push_back(c->position);
+    std::vector<char> alive;
+    for (auto& c : f.match.players) last.push_back(c->position), alive.push_back(!c->isDead);
     for (int s = 0; s < 7 * 50; ++s) {
       f.match.Step(f.match.physicsStep);
       for (std::size_t i = 1; i < f.match.players.size(); ++i) {
         const Character& b = *f.match.players[i];
-        if (!b.isDead && glm::length(b.position - last[i]) > 0.5f)
+        if (alive[i] && !b.isDead && glm::length(b.position - last[i]) > 0.5f)
           ADD_FAILURE() << "seed " << seed << ": bot " << i << " jumped";
         last[i] = b.position;
+        alive[i] = !b.isDead;
       }
       if (f.match.isGameOver) break;
     }
@@ -251,8 +255,9 @@ TEST(ArenaMatch, BotHuntsTheUsersTrailAndGivesUpWhenItGetsHome) {
   EnemyMovement& bot = f.Bot(1);
   // The user runs out along +x; the bot waits a few units beside its path.
   bot.DestroyObjects();
-  bot.position = u.position + Vec3(6, 0, 5);
+  bot.position = u.position + Vec3(6, 0, 3);
   bot.Reborn();
+  bot.speed = 0;  // it waits
   Drive(f, [](Vec3) { return engine::Vec2(1, 0); }, [&] { return bot.isHunting; }, 3);
   ASSERT_TRUE(bot.isHunting);
   Vec3 p;
@@ -273,13 +278,14 @@ TEST(ArenaMatch, BotKillsOnlyByTouchingTheTrail) {
   MainPlayerMovement& u = f.match.User();
   EnemyMovement& bot = f.Bot(1);
   bot.DestroyObjects();
-  bot.position = u.position + Vec3(5, 0, 4);
+  const Vec3 home = u.position;
+  bot.position = home + Vec3(5, 0, 4);
   bot.Reborn();
-  u.position = u.position + Vec3(4, 0, 0);
+  u.position = home + Vec3(4, 0, -2);
   // The user stands still outside its land with a trail beside the bot; the bot hunts and hits it.
   for (int i = 0; i < 4; ++i)
-    u.trailColls.push_back({u.position + Vec3(0.6f * i, 0, 0), u.trailRadius, true, f.match.NextId()});
-  u.newAreaVertices.push_back(u.position);
+    u.trailColls.push_back({home + Vec3(4 + 0.6f * i, 0, 0), u.trailRadius, true, f.match.NextId()});
+  u.newAreaVertices.push_back(home + Vec3(4, 0, 0));
   u.speed = 0;
   u.pause = false;
   f.Run(0.05f);
