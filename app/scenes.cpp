@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
+#include "minigames/territory/arena/territory_arena_scene.h"
 #include "minigames/territory/grid/territory_grid_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 
@@ -33,6 +34,8 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
       {MiniGames_Territory::kGridSceneName,
        {MiniGames_Territory::BuildGridScene, {"ui", "unicorn", "territory", "territory_grid"}}},
+      {MiniGames_Territory::kArenaSceneName,
+       {MiniGames_Territory::BuildArenaScene, {"ui", "unicorn", "territory", "territory_arena"}}},
   };
   return table;
 }

@@ -58,6 +58,7 @@ void Character::UpdateArea() {
   mesh = GenerateMesh(areaVertices, characterName);
   meshArea = AreaOfMesh(mesh);
   ++areaVersion;
+  areaStamp = game->NextId();
   SetCurrentScore(static_cast<int>(meshArea));
   game->UpdateMeshArea(PlayerID, meshArea, player);
 }
@@ -655,7 +656,7 @@ void ArenaMatch::Contacts(Character& c) {
   }
 }
 
-void ArenaMatch::Timers(float dt) {
+void ArenaMatch::Timers(float dt, bool held) {
   std::vector<Delayed> due;
   for (auto it = delayed_.begin(); it != delayed_.end();) {
     it->wait -= dt;
@@ -669,7 +670,7 @@ void ArenaMatch::Timers(float dt) {
   for (Delayed& d : due) d.run();
   for (auto it = respawns_.begin(); it != respawns_.end();) {
     it->wait -= dt;
-    if (it->wait <= 0 && !isPause) {
+    if (it->wait <= 0 && !isPause && !held) {
       // A respawn that outlived a restart or a level change leaves a living bot alone.
       if (it->bot->isDead) RespawnPlayer(*it->bot);
       it = respawns_.erase(it);
@@ -677,7 +678,7 @@ void ArenaMatch::Timers(float dt) {
       ++it;
     }
   }
-  if (!isPause && !isGameOver) {
+  if (!isPause && !held && !isGameOver) {
     timer += dt;
     if (timer >= coinSpawnRate) {
       timer = 0;
@@ -686,14 +687,18 @@ void ArenaMatch::Timers(float dt) {
   }
 }
 
-void ArenaMatch::Step(float dt) {
+void ArenaMatch::Step(float dt, bool held) {
+  if (held)
+    for (auto& c : players) c->pause = true;
   for (auto& c : players) c->PhysicsStep(dt);
-  if (!isPause)
+  if (!isPause && !held)
     for (auto& c : players) Contacts(*c);
   for (auto& c : players)
     if (!c->player) static_cast<EnemyMovement&>(*c).CheckHuntCircle();
   for (auto& c : players) c->FrameStep(dt);
-  Timers(dt);
+  if (held)
+    for (auto& c : players) c->pause = isPause;
+  Timers(dt, held);
 }
 
 }  // namespace MiniGames_Territory::Arena

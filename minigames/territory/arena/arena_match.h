@@ -59,6 +59,7 @@ class Character {
   AreaMesh mesh;
   float meshArea = 0;
   int areaVersion = 0;  // raised whenever the ring changes, for the scene to rebuild its mesh
+  int areaStamp = 0;    // when it last grew or changed, over all characters: the latest is drawn on top
   bool trailEmitting = false;
   bool isDead = true;
   bool pause = false;
@@ -230,7 +231,9 @@ class ArenaMatch {
   void PauseGame(bool active);
   void CloseTutorial();
   // One physics step and one frame of `dt` seconds: movement, contacts, trails, then the timers.
-  void Step(float dt);
+  // `held`: the host holds play (a popup): characters coast, bots keep their timers, nothing else runs.
+  void Step(float dt, bool held = false);
+  bool LevelHeld() const { return levelPending_; }
 
   void UpdateUserScore(int userScore);
   void CollectCoin(int count, bool withoutSound);
@@ -252,7 +255,7 @@ class ArenaMatch {
  private:
   void ShowGameOverWhenFree();
   void Contacts(Character& c);
-  void Timers(float dt);
+  void Timers(float dt, bool held);
   struct Delayed {
     float wait;
     std::function<void()> run;
