@@ -8,6 +8,7 @@
 #include "core/widgets/kit.h"
 #include "core/widgets/pools.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
@@ -250,6 +251,7 @@ void ArenaGameManager::Awake() {
   HostedGame::Awake();
   Instance = *this;
   match.events = this;
+  match.rng.seed(engine::Random::Next());  // the game's seed, so that a seeded run replays exactly
   creditsOnQuit = true;
 }
 

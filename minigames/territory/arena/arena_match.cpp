@@ -638,6 +638,7 @@ void ArenaMatch::Contacts(Character& c) {
       if (!col.enabled) continue;
       const float r = c.bodyRadius + col.radius;
       if (Dist2(col.centre, c.position) >= r * r) continue;
+      engine::Log::Info("Death: {} ran into {}'s trail", c.characterName, o->characterName);
       o->Death(c.position);
       c.Kill();
       break;

@@ -80,11 +80,11 @@ CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, con
   GameObject& o = GameObject::Create(c.characterName);
   auto& view = o.Add<CharacterView>();
   view.character = &c;
-  auto& shadow = o.AddChild("Shadow").Add<engine::SpriteRenderer>("territory/shadow");
-  shadow.orderInLayer = kCharacterOrder - 1;
-  shadow.SetSize({1.1f, 0.7f});
-  shadow.Object().SetLocalPosition(Vec3(0, -0.2f, 0));
   GameObject& body = o.AddChild("Body");
+  auto& shadow = body.AddChild("Shadow").Add<engine::SpriteRenderer>("territory/shadow");
+  shadow.orderInLayer = kCharacterOrder - 1;
+  shadow.SetSize({1.0f, 1.0f});
+  shadow.Object().SetLocalPosition(Vec3(0, -0.12f, 0));
   auto& picture = body.Add<engine::SpriteRenderer>(c.playerParam->skin);
   picture.orderInLayer = kCharacterOrder;
   const Vec2 size = picture.Size();

@@ -333,3 +333,19 @@ TEST(ArenaBars, OrderedByShareWithEmptyLast) {
 
 }  // namespace
 }  // namespace MiniGames_Territory::Arena
+
+namespace MiniGames_Territory::Arena {
+namespace {
+TEST(ArenaMatch, TheRimDoesNotKill) {
+  for (float a : {0.0f, 0.3f, 1.0f, 2.5f}) {
+    Fixture f(2, 0);
+    f.match.StartGame();
+    f.Run(1.1f);
+    // Straight at the rim, then on pushing into it, slightly askew.
+    Drive(f, [&](Vec3) { return engine::Vec2(std::cos(a), std::sin(a)); }, [] { return false; }, 6);
+    Drive(f, [&](Vec3) { return engine::Vec2(std::cos(a + 0.2f), std::sin(a + 0.2f)); }, [] { return false; }, 3);
+    EXPECT_FALSE(f.match.isGameOver) << a;
+  }
+}
+}  // namespace
+}  // namespace MiniGames_Territory::Arena
