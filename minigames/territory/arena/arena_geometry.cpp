@@ -168,6 +168,20 @@ bool IsPointInPolygon(Vec2 point, const std::vector<Vec2>& polygon) {
   return inside;
 }
 
+bool IsPointInRing(Vec3 point, const Ring& ring) {
+  if (ring.empty()) {
+    engine::Log::Info("polygonLength == 0");
+    return false;
+  }
+  bool inside = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const Vec3 &pi = ring[i], &pj = ring[j];
+    if ((pi.z > point.z) != (pj.z > point.z) && point.x - pi.x < (pj.x - pi.x) * (point.z - pi.z) / (pj.z - pi.z))
+      inside = !inside;
+  }
+  return inside;
+}
+
 float RingArea(const Ring& ring) {
   double sum = 0;
   for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
@@ -309,13 +323,29 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
   // ear test looks at those alone (the same answer as Snip, at a fraction of the cost).
   auto at = [&](int k) { return m_points[static_cast<std::size_t>(V[static_cast<std::size_t>(k)])]; };
   auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
-  std::vector<char> concave(static_cast<std::size_t>(n), 0);
-  std::vector<int> concaveList;
+  // Those points are kept in a grid of cells, so that an ear looks only at the cells under it.
+  float minX = m_points[0].x, maxX = minX, minY = m_points[0].y, maxY = minY;
+  for (const Vec2& p : m_points) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(n) / 2)), 1, 64);
+  const float cw = std::max(maxX - minX, 1e-6f) / static_cast<float>(side),
+              ch = std::max(maxY - minY, 1e-6f) / static_cast<float>(side);
+  auto cellX = [&](float x) { return std::clamp(static_cast<int>((x - minX) / cw), 0, side - 1); };
+  auto cellY = [&](float y) { return std::clamp(static_cast<int>((y - minY) / ch), 0, side - 1); };
+  std::vector<std::vector<int>> cells(static_cast<std::size_t>(side * side));
+  std::vector<char> concave(static_cast<std::size_t>(n), 0), filed(static_cast<std::size_t>(n), 0);
+  auto file = [&](int p) {
+    concave[static_cast<std::size_t>(p)] = 1;
+    if (filed[static_cast<std::size_t>(p)]) return;
+    filed[static_cast<std::size_t>(p)] = 1;
+    const Vec2 q = m_points[static_cast<std::size_t>(p)];
+    cells[static_cast<std::size_t>(cellY(q.y) * side + cellX(q.x))].push_back(p);
+  };
   for (int k = 0; k < n; ++k)
-    if (turn(at((k + n - 1) % n), at(k), at((k + 1) % n)) < std::numeric_limits<float>::min()) {
-      concave[static_cast<std::size_t>(V[static_cast<std::size_t>(k)])] = 1;
-      concaveList.push_back(V[static_cast<std::size_t>(k)]);
-    }
+    if (turn(at((k + n - 1) % n), at(k), at((k + 1) % n)) < std::numeric_limits<float>::min())
+      file(V[static_cast<std::size_t>(k)]);
 
   int nv = n, count = 2 * nv;
   for (int v = nv - 1; nv > 2;) {
@@ -330,11 +360,17 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
               c = V[static_cast<std::size_t>(w)];
     const Vec2 A = at(u), B = at(v), C = at(w);
     bool ear = turn(A, B, C) >= std::numeric_limits<float>::min();
-    for (std::size_t k = 0; ear && k < concaveList.size(); ++k) {
-      const int p = concaveList[k];
-      if (p == a || p == b || p == c || !concave[static_cast<std::size_t>(p)]) continue;
-      if (InsideTriangle(A, B, C, m_points[static_cast<std::size_t>(p)])) ear = false;
-    }
+    const int x0 = cellX(std::min({A.x, B.x, C.x})), x1 = cellX(std::max({A.x, B.x, C.x}));
+    const int y0 = cellY(std::min({A.y, B.y, C.y})), y1 = cellY(std::max({A.y, B.y, C.y}));
+    for (int cy = y0; ear && cy <= y1; ++cy)
+      for (int cx = x0; ear && cx <= x1; ++cx)
+        for (int p : cells[static_cast<std::size_t>(cy * side + cx)]) {
+          if (p == a || p == b || p == c || !concave[static_cast<std::size_t>(p)]) continue;
+          if (InsideTriangle(A, B, C, m_points[static_cast<std::size_t>(p)])) {
+            ear = false;
+            break;
+          }
+        }
     if (!ear) continue;
     if (reverse)
       result.insert(result.end(), {c, b, a});
@@ -349,11 +385,10 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
     for (int k : {u < v ? u : u - 1, v % nv}) {
       const int p = V[static_cast<std::size_t>(k)];
       const bool now = turn(at((k + nv - 1) % nv), at(k), at((k + 1) % nv)) < std::numeric_limits<float>::min();
-      if (now && !concave[static_cast<std::size_t>(p)]) concaveList.push_back(p);
-      concave[static_cast<std::size_t>(p)] = now ? 1 : 0;
-    }
-    if (concaveList.size() > 64 && concaveList.size() > 2 * static_cast<std::size_t>(nv)) {
-      std::erase_if(concaveList, [&](int p) { return !concave[static_cast<std::size_t>(p)]; });
+      if (now)
+        file(p);
+      else
+        concave[static_cast<std::size_t>(p)] = 0;
     }
   }
   std::reverse(result.begin(), result.end());

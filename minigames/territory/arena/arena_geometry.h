@@ -26,9 +26,8 @@ std::vector<Vec2> Vertices2D(const Ring& vertices);
 
 // The even-odd crossing test; an empty polygon logs a diagnostic and counts as outside.
 bool IsPointInPolygon(Vec2 point, const std::vector<Vec2>& polygon);
-inline bool IsPointInRing(Vec3 point, const Ring& ring) {
-  return IsPointInPolygon({point.x, point.z}, Vertices2D(ring));
-}
+// The same test straight on a ring's (x, z), without a copy.
+bool IsPointInRing(Vec3 point, const Ring& ring);
 
 // |signed area| of a ring by the shoelace formula over (x, z), closing edge included.
 float RingArea(const Ring& ring);

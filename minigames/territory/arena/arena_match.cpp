@@ -136,9 +136,15 @@ void Character::CloseTrail() {
   if (game->events && player) game->events->CloseZone(*this);
   for (Character* c : std::vector<Character*>(attackedCharacters)) {
     if (c->isDead) continue;
+    // Only trail points within the ring's bounds need the full test.
+    float minX = c->areaVertices[0].x, maxX = minX, minZ = c->areaVertices[0].z, maxZ = minZ;
+    for (const Vec3& q : c->areaVertices) {
+      minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+      minZ = std::min(minZ, q.z), maxZ = std::max(maxZ, q.z);
+    }
     Ring inside;
     for (const Vec3& p : trail)
-      if (c->Inside(p)) inside.push_back(p);
+      if (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ && c->Inside(p)) inside.push_back(p);
     game->DeformCharacterArea(*c, inside, SpliceGoal::Shrink);
   }
   attackedCharacters.clear();

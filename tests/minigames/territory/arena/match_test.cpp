@@ -2,7 +2,9 @@
 // and the share bars' order.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 
 #include "minigames/territory/arena/arena_match.h"
@@ -346,6 +348,61 @@ TEST(ArenaMatch, TheRimDoesNotKill) {
     Drive(f, [&](Vec3) { return engine::Vec2(std::cos(a + 0.2f), std::sin(a + 0.2f)); }, [] { return false; }, 3);
     EXPECT_FALSE(f.match.isGameOver) << a;
   }
+}
+}  // namespace
+}  // namespace MiniGames_Territory::Arena
+
+namespace MiniGames_Territory::Arena {
+namespace {
+// The heaviest frame: the user closes a lap of the rim around four bots with large rings of long
+// trails' worth of points, cutting every one. Its cost is bounded loosely here (a blow-up, not a
+// budget: bench judges the budget).
+TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
+  Fixture f(9);
+  f.match.StartGame();
+  f.Run(1.1f);
+  MainPlayerMovement& u = f.match.User();
+  u.position = {0, 0, 20};
+  u.areaVertices = GetStartArea(u.position, 45, 3);
+  u.UpdateArea();
+  for (int i = 1; i <= 4; ++i) {
+    Character& b = *f.match.players[static_cast<std::size_t>(i)];
+    if (b.isDead) b.position = {0, 0, 0}, b.Reborn();
+    const float a = static_cast<float>(i) * 1.5708f + 0.7854f;
+    Ring ring;  // a wavy ring of 2,000 points reaching out to radius 22
+    for (int k = 0; k < 2000; ++k) {
+      const float t = static_cast<float>(k) / 2000 * 2 * engine::kPi;
+      const float r = 6 + 0.3f * std::sin(t * 40);
+      ring.emplace_back(10 * std::cos(a) + r * std::sin(t), 0, 10 * std::sin(a) + r * std::cos(t));
+    }
+    b.areaVertices = ring;
+    b.UpdateArea();
+    u.attackedCharacters.push_back(&b);
+  }
+  // The lap: just inside the rim, 0.1 apart, all the way round, dipping into every bot's land on the
+  // way, then into its own.
+  u.newAreaVertices.clear();
+  for (int k = 0; k < 1800; ++k) {
+    const float t = 0.15f + static_cast<float>(k) / 1800 * (2 * engine::kPi - 0.3f);
+    const float dip = std::max(0.0f, -std::cos(4 * t));  // deepest where a bot lies
+    const float r = 24.4f - 14 * std::pow(dip, 6.0f);
+    u.newAreaVertices.emplace_back(r * std::sin(t), 0, r * std::cos(t));
+  }
+  u.position = {0, 0, 20};
+  f.match.events = nullptr;  // the checks below, not in the frame
+  const auto start = std::chrono::steady_clock::now();
+  u.FrameStep(0.02f);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_TRUE(u.newAreaVertices.empty());
+  EXPECT_GT(u.meshArea, 1500);
+  for (auto& c : f.match.players) {
+    f.events.AreaChanged(*c);
+    if (!c->player) EXPECT_LT(c->meshArea, 112);  // every bot was cut
+  }
+  EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
+  RecordProperty("worst_frame_ms", std::to_string(ms));
+  std::printf("worst frame: %.2f ms\n", ms);
+  EXPECT_LT(ms, 100);
 }
 }  // namespace
 }  // namespace MiniGames_Territory::Arena
