@@ -263,9 +263,10 @@ void ArenaGameManager::Start() {
 }
 
 void ArenaGameManager::OnRunStart() {
+  if (match.tutorialDebug) engine::Preferences::SetInt("ArenaTutorialComplete", 0);
   match.tutorialComplete = engine::Preferences::GetInt("ArenaTutorialComplete") == 1;
   match.StartGame();
-  crashed_ = false;
+  if (cameraMovement) cameraMovement->ResetCamera();
   for (auto& v : views)
     if (v) v->last = v->now = v->character->position;
   if (match.tutorialComplete) HoldFor(startDelay);
@@ -278,7 +279,7 @@ void ArenaGameManager::OnRunStart() {
 
 void ArenaGameManager::OnRunContinue() {
   match.ContinueGame();
-  crashed_ = false;
+  if (cameraMovement) cameraMovement->ResetCamera();
   for (auto& v : views)
     if (v) v->last = v->now = v->character->position;
 }
@@ -312,16 +313,16 @@ void ArenaGameManager::LateUpdate() {
   const float fraction = sinceStep_ / engine::Time::FixedDelta();
   for (auto& v : views)
     if (v) v->Follow(fraction);
-  if (!cameraObject || views.empty() || !views.front()) return;
-  // The camera follows the user, and after a crash glides toward the crash.
-  const Vec3 u = views.front()->Object().Position();
-  Vec3 target = crashed_ ? Vec3(crash_.x, crash_.z, 0) : Vec3(u.x, u.y, 0);
-  Vec3 at = cameraObject->Position();
-  if (crashed_)
-    at = at + (target + cameraOffset - at) * 0.05f;
-  else
-    at = target + cameraOffset;
-  cameraObject->SetPosition(Vec3(at.x, at.y, cameraOffset.z));
+  if (cameraMovement) cameraMovement->Follow();
+}
+
+void CameraMovement::Follow() {
+  if (!target) return;
+  const Vec3 p = target->Object().Position();
+  const Vec3 goal = (playerDead ? Vec3(accidentPosition.x, accidentPosition.y, 0) : Vec3(p.x, p.y, 0)) + startOffset;
+  const Vec3 at =
+      playerDead ? Object().Position() + (goal - Object().Position()) * std::clamp(speedToCrash, 0.0f, 1.0f) : goal;
+  Object().SetPosition(at);
 }
 
 void ArenaGameManager::LayOutBars() {
@@ -350,8 +351,7 @@ void ArenaGameManager::CollectCoin(int count, bool withoutSound) {
 }
 
 void ArenaGameManager::UserDead(Vec3 crash, float gameOverDelay) {
-  crash_ = crash;
-  crashed_ = true;
+  if (cameraMovement) cameraMovement->GoToPlayerCrash({crash.x, crash.z, 0});
   currentLevel = match.currentLevel;
   lossExperienceShare = 0.25f * static_cast<float>(match.currentLevel);
   Play(loseClip);

@@ -48,6 +48,22 @@ class CharacterView : public engine::Behaviour {
   float bob_ = 0;
 };
 
+// The camera follows the user exactly; after a crash it glides 5 % of the way to the crash each frame.
+class CameraMovement : public engine::Behaviour {
+ public:
+  engine::Handle<CharacterView> target;
+  float speedToCrash = 0.05f;
+  engine::Vec3 startOffset{0, 0, -10};
+  bool playerDead = false;
+  engine::Vec3 accidentPosition{0, 0, 0};  // on the screen plane
+  void ResetCamera() { playerDead = false; }
+  void GoToPlayerCrash(engine::Vec3 crashPosition) {
+    playerDead = true;
+    accidentPosition = crashPosition;
+  }
+  void Follow();
+};
+
 // One share bar: fill in the character's colour, its portrait and "1 - 12.50% Name".
 struct ShareBarView {
   engine::Handle<engine::GameObject> root;
@@ -104,9 +120,8 @@ class ArenaGameManager : public HostedGame, public Arena::ArenaEvents {
   engine::Handle<engine::GameObject> nextLevelPanel;
   engine::Handle<engine::ui::Text> nextLevelText;
   engine::Handle<ArenaTutorialManager> arenaTutorialManager;
-  engine::Handle<engine::GameObject> cameraObject;
+  engine::Handle<CameraMovement> cameraMovement;
   engine::Handle<CoinToFlyPool> coinToFlyPool;
-  engine::Vec3 cameraOffset{0, 0, -10};
   engine::Handle<engine::AudioSource> fxAudioSource, musicSource;
   engine::AudioClipPtr loseClip, coinClip, closeZoneClip, killClip, music;
   float startDelay = 1;
@@ -138,8 +153,6 @@ class ArenaGameManager : public HostedGame, public Arena::ArenaEvents {
   void LayOutBars();
   bool steering_ = false;
   float sinceStep_ = 0;
-  engine::Vec3 crash_{0, 0, 0};
-  bool crashed_ = false;
 };
 
 }  // namespace MiniGames_Territory

@@ -266,17 +266,17 @@ Ring SpliceRing(const Ring& ring, const Ring& trail, float maxRadius, SpliceGoal
     backward.insert(KeyOf(ring[k]));
     if (k == e) break;
   }
-  Ring clockwise(ring.begin(), ring.begin() + s), counter(ring.begin(), ring.begin() + s);
-  clockwise.insert(clockwise.end(), t.begin(), t.end());
-  counter.insert(counter.end(), t.rbegin(), t.rend());
-  clockwise.insert(clockwise.end(), ring.begin() + s, ring.end());
-  counter.insert(counter.end(), ring.begin() + s, ring.end());
-  clockwise = Untangle(Without(clockwise, forward));
-  counter = Untangle(Without(counter, backward));
+  Ring tempAreaClockwise(ring.begin(), ring.begin() + s), tempAreaCounterclockwise(ring.begin(), ring.begin() + s);
+  tempAreaClockwise.insert(tempAreaClockwise.end(), t.begin(), t.end());
+  tempAreaCounterclockwise.insert(tempAreaCounterclockwise.end(), t.rbegin(), t.rend());
+  tempAreaClockwise.insert(tempAreaClockwise.end(), ring.begin() + s, ring.end());
+  tempAreaCounterclockwise.insert(tempAreaCounterclockwise.end(), ring.begin() + s, ring.end());
+  tempAreaClockwise = Untangle(Without(tempAreaClockwise, forward));
+  tempAreaCounterclockwise = Untangle(Without(tempAreaCounterclockwise, backward));
 
-  const float areaCw = clockwise.size() >= 3 ? RingArea(clockwise) : 0;
-  const float areaCcw = counter.size() >= 3 ? RingArea(counter) : 0;
-  Ring& chosen = areaCw > areaCcw ? clockwise : counter;
+  const float areaCw = tempAreaClockwise.size() >= 3 ? RingArea(tempAreaClockwise) : 0;
+  const float areaCcw = tempAreaCounterclockwise.size() >= 3 ? RingArea(tempAreaCounterclockwise) : 0;
+  Ring& chosen = areaCw > areaCcw ? tempAreaClockwise : tempAreaCounterclockwise;
   const float chosenArea = std::max(areaCw, areaCcw), before = RingArea(ring);
   if (chosen.size() < 3) return ring;
   if (goal == SpliceGoal::Grow && chosenArea < before) return ring;

@@ -46,7 +46,7 @@ void Character::DestroyObjects() {
   isDead = true;
   trailEmitting = false;
   FinishMySteps();
-  for (StepController* s : std::vector<StepController*>(enemyStepList)) game->RemoveStep(s);
+  for (StepController* s : std::vector<StepController*>(enemyStepList)) s->TargetDestroyed();
   mesh = {};
   meshArea = 0;
   ++areaVersion;
@@ -165,7 +165,7 @@ void Character::CloseTrail() {
 }
 
 void Character::FinishMySteps() {
-  for (StepController* s : std::vector<StepController*>(myStepList)) game->RemoveStep(s);
+  for (StepController* s : std::vector<StepController*>(myStepList)) s->TrailFinished();
 }
 
 void Character::DestroyTrail() {
@@ -203,6 +203,9 @@ void Character::Reborn() {
   active = true;
   InitializeCharacter();
 }
+
+void StepController::TrailFinished() { game->RemoveStep(this); }
+void StepController::TargetDestroyed() { game->RemoveStep(this); }
 
 // ---- The user ----
 
@@ -603,6 +606,7 @@ void ArenaMatch::DeformCharacterArea(Character& character, const Ring& points, S
 
 StepController* ArenaMatch::MakeStep(Character& owner, Character& target) {
   auto step = std::make_unique<StepController>();
+  step->game = this;
   step->stepOwner = &owner;
   step->steppedOnHim = &target;
   step->id = NextId();

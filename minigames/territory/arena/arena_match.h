@@ -28,11 +28,15 @@ struct TrailCollider {
 
 // A footprint left in another character's area.
 struct StepController {
+  ArenaMatch* game = nullptr;
   Character* stepOwner = nullptr;
   Character* steppedOnHim = nullptr;
   Vec3 position;
   float heading = 0;  // radians about the vertical, 0 = +z
   int id = 0;
+  // Its owner closed its trail, or its ground's owner was destroyed: off both lists, and gone.
+  void TrailFinished();
+  void TargetDestroyed();
 };
 
 class Character {
@@ -213,6 +217,7 @@ class ArenaMatch {
   bool isPause = true;
   bool isGameOver = false;
   bool tutorialComplete = true;
+  bool tutorialDebug = false;  // a developer aid: the tutorial shows at every start
   int levelChanges = 0;
 
   ArenaMatch();

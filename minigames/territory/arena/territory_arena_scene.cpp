@@ -240,7 +240,6 @@ void BuildArenaScene(engine::Scene&) {
   GameObject& root = GameObject::Create("ArenaGameManager");
   auto& manager = root.Add<ArenaGameManager>();
   manager.currentMinigameData = so;
-  manager.cameraObject = camera.Object();
   auto& fx = root.Add<engine::AudioSource>(nullptr);
   auto& music = root.AddChild("Music").Add<engine::AudioSource>(nullptr);
   music.SetVolume(0.35f);
@@ -266,6 +265,9 @@ void BuildArenaScene(engine::Scene&) {
   }
   for (std::size_t i = 0; i < manager.match.players.size(); ++i)
     MakeCharacter(manager, *manager.match.players[i], *view.looks[i]);
+  auto& cameraMovement = camera.Object().Add<CameraMovement>();
+  cameraMovement.target = manager.views.front();
+  manager.cameraMovement = cameraMovement;
 
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
   manager.host = host;
