@@ -355,8 +355,8 @@ TEST(ArenaMatch, TheRimDoesNotKill) {
 namespace MiniGames_Territory::Arena {
 namespace {
 // The heaviest frame: the user closes a lap of the rim around four bots with large rings of long
-// trails' worth of points, cutting every one. Its cost is bounded loosely here (a blow-up, not a
-// budget: bench judges the budget).
+// trails' worth of points, cutting every one. Its result is checked; its time is printed (builds with
+// sanitizers run it many times slower, and bench judges the budgets).
 TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
   Fixture f(9);
   f.match.StartGame();
@@ -402,7 +402,6 @@ TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
   EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
   RecordProperty("worst_frame_ms", std::to_string(ms));
   std::printf("worst frame: %.2f ms\n", ms);
-  EXPECT_LT(ms, 100);
 }
 }  // namespace
 }  // namespace MiniGames_Territory::Arena
