@@ -112,11 +112,16 @@ void ArenaView::Submit() {
       for (int t : c->mesh.triangles) indices_.push_back(static_cast<std::uint16_t>(t));
       flush(kAreas + 2 * k + pass);
     }
-    // A light stitch along the ring, the land's pattern.
+    // The land's pattern, its own per character: a stitch of light marks along the ring (round dots,
+    // triangles, diamonds, stars of five, hexagons), spaced and sized apart.
     const auto& ring = c->mesh.vertices;
-    for (std::size_t i = 0; i < ring.size(); i += 6) {
+    const int id = c->PlayerID;
+    const int shapes[] = {12, 3, 4, 5, 6};
+    const std::size_t every = static_cast<std::size_t>(5 + id);
+    const float size = 0.08f + 0.015f * static_cast<float>(id);
+    for (std::size_t i = 0; i < ring.size(); i += every) {
       const Vec3 p = ring[i] * 0.985f;
-      disc(p.x, p.z, 0.09f, light.WithAlpha(0.8f), 5);
+      disc(p.x, p.z, size, light.WithAlpha(0.85f), shapes[id % 5]);
     }
     flush(kAreas + 2 * k + 1);
     ++k;
