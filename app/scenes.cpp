@@ -19,6 +19,7 @@
 #include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 #include "minigames/match3/connect3_scene.h"
+#include "minigames/territory/arena/territory_arena_scene.h"
 #include "minigames/territory/grid/territory_grid_scene.h"
 
 namespace velmora {
@@ -48,6 +49,8 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_MatchOne::kSceneName, {MiniGames_MatchOne::BuildScene, {}}},
       {MiniGames_TapTheColor::kSceneName, {MiniGames_TapTheColor::BuildScene, {"ui", "tapthecolor"}}},
       {MiniGames_Bubble::kSceneName, {MiniGames_Bubble::BuildScene, {"ui", "unicorn", MiniGames_Bubble::kAtlas}}},
+      {MiniGames_Territory::kArenaSceneName,
+       {MiniGames_Territory::BuildArenaScene, {"ui", "unicorn", "territory", "territory_arena"}}},
   };
   return table;
 }

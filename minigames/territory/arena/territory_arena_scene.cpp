@@ -1,0 +1,285 @@
+// Builds the arena scene: the camera over the island in the clouds, the arena's view, the unicorn and
+// four bots with their sparkles and death bursts, the share bars, the level banner, the host and the
+// tutorial's three pages.
+#include "minigames/territory/arena/territory_arena_scene.h"
+
+#include <string>
+
+#include "core/localisation/localisation.h"
+#include "core/minigame_host/minigame_so.h"
+#include "core/splash/scene_parts.h"
+#include "core/widgets/auto_disabler.h"
+#include "core/widgets/back_button.h"
+#include "core/widgets/kit.h"
+#include "core/widgets/pools.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/log.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/selectable.h"
+#include "minigames/territory/arena/arena_behaviours.h"
+
+namespace MiniGames_Territory {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace ui = engine::ui;
+
+constexpr float kUnitsAcross = 18;
+constexpr int kCharacterOrder = 60;
+
+const Character kBots[] = {Character::Bee, Character::Frog, Character::Ladybird, Character::Bluebird};
+
+engine::Camera& MakeCamera() {
+  GameObject& o = GameObject::Create("Main Camera");
+  o.SetTag("MainCamera");
+  auto& camera = o.Add<engine::Camera>();
+  camera.orthographicSize = kUnitsAcross / 2 * engine::Screen::Height() / engine::Screen::Width();
+  camera.clearColor = engine::Color::Hex("#BFE6FF");
+  o.SetPosition(Vec3(0, 0, -10));
+  return camera;
+}
+
+engine::Template BurstTemplate(const CharacterLook& look) {
+  const std::string sprite = "territory/burst_" + std::string(look.name);
+  const engine::Color light = look.light, mid = look.mid;
+  return [sprite, light, mid](GameObject* parent) -> GameObject& {
+    GameObject& o = GameObject::Create("Burst", parent);
+    auto& p = o.Add<engine::ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.6f;
+    p.rateOverTime = 0;
+    p.bursts = {{0, 22}};
+    p.maxParticles = 30;
+    p.startLifetime = {0.6f, 1.0f};
+    p.startSpeed = {2.5f, 5.5f};
+    p.startSize = {0.35f, 0.7f};
+    p.startRotation = {0, 360};
+    p.angularVelocity = {-240, 240};
+    p.shape.type = engine::ParticleShape::Circle;
+    p.shape.radius = 0.3f;
+    p.startColor = engine::ColorMinMax{light, mid};
+    p.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
+    p.sprite = engine::Sprites::Find(sprite);
+    p.sortKey = {0, kCharacterOrder + 5, 0};
+    o.Add<AutoDisabler>().time = 1.2f;
+    return o;
+  };
+}
+
+void MakeEffects() {
+  auto& effects = GameObject::Create("Effects").Add<VisualEffectsPool>();
+  for (const CharacterLook& look : CharacterLooks())
+    effects.prefabsList.emplace_back(BurstTemplate(look), static_cast<int>(look.character), 3);
+}
+
+CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, const CharacterLook& look) {
+  GameObject& o = GameObject::Create(c.characterName);
+  auto& view = o.Add<CharacterView>();
+  view.character = &c;
+  GameObject& body = o.AddChild("Body");
+  auto& shadow = body.AddChild("Shadow").Add<engine::SpriteRenderer>("territory/shadow");
+  shadow.orderInLayer = kCharacterOrder - 1;
+  shadow.SetSize({1.0f, 1.0f});
+  shadow.Object().SetLocalPosition(Vec3(0, -0.12f, 0));
+  auto& picture = body.Add<engine::SpriteRenderer>(c.playerParam->skin);
+  picture.orderInLayer = kCharacterOrder;
+  const Vec2 size = picture.Size();
+  const float fit = (look.character == Character::Unicorn ? 1.5f : 1.1f) / std::max(size.x, size.y);
+  picture.SetSize(size * fit);
+  view.body = body;
+
+  auto& sparkle = o.AddChild("Sparkle").Add<engine::ParticleSystem>();
+  sparkle.simulationSpace = engine::SimulationSpace::World;
+  sparkle.rateOverTime = 0;
+  sparkle.startLifetime = {0.35f, 0.7f};
+  sparkle.startSpeed = {0.2f, 0.6f};
+  sparkle.startSize = {0.1f, 0.25f};
+  sparkle.shape.type = engine::ParticleShape::Circle;
+  sparkle.shape.radius = 0.2f;
+  sparkle.startColor = engine::ColorMinMax{engine::Color::White(), look.light};
+  sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
+  sparkle.sprite = engine::Sprites::Find("territory/sparkle");
+  sparkle.sortKey = {0, kCharacterOrder - 2, 0};
+  sparkle.maxParticles = 60;
+  view.sparkle = sparkle;
+  manager.views.push_back(view);
+  return view;
+}
+
+// The share bars: a row each, under the HUD, placed by the manager by share.
+void MakeBars(ArenaGameManager& manager, GameObject& canvas) {
+  const auto& sliders = manager.match.scorePanelController.slidersList;
+  for (std::size_t i = 0; i < sliders.size(); ++i) {
+    const auto& s = sliders[i];
+    ShareBarView bar;
+    ui::Image& back = ui::MakePanel(canvas, s.playerName + " Slider", "ui/panel", engine::Color(1, 1, 1, 0.9f));
+    back.type = ui::ImageType::Sliced;
+    back.raycastTarget = false;
+    kit::Place(back.Object(), {420, 56}, -300, 330);
+    ui::Image& fill = ui::MakePanel(back.Object(), "Fill", "", s.color);
+    fill.type = ui::ImageType::Filled;
+    fill.fillMethod = ui::FillMethod::Horizontal;
+    fill.fillOrigin = ui::FillOrigin::Left;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    fill.Rect().SetAnchor({0.5f, 0.5f}, {404, 40}, {0, 0});
+    ui::Image& portrait = kit::Picture(back.Object(), "Portrait", s.sprite, {60, 60});
+    portrait.preserveAspect = true;
+    portrait.Rect().anchoredPosition = {-232, 0};
+    engine::TextStyle style = kit::OutlinedStyle(32);
+    style.shrinkToFit = true;
+    ui::Text& label = ui::MakeText(back.Object(), "Label", s.text, style);
+    label.Rect().SetAnchor({0.5f, 0.5f}, {396, 48}, {0, 0});
+    label.raycastTarget = false;
+    bar.root = back.Object();
+    bar.fill = fill;
+    bar.label = label;
+    back.Object().SetActive(false);
+    manager.bars.push_back(bar);
+  }
+}
+
+void MakeBanner(ArenaGameManager& manager, GameObject& canvas) {
+  ui::Image& panel = ui::MakePanel(canvas, "NextLevelPanel", "ui/panel");
+  panel.type = ui::ImageType::Sliced;
+  panel.raycastTarget = false;
+  kit::Place(panel.Object(), {760, 200}, 0, 860);
+  engine::TextStyle style = kit::InkStyle(72);
+  style.shrinkToFit = true;
+  ui::Text& text = ui::MakeText(panel.Object(), "NextLevelText", "", style);
+  text.Rect().SetAnchor({0.5f, 0.5f}, {700, 160}, {0, 0});
+  manager.nextLevelPanel = panel.Object();
+  manager.nextLevelText = text;
+  panel.Object().SetActive(false);
+}
+
+// The three pages: a cream card with a looping picture, the page's text, markers and the buttons.
+ArenaTutorialManager& MakeTutorial(ArenaGameManager& manager) {
+  ui::Canvas& canvas = ui::MakeCanvas("TutorialCanvas", 5);
+  GameObject& panel = canvas.Object().AddChild("ArenaTutorial");
+  ui::RectOf(panel).Stretch(0);
+  auto& tutorial = canvas.Object().Add<ArenaTutorialManager>();
+  ui::Image& dim = ui::MakePanel(panel, "Dim", "ui/dim", engine::Color(1, 1, 1, 0.55f));
+  dim.Rect().Stretch(0);
+  ui::Image& card = ui::MakePanel(panel, "Card", "ui/panel");
+  card.type = ui::ImageType::Sliced;
+  kit::Place(card.Object(), {940, 1240}, 0, 960);
+  // The page area takes swipes: left for the next page, otherwise back one.
+  card.Object().Add<TutorialSwipe>().tutorial = tutorial;
+  ui::Image& picture = kit::Picture(card.Object(), "Picture", "territory_arena/tut1_00", {760, 620});
+  picture.preserveAspect = true;
+  picture.Rect().anchoredPosition = {0, 200};
+  engine::TextStyle style = kit::InkStyle(46);
+  style.shrinkToFit = true;
+  ui::Text& text = ui::MakeText(card.Object(), "HintText", "", style);
+  text.Rect().SetAnchor({0.5f, 0.5f}, {820, 230}, {0, -250});
+  text.raycastTarget = false;
+  for (int i = 0; i < 3; ++i) {
+    ui::Image& dot = kit::Picture(card.Object(), "Dot" + std::to_string(i), "ui/page_dot", {36, 36});
+    dot.Rect().anchoredPosition = {static_cast<float>(i - 1) * 60, -410};
+    tutorial.dots.push_back(dot);
+  }
+  ui::Button& prev = kit::IconButton(
+      card.Object(), "PreviousButton", "ui/icon_arrow_left", kit::Tone::Sky, [&tutorial] { tutorial.PreviousHint(); },
+      150);
+  ui::RectOf(prev.Object()).anchoredPosition = {-330, -520};
+  ui::Button& next = kit::IconButton(
+      card.Object(), "NextButton", "ui/icon_arrow_right", kit::Tone::Mint, [&tutorial] { tutorial.NextHint(); }, 150);
+  ui::RectOf(next.Object()).anchoredPosition = {330, -520};
+  ui::Button& close =
+      ui::MakeButton(card.Object(), "", "ui/button_close", [&tutorial] { tutorial.CloseTutorial(); }, {130, 130});
+  ui::RectOf(close.Object()).anchoredPosition = {420, 570};
+  close.Object().SetName("CloseButton");
+  close.Object().Add<BackButtonStateSaver>();
+  tutorial.panel = panel;
+  tutorial.hintText = text;
+  tutorial.picture = picture;
+  tutorial.previousButton = prev.Object();
+  tutorial.nextButton = next.Object();
+  tutorial.closeButton = close.Object();
+  for (int page = 1; page <= 3; ++page) {
+    std::vector<std::string> frames;
+    for (int f = 0; f < 12; ++f)
+      frames.push_back("territory_arena/tut" + std::to_string(page) + "_" + (f < 10 ? "0" : "") + std::to_string(f));
+    tutorial.hints.push_back(frames);
+  }
+  tutorial.closed = [&manager] { manager.match.CloseTutorial(), manager.HoldFor(manager.startDelay); };
+  manager.arenaTutorialManager = tutorial;
+  panel.SetActive(false);
+  return tutorial;
+}
+
+void LoadSounds(ArenaGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
+  using engine::AudioClip;
+  manager.fxAudioSource = fx;
+  manager.musicSource = music;
+  manager.loseClip = AudioClip::Load("sounds/arena_lose");
+  manager.coinClip = AudioClip::Load("sounds/arena_coin");
+  manager.closeZoneClip = AudioClip::Load("sounds/arena_capture");
+  manager.killClip = AudioClip::Load("sounds/arena_kill");
+  manager.music = AudioClip::Load("sounds/music_arena");
+}
+
+}  // namespace
+
+void BuildArenaScene(engine::Scene&) {
+  splash::MakeRecordOwner();
+  engine::Camera& camera = MakeCamera();
+  const std::vector<MiniGameSO> table = LoadMiniGameTable();
+  MiniGameSO so;
+  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kArenaSceneName)))
+    so = *found;
+  else
+    engine::Log::Error("The mini-game table has no {}", kArenaSceneName);
+  MakeEffects();
+
+  GameObject& root = GameObject::Create("ArenaGameManager");
+  auto& manager = root.Add<ArenaGameManager>();
+  manager.currentMinigameData = so;
+  auto& fx = root.Add<engine::AudioSource>(nullptr);
+  auto& music = root.AddChild("Music").Add<engine::AudioSource>(nullptr);
+  music.SetVolume(0.35f);
+  LoadSounds(manager, fx, music);
+
+  auto& view = root.AddChild("Ground").Add<ArenaView>();
+  view.match = &manager.match;
+
+  auto* record = PlayerDataManager::Instance.Get();
+  const std::string petName = record && !record->PetName().empty() ? record->PetName() : "Unicorn";
+  manager.looks.push_back(MakePlayerParam(Character::Unicorn));
+  manager.match.SetUserLook(&manager.looks.back(), petName);
+  manager.match.User().characterName = "Player";
+  view.looks.push_back(&LookOf(Character::Unicorn));
+  for (Character c : kBots) {
+    const CharacterLook& look = LookOf(c);
+    manager.looks.push_back(MakePlayerParam(c));
+    std::string name(look.name);
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    manager.match.AddBot(&manager.looks.back(), Localisation::GetString("Arena" + name));
+    manager.match.players.back()->characterName = name;
+    view.looks.push_back(&look);
+  }
+  for (std::size_t i = 0; i < manager.match.players.size(); ++i)
+    MakeCharacter(manager, *manager.match.players[i], *view.looks[i]);
+  auto& cameraMovement = camera.Object().Add<CameraMovement>();
+  cameraMovement.target = manager.views.front();
+  manager.cameraMovement = cameraMovement;
+
+  MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
+  manager.host = host;
+  MakeBars(manager, host.Object());
+  MakeBanner(manager, host.Object());
+  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
+  ui::RectOf(coinPool.Object()).Stretch();
+  coinPool.coinToFly = FlyingCoinTemplate();
+  coinPool.parent = coinPool.Object();
+  coinPool.poolSize = 18;
+  manager.coinToFlyPool = coinPool;
+  MakeTutorial(manager);
+}
+
+}  // namespace MiniGames_Territory
