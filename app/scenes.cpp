@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
+#include "minigames/jumpers/side_runner/side_runner_scene.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +29,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},
       {MiniGames_DrawLines::kSceneName, {MiniGames_DrawLines::BuildScene, {"ui", "unicorn", "connect"}}},
+      {MiniGames_SideRunner::kSceneName, {MiniGames_SideRunner::BuildScene, {"ui", "unicorn", "runner"}}},
   };
   return table;
 }
