@@ -21,14 +21,17 @@ using engine::Vec3;
 
 // ------------------------------------------------------------------ the one touch
 
+// Input reaches the frame after its physics steps: the press is read once a frame, outside the steps,
+// and a step sees the state of the frame before it.
 void OneTouch::Refresh() {
-  if (frame_ == engine::Time::FrameCount()) return;
+  if (engine::Time::InFixedStep() || frame_ == engine::Time::FrameCount()) return;
   frame_ = engine::Time::FrameCount();
   bool pointerDown = Input::PointerDown() && !engine::ui::EventSystem::IsPointerOverUI(0);
   if (Input::PointerDown()) gameTouch_ = pointerDown;
   up_ = (Input::PointerUp() && gameTouch_) || Input::KeyUp(Key::Space);
   if (Input::PointerUp()) gameTouch_ = false;
   down_ = accepting && (pointerDown || Input::KeyDown(Key::Space));
+  held_ = down_ || (gameTouch_ && Input::PointerHeld()) || Input::KeyHeld(Key::Space);
   if (down_) pending_ = true;
 }
 
@@ -44,13 +47,12 @@ bool OneTouch::Up() {
 
 bool OneTouch::Held() {
   Refresh();
-  return down_ || (gameTouch_ && Input::PointerHeld()) || Input::KeyHeld(Key::Space);
+  return held_;
 }
 
 bool OneTouch::StepPress() { return step_; }
 
 void OneTouch::BeginStep() {
-  Refresh();
   ++steps;
   step_ = pending_ && accepting;
   pending_ = false;
@@ -58,7 +60,7 @@ void OneTouch::BeginStep() {
 
 void OneTouch::Reset() {
   frame_ = -1;
-  down_ = up_ = gameTouch_ = pending_ = step_ = false;
+  down_ = up_ = held_ = gameTouch_ = pending_ = step_ = false;
   accepting = true;
 }
 
@@ -148,6 +150,12 @@ void PlayerCube::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PlayerShip::OnAwake() { prevPos = Object().Position(); }
 
+void PlayerShip::OnEnable() {
+  BasePlayer::OnEnable();
+  climbing = false;
+  prevPos = Object().Position();
+}
+
 void PlayerShip::OnUpdate() { Fly(); }
 
 void PlayerShip::Fly() {
@@ -166,10 +174,12 @@ void PlayerShip::Fly() {
 }
 
 void PlayerShip::OnFixedUpdate() {
-  Vec3 now = Object().Position();
+  // The heading is drawn: turning the form's own object would move its body back to the last step.
+  Vec3 now = rb2D ? Vec3(rb2D->Position(), 0) : Object().Position();
   float dx = now.x - prevPos.x, dy = now.y - prevPos.y;
   float angle = (dx == 0 && dy == 0) ? 0 : std::atan2(dy, dx) * 180 / 3.14159265f;
-  Object().SetLocalEuler({0, 0, std::clamp(angle, -45.0f, 45.0f)});
+  heading = std::clamp(angle, -45.0f, 45.0f);
+  if (picture) picture->SetLocalEuler({0, 0, heading});
   prevPos = now;
 }
 

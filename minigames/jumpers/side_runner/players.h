@@ -37,7 +37,7 @@ class OneTouch {
  private:
   static void Refresh();
   static inline std::int64_t frame_ = -1;
-  static inline bool down_ = false, up_ = false, gameTouch_ = false, pending_ = false, step_ = false;
+  static inline bool down_ = false, up_ = false, held_ = false, gameTouch_ = false, pending_ = false, step_ = false;
 };
 
 // Runs OneTouch's step hand-over; one per scene, made before the forms.
@@ -103,8 +103,10 @@ class PlayerShip : public BasePlayer {
   float gravityPowerPercent = 0.7f;
   engine::Vec3 prevPos{0, 0, 0};
   bool climbing = false;
+  float heading = 0;  // degrees, the nose's tilt
 
   void Fly();
+  void OnEnable() override;
   PlayerMode Mode() const override { return PlayerMode::Pegas; }
 
  protected:
