@@ -214,7 +214,7 @@ class Gallop : public engine::Behaviour {
     int frame = runner->isGrounded ? static_cast<int>(t_ * 12) % 4 : -1;
     if (frame == shown_) return;
     shown_ = frame;
-    picture->SetSprite(frame < 0 ? std::string("unicorn/unicorn_jump")
+    picture->SetSprite(frame < 0 ? std::string("unicorn/unicorn_run_2")
                                  : "unicorn/unicorn_run_" + std::to_string(frame + 1));
   }
 
@@ -255,13 +255,13 @@ void MakePet(DashGameManager& manager) {
 
   auto& flyer = Form<PlayerShip>(pet, "Flyer", kFlyerGravity);
   Sprite(*flyer.picture, "Wing", "runner/wings", {1.2f, 0.83f}, kPet - 1, Vec3(-0.25f, 0.15f, 0));
-  Sprite(*flyer.picture, "Unicorn", "unicorn/unicorn_jump", {1.7f, 1.53f}, kPet, Vec3(-0.05f, -0.5f, 0));
+  Sprite(*flyer.picture, "Unicorn", "unicorn/unicorn_run_2", {1.7f, 1.53f}, kPet, Vec3(-0.05f, -0.5f, 0));
   flyer.Object().SetActive(false);
 
   auto& umbrella = Form<PlayerUmbrella>(pet, "Umbrella", kUmbrellaGravity);
   umbrella.wingAnim =
       Sprite(*umbrella.picture, "Canopy", "runner/umbrella_open", {1.5f, 1.0f}, kPet + 1, Vec3(0.05f, 0.35f, 0));
-  Sprite(*umbrella.picture, "Unicorn", "unicorn/unicorn_jump", {1.7f, 1.53f}, kPet, Vec3(-0.05f, -0.5f, 0));
+  Sprite(*umbrella.picture, "Unicorn", "unicorn/unicorn_run_3", {1.7f, 1.53f}, kPet, Vec3(-0.05f, -0.5f, 0));
   umbrella.Object().SetActive(false);
 
   manager.playerNormalForm = runner;
@@ -425,14 +425,14 @@ void MakeTutorial(GameObject& canvas, MinigameCanvasController& host) {
   dim.color = engine::Color(0.2f, 0.1f, 0.35f, 0.25f);
   ui::Image& card = ui::MakePanel(back, "Card", "ui/panel");
   card.type = ui::ImageType::Sliced;
-  card.Rect().SetAnchor({0.5f, 1}, {1000, 230}, {0, -kHostHudHeight - 150});
-  ui::Text& info = kit::Label(card.Object(), "Info", "", kit::InkStyle(46));
+  card.Rect().SetAnchor({0.5f, 1}, {1240, 240}, {0, -kHostHudHeight - 150});
+  ui::Text& info = kit::Label(card.Object(), "Info", "DashTut1", kit::InkStyle(46));
   info.Rect().Stretch(0);
   info.Rect().SetOffsetMin({40, 30});
-  info.Rect().SetOffsetMax({-260, -30});
+  info.Rect().SetOffsetMax({-290, -30});
   ui::Button& ok = kit::Button(card.Object(), "ОК", kit::Tone::Mint, [&tut] { tut.CompleteTutorial(); }, {200, 130});
   ok.Object().SetName("TutorialOk");
-  ui::RectOf(ok.Object()).SetAnchor({1, 0.5f}, {200, 130}, {-130, 0});
+  ui::RectOf(ok.Object()).SetAnchor({1, 0.5f}, {200, 130}, {-140, 0});
   ui::Image& hand = ui::MakeImage(back, "Hand", "ui/pointing_hand", {170, 170});
   hand.raycastTarget = false;
   hand.Rect().pivot = {0.2f, 0.9f};

@@ -60,7 +60,7 @@ struct Track {
 };
 
 // The track's fixed figures.
-inline constexpr float kTrackHeight = 10;     // floor surface to the roof's underside
+inline constexpr float kTrackHeight = 8;      // floor surface to the roof's underside
 inline constexpr float kJointHeight = 0.5f;   // the standing runner's centre above the floor
 inline constexpr float kMinChunkLength = 60;  // start and main chunks (above twice the look-ahead of 20)
 inline constexpr float kMaxChunkLength = 100;
