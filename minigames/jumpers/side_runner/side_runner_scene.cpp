@@ -76,7 +76,11 @@ void Span(GameObject& chunk, const Piece& p, bool roof, int index) {
     float w = std::min(kTile, width - x);
     SpriteRenderer& tile = Sprite(o, "Tile", roof ? "runner/ceiling" : "runner/ground", {w, 2}, kTrack,
                                   Vec3(-width / 2 + x, roof ? -depth / 2 : depth / 2, 0));
-    if (roof) tile.orderInLayer = kTrack + 1;
+    if (roof) {
+      tile.orderInLayer = kTrack + 1;
+      // A second row of rock above, so that the roof fills the top of the view.
+      Sprite(o, "Rock", "runner/ceiling", {w, 2}, kTrack, Vec3(-width / 2 + x, -depth / 2 + 1.5f, 0)).flipY = true;
+    }
   }
   if (!roof)
     Sprite(o, "Soil", "runner/ground", {width, depth}, kTrack - 1, Vec3(-width / 2, -depth / 2 + 0.2f, 0)).color =
@@ -287,9 +291,10 @@ class Backdrop : public engine::Behaviour {
       // The layer moves at (1 - factor) of the camera's pace; the copies tile it.
       float shift = cx * l.factor;
       float offset = std::fmod(cx - shift, l.width);
-      float left = cx - offset - l.width / 2;
-      if (l.a) l.a->SetPosition(Vec3(left, l.y, 5));
-      if (l.b) l.b->SetPosition(Vec3(left + l.width, l.y, 5));
+      // Pictures are centred on their objects: two copies a width apart always cover the view.
+      float centre = cx - offset;
+      if (l.a) l.a->SetPosition(Vec3(centre, l.y, 5));
+      if (l.b) l.b->SetPosition(Vec3(centre + l.width, l.y, 5));
     }
   }
 };
