@@ -37,7 +37,7 @@ namespace ui = engine::ui;
 
 constexpr float kCameraSize = 6;
 constexpr float kCameraY = 4.6f;  // the floor near the bottom, the roof at the top
-constexpr float kTile = 4;        // floor and roof tiles, units
+constexpr float kTile = 8;        // floor and roof tiles, units
 
 // Draw order: backdrop, track, pet, effects.
 enum Order { kSky = -30, kHills = -20, kTrees = -10, kTrack = 0, kObject = 5, kPet = 10, kEffect = 20 };
@@ -169,7 +169,9 @@ void TrackPiece(GameObject& chunk, const Piece& p, int index) {
       GameObject& o = chunk.AddChild("Coin" + std::to_string(index));
       o.SetLocalPosition(Vec3(p.x, y, 0));
       Trigger<Coin>(o, {0.7f, 0.7f});
-      Sprite(o, "Picture", "ui/icon_coin", {0.7f, 0.7f}, kObject);
+      auto& picture = o.Add<SpriteRenderer>("ui/icon_coin");  // on the coin itself: chunks hold many
+      picture.SetSize({0.7f, 0.7f});
+      picture.orderInLayer = kObject;
       break;
     }
     case PieceKind::Tutorial: {
