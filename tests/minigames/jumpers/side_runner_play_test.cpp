@@ -3,11 +3,14 @@
 // once per pass, through pauses and at every phase of frame and physics step.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
@@ -80,7 +83,8 @@ class SideRunnerPlay : public ::testing::Test {
 
   std::unique_ptr<playtest::Driver> game;
   Track track;
-  engine::Vec3 died{0, 0, 0};  // where the pet died in the last Play
+  engine::Vec3 died{0, 0, 0};                            // where the pet died in the last Play
+  std::map<const engine::GameObject*, float> lastEnds_;  // placed chunks' end joints at the last frame
 };
 
 // Each chunk after a start chunk, at its recorded time and 4 frames early and late; then once more
@@ -250,6 +254,57 @@ TEST_F(SideRunnerPlay, LeavingRestoresGravityAndTheSceneTurnsTheScreen) {
   Manager().host->quitGameCullback();
   EXPECT_LT(engine::Physics2D::Gravity().y, 0);
   EXPECT_EQ(engine::Screen::CurrentOrientation(), engine::Orientation::Portrait);
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// Twenty minutes of random chunks, each played by its recording: the pet never dies, the scene's
+// object count stays flat, and no chunk is placed or removed inside the view.
+TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
+  Open();
+  game->Wait(0.5);
+  UntilRunning();
+  std::map<std::string, const Chunk*> byName;
+  for (const auto* list : {&track.start, &track.main})
+    for (const Chunk& c : *list) byName[c.name] = &c;
+  auto& camera = *engine::Camera::Main();
+  const float halfView = camera.orthographicSize * 16 / 9;
+  std::set<const engine::GameObject*> seen;  // laid at the run's start, before play
+  for (engine::GameObject* placed : Chunks().Placed())
+    seen.insert(placed), lastEnds_[placed] = placed->Child(0).Position().x;
+  std::size_t firstMinutesMost = 0, laterMost = 0;
+  bool held = false;
+  const int frames = 20 * 60 * 60;
+  for (int frame = 0; frame < frames; ++frame) {
+    ASSERT_FALSE(Manager().isGameOver) << "died at " << PetX() << " after " << frame / 60 << " s";
+    const float x = PetX();
+    bool want = false;
+    std::set<const engine::GameObject*> now;
+    const float cx = camera.Object().Position().x;
+    for (engine::GameObject* placed : Chunks().Placed()) {
+      now.insert(placed);
+      const float start = placed->Position().x;
+      if (!seen.count(placed)) ASSERT_GT(start, cx + halfView) << placed->Name() << " appeared in view";
+      auto it = byName.find(placed->Name());
+      if (it == byName.end()) continue;
+      for (auto [a, b] : it->second->input) want |= x - start >= a && x - start < std::max(b, a + 10.0f / 60);
+    }
+    for (const engine::GameObject* gone : seen)
+      if (!now.count(gone)) ASSERT_LT(lastEnds_[gone], cx - halfView) << "a chunk vanished in view";
+    for (engine::GameObject* placed : Chunks().Placed()) lastEnds_[placed] = placed->Child(0).Position().x;
+    seen = now;
+    const std::size_t count = engine::Scene::Current().ObjectCount();
+    std::size_t& most = frame < 5 * 3600 ? firstMinutesMost : laterMost;
+    most = std::max(most, count);
+    if (want != held) Input::FeedKey(Key::Space, held = want);
+    game->Frames(1);
+  }
+  // Chunks differ in size; a leak grows without bound.
+  EXPECT_LE(laterMost, firstMinutesMost * 3 / 2) << "objects grew over the run";
 }
 
 }  // namespace
