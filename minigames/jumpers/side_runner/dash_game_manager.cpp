@@ -92,7 +92,12 @@ std::vector<GameObject*> ChankManager::Placed() const {
 void CameraFolow::LateUpdate() {
   if (!target) return;
   Vec3 p = Object().Position();
-  Object().SetPosition(Vec3(target->Position().x + offsetRight, p.y, p.z));
+  float x = target->Position().x;
+  // A running form is followed by its body, drawn back by the part of a step still to come: the same
+  // glide as the form's own, and unbroken when a portal swaps the form mid-step.
+  if (auto* form = target->Get<BasePlayer>(); form && form->rb2D && !form->pause && !form->isDead)
+    x = form->rb2D->Position().x - (1 - engine::Time::FixedAlpha()) * form->moveSpeed * engine::Time::FixedDelta();
+  Object().SetPosition(Vec3(x + offsetRight, p.y, p.z));
 }
 
 void ChangeSceneOrientation::Awake() {

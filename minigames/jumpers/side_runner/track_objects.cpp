@@ -72,7 +72,9 @@ void Portal::Start() {
 void Portal::OnPass(BasePlayer& form) {
   if (!player) return;
   ++fired;
+  // The body's pose, not the drawn one: the new form goes on from where the old one is.
   Vec3 at = form.Object().LocalPosition();
+  if (form.rb2D) at = Vec3(form.rb2D->Position(), at.z);
   engine::Vec2 velocity = form.rb2D ? form.rb2D->Velocity() : engine::Vec2(0, 0);
   form.Object().SetActive(false);
   player->Object().SetLocalPosition(at);

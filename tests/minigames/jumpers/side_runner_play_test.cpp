@@ -3,6 +3,7 @@
 // once per pass, through pauses and at every phase of frame and physics step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -263,7 +264,7 @@ namespace MiniGames_SideRunner {
 namespace {
 
 // Twenty minutes of random chunks, each played by its recording: the pet never dies, the scene's
-// object count stays flat, and no chunk is placed or removed inside the view.
+// object count stays flat, no chunk is placed or removed inside the view, and the view moves evenly.
 TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
   Open();
   game->Wait(0.5);
@@ -278,6 +279,8 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
     seen.insert(placed), lastEnds_[placed] = placed->Child(0).Position().x;
   std::size_t firstMinutesMost = 0, laterMost = 0;
   bool held = false;
+  float lastCx = camera.Object().Position().x;
+  int teleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)], uneven = 0;
   const int frames = 20 * 60 * 60;
   for (int frame = 0; frame < frames; ++frame) {
     ASSERT_FALSE(Manager().isGameOver) << "died at " << PetX() << " after " << frame / 60 << " s";
@@ -285,6 +288,11 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
     bool want = false;
     std::set<const engine::GameObject*> now;
     const float cx = camera.Object().Position().x;
+    // The view glides a sixth of a unit every frame, but where a teleport moves the pet.
+    const int nowTeleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)];
+    if (frame > 0 && nowTeleports == teleports && std::abs(cx - lastCx - 10.0f / 60) > 0.02f) ++uneven;
+    teleports = nowTeleports;
+    lastCx = cx;
     for (engine::GameObject* placed : Chunks().Placed()) {
       now.insert(placed);
       const float start = placed->Position().x;
@@ -303,6 +311,7 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
     if (want != held) Input::FeedKey(Key::Space, held = want);
     game->Frames(1);
   }
+  EXPECT_EQ(uneven, 0) << "frames in which the view did not move evenly";
   // Chunks differ in size; a leak grows without bound.
   EXPECT_LE(laterMost, firstMinutesMost * 3 / 2) << "objects grew over the run";
 }
