@@ -306,14 +306,14 @@ void MakeBackdrop() {
   auto& backdrop = root.Add<Backdrop>();
   const float height = kCameraSize * 2;
   const float width = height * 16 / 9 + 0.5f;
-  struct Spec {
+  struct Sheet {
     const char* sprite;
     float factor, h, y;
     int order;
   };
-  for (Spec s : {Spec{"runner/sky", 0.9f, height + 0.2f, kCameraY, kSky},
-                 Spec{"runner/hills", 0.7f, height * 0.5f, 1.8f, kHills},
-                 Spec{"runner/trees", 0.4f, height * 0.37f, 1.4f, kTrees}}) {
+  for (Sheet s : {Sheet{"runner/sky", 0.9f, height + 0.2f, kCameraY, kSky},
+                  Sheet{"runner/hills", 0.7f, height * 0.5f, 1.8f, kHills},
+                  Sheet{"runner/trees", 0.4f, height * 0.37f, 1.4f, kTrees}}) {
     Backdrop::Layer layer;
     layer.factor = s.factor;
     layer.width = width;
