@@ -15,6 +15,7 @@
 #include "minigames/board_reflex/tic_tac_toe/tic_tac_toe_scene.h"
 #include "minigames/chainpop/chainpop_scene.h"
 #include "minigames/connect_pairs/connect_pairs_scene.h"
+#include "minigames/jumpers/side_runner/side_runner_scene.h"
 #include "minigames/jumpers/stack_jump/stack_jump_scene.h"
 #include "minigames/jumpers/swipe_jumper/swipe_jumper_scene.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
@@ -51,6 +52,7 @@ const std::map<std::string, SceneEntry>& Table() {
       {MiniGames_Bubble::kSceneName, {MiniGames_Bubble::BuildScene, {"ui", "unicorn", MiniGames_Bubble::kAtlas}}},
       {MiniGames_Territory::kArenaSceneName,
        {MiniGames_Territory::BuildArenaScene, {"ui", "unicorn", "territory", "territory_arena"}}},
+      {MiniGames_SideRunner::kSceneName, {MiniGames_SideRunner::BuildScene, {"ui", "unicorn", "runner"}}},
   };
   return table;
 }

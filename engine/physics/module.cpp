@@ -8,14 +8,9 @@
 #include "engine/scene/time.h"
 
 namespace engine::modules {
-namespace {
-double lastStep = 0;  // scaled time of the last step
-}  // namespace
 
 void RegisterPhysics() {
-  lastStep = 0;
   FrameLoop::AddSystem(Phase::PhysicsStep, "physics step", [] {
-    lastStep = Time::Now();
     for (auto* w : detail::World2D::All()) w->Step(Time::FixedDelta());
   });
   FrameLoop::AddSystem(Phase::Contacts, "physics contacts", [] {
@@ -23,9 +18,8 @@ void RegisterPhysics() {
   });
   // Runs before input and Update: behaviours see the drawn pose; moving it by code still teleports.
   FrameLoop::AddSystem(Phase::Input, "physics interpolation", [] {
-    if (Time::Now() < lastStep) lastStep = 0;  // time was reset
-    float alpha = std::clamp(static_cast<float>((Time::Now() - lastStep) / Time::FixedDelta()), 0.0f, 1.0f);
-    for (auto* w : detail::World2D::All()) w->Interpolate(alpha);
+    // The time left over after the frame's steps: the step clock may run ahead of the frame's.
+    for (auto* w : detail::World2D::All()) w->Interpolate(Time::FixedAlpha());
   });
   static bool connected = false;
   if (!connected) {

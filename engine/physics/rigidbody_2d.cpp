@@ -98,6 +98,14 @@ void Rigidbody2D::SetRotation(float degrees) {
   Object().SetRotation(RotationZ(degrees));
   if (link_) link_->world->Teleport(*link_, detail::PoseOf(Object()));
 }
+void Rigidbody2D::Shift(Vec2 delta) {
+  if (!link_) {
+    Object().SetPosition(Object().Position() + Vec3(delta, 0));
+    return;
+  }
+  link_->body->SetTransform(link_->body->GetPosition() + ToB2(delta), link_->body->GetAngle());
+  link_->body->SetAwake(true);
+}
 void Rigidbody2D::MovePosition(Vec2 position) {
   if (!link_) return;
   link_->moveTarget = true;

@@ -50,6 +50,10 @@ class Rigidbody2D : public Behaviour {
   void SetRotation(float degrees);
   // A kinematic body reaches this pose at the next step, pushing what is in the way.
   void MovePosition(Vec2 position);
+  // Shifts the body now, as if it had moved there during the coming step: it is drawn gliding from
+  // its last step's pose (unlike SetPosition), and the step resolves what it shifted into. Call it
+  // in FixedUpdate.
+  void Shift(Vec2 delta);
   void MoveRotation(float degrees);
 
   // A force in newtons, applied over the next step (at the centre of mass unless given a point).

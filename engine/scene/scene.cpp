@@ -382,6 +382,7 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
     Scheduler::ResumePhysicsStep();
   }
   Time::now_ = fixedStart + Time::delta_;
+  Time::fixedAlpha_ = static_cast<float>(std::clamp(st.fixedAccumulator / Time::FixedDelta(), 0.0, 1.0));
 
   RunPhase(Phase::Input);
   RunPhase(Phase::UI);

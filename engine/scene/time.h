@@ -16,6 +16,8 @@ class Time {
   static void SetScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
   static std::int64_t FrameCount() { return frame_; }
   static bool InFixedStep() { return inFixedStep_; }
+  // How far this frame lies between the last fixed step and the next, 0..1 (for drawing in between).
+  static float FixedAlpha() { return fixedAlpha_; }
 
  private:
   friend class FrameLoop;
@@ -23,6 +25,7 @@ class Time {
   static inline double now_ = 0, unscaledNow_ = 0;
   static inline std::int64_t frame_ = 0;
   static inline bool inFixedStep_ = false;
+  static inline float fixedAlpha_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,320 @@
+// The side runner in its real scene and physics: every chunk's recorded input passes it, early or late
+// and from a standstill at its start; with no input a main chunk kills; and the track objects fire
+// once per pass, through pauses and at every phase of frame and physics step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "minigames/jumpers/side_runner/dash_game_manager.h"
+#include "minigames/jumpers/side_runner/effects.h"
+#include "minigames/jumpers/side_runner/side_runner_scene.h"
+#include "minigames/jumpers/side_runner/track_objects.h"
+#include "tools/playtest/driver.h"
+
+namespace MiniGames_SideRunner {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+class SideRunnerPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!engine::SceneManager::Has(kSceneName)) engine::SceneManager::Register(kSceneName, BuildScene);
+    if (!engine::SceneManager::Has("MainMenuScene"))
+      engine::SceneManager::Register("MainMenuScene", [](engine::Scene&) {});
+    if (!engine::SceneManager::Has("LandscapeLoading"))
+      engine::SceneManager::Register("LandscapeLoading", [](engine::Scene&) {});
+    track = *LoadTrack();
+  }
+
+  // Opens the scene with every tutorial step done; with `tutorial`, the tutorial track is laid.
+  void Open(bool tutorial = false) {
+    game.reset();
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.seed = 7;
+    game = std::make_unique<playtest::Driver>(options);
+    game->Pref("tutorialComplete", tutorial ? "0" : "1");
+    for (int step = 1; step <= 5; ++step) game->Pref("DashTutorial" + std::to_string(step), "1");
+    game->Start(kSceneName);
+  }
+  DashGameManager& Manager() const { return *engine::Scene::FindObjectOfType<DashGameManager>(); }
+  ChankManager& Chunks() const { return *engine::Scene::FindObjectOfType<ChankManager>(); }
+  BasePlayer& Pet() const { return *Manager().currentPlayer; }
+  float PetX() const { return Pet().Object().Position().x; }
+
+  // Runs until the pet's x passes `untilX`, holding Space as the chunks' recordings say (the chunk
+  // starting at each entry of `starts`), shifted by `shiftFrames`. False when the pet died.
+  bool Play(const std::vector<std::pair<float, const Chunk*>>& starts, float untilX, int shiftFrames = 0) {
+    bool held = false;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      if (Manager().isGameOver) {
+        died = Pet().Object().Position();
+        return false;
+      }
+      float x = PetX();
+      if (x >= untilX) break;
+      bool want = false;
+      for (auto [start, chunk] : starts) {
+        float local = x - start - shiftFrames * 10.0f / 60;
+        for (auto [a, b] : chunk->input) want |= local >= a && local < std::max(b, a + 10.0f / 60);
+      }
+      if (want != held) Input::FeedKey(Key::Space, held = want);
+      game->Frames(1);
+    }
+    if (held) Input::FeedKey(Key::Space, false);
+    game->Frames(1);
+    return !Manager().isGameOver;
+  }
+  // Waits out the start's one-second hold.
+  void UntilRunning() {
+    for (int i = 0; i < 180 && Manager().pause; ++i) game->Frames(1);
+    ASSERT_FALSE(Manager().pause);
+  }
+
+  std::unique_ptr<playtest::Driver> game;
+  Track track;
+  engine::Vec3 died{0, 0, 0};                            // where the pet died in the last Play
+  std::map<const engine::GameObject*, float> lastEnds_;  // placed chunks' end joints at the last frame
+};
+
+// Each chunk after a start chunk, at its recorded time and 4 frames early and late; then once more
+// from a standstill at the chunk's start, as a continue leaves the pet.
+TEST_F(SideRunnerPlay, EveryMainChunkPassesByItsRecordingAndKillsWithout) {
+  for (const Chunk& chunk : track.main) {
+    for (int shift : {0, -4, 4}) {
+      SCOPED_TRACE(chunk.name + " shifted " + std::to_string(shift));
+      Open();
+      Chunks().startChanks = {track.start[0]};
+      Chunks().mainChanks = {chunk};
+      game->Wait(0.5);
+      UntilRunning();
+      const float at = track.start[0].length;
+      EXPECT_TRUE(Play({{0, &track.start[0]}, {at, &chunk}}, at + chunk.length + 1, shift))
+          << "died at " << died.x - at << ", " << died.y;
+      EXPECT_EQ(Pet().Mode(), PlayerMode::Normal);
+      EXPECT_LT(engine::Physics2D::Gravity().y, 0);
+      if (shift == 0) {
+        // From a standstill at the chunk's start, as after a continue.
+        float start = at + chunk.length;
+        EXPECT_TRUE(Play({{at, &chunk}, {start, &chunk}}, start + 2));
+        Pet().rb2D->SetPosition({start, kJointHeight});
+        Pet().rb2D->SetVelocity({0, 0});
+        EXPECT_TRUE(Play({{start, &chunk}}, start + chunk.length + 1))
+            << "from a standstill, died at " << died.x - start << ", " << died.y;
+      }
+    }
+    SCOPED_TRACE(chunk.name + " with no input");
+    Open();
+    Chunks().startChanks = {track.start[0]};
+    Chunks().mainChanks = {chunk};
+    game->Wait(0.5);
+    UntilRunning();
+    const float at = track.start[0].length;
+    ASSERT_TRUE(Play({{0, &track.start[0]}}, at));
+    EXPECT_FALSE(Play({}, at + chunk.length + 1)) << "survived with no input";
+  }
+}
+
+TEST_F(SideRunnerPlay, TutorialAndStartChunksPassByTheirRecordings) {
+  Open(true);
+  game->Wait(0.5);
+  UntilRunning();
+  std::vector<std::pair<float, const Chunk*>> starts;
+  float x = 0;
+  for (const Chunk& c : track.tutorial) starts.emplace_back(x, &c), x += c.length;
+  EXPECT_TRUE(Play(starts, x + 1));
+  for (const Chunk& start : track.start) {
+    SCOPED_TRACE(start.name);
+    Open();
+    Chunks().startChanks = {start};
+    game->Wait(0.5);
+    UntilRunning();
+    EXPECT_TRUE(Play({{0, &start}}, start.length + 1));
+  }
+}
+
+// A chunk that is only floor and roof, with what a test puts in it.
+Chunk Plain(float length = 80) {
+  Chunk c;
+  c.name = "plain";
+  c.length = length;
+  c.pieces = {{PieceKind::Ground, 0, length}, {PieceKind::Ceiling, 0, length, kTrackHeight}};
+  return c;
+}
+
+// One pass through a portal is one sound and one pair of effects; a portal to the current form hides
+// and shows it once; a pause inside fires nothing again.
+TEST_F(SideRunnerPlay, PortalsFireOncePerPassThroughPauses) {
+  Chunk c = Plain();
+  Piece toFlyer{PieceKind::Portal, 20};
+  toFlyer.mode = PlayerMode::Pegas;
+  Piece again = toFlyer;
+  again.x = 40;
+  Piece back{PieceKind::Portal, 60};
+  c.pieces.insert(c.pieces.end(), {toFlyer, again, back});
+  Open();
+  Chunks().startChanks = {c};
+  game->Wait(0.5);
+  UntilRunning();
+  ASSERT_TRUE(Play({}, 19.6f));    // inside the first portal
+  Manager().host->HoldPlay(true);  // a pause inside it
+  game->Frames(10);
+  Manager().host->HoldPlay(false);
+  ASSERT_TRUE(Play({}, 30));
+  auto* first = c.pieces.size() ? Chunks().Placed()[0]->Find("Portal2")->Get<Portal>() : nullptr;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->fired, 1);
+  EXPECT_EQ(RunnerSounds::Instance->played[static_cast<int>(Sound::Portal)], 1);
+  EXPECT_EQ(Pet().Mode(), PlayerMode::Pegas);
+  ASSERT_TRUE(Play({}, 65));
+  EXPECT_EQ(Chunks().Placed()[0]->Find("Portal3")->Get<Portal>()->fired, 1);  // to the same form: once
+  EXPECT_EQ(RunnerSounds::Instance->played[static_cast<int>(Sound::Portal)], 3);
+  EXPECT_EQ(Pet().Mode(), PlayerMode::Normal);
+}
+
+// A one-frame tap inside a clickable flipper flips gravity exactly once, whatever the phase of the
+// frame against the physics step; a pause inside it flips nothing.
+TEST_F(SideRunnerPlay, ATapInAPressFlipperFlipsOnceAtEveryPhase) {
+  for (int phase = 0; phase < 6; ++phase) {
+    SCOPED_TRACE("phase " + std::to_string(phase));
+    Chunk c = Plain();
+    Piece flipper{PieceKind::Flipper, 30};
+    flipper.y = 1.2f;
+    flipper.clickable = true;
+    c.pieces.push_back(flipper);
+    Open();
+    Chunks().startChanks = {c};
+    game->Wait(0.5);
+    UntilRunning();
+    ASSERT_TRUE(Play({}, 28.9f));
+    game->Frames(phase % 3);
+    if (phase >= 3) {  // a pause inside the flipper first
+      Manager().host->HoldPlay(true);
+      game->Frames(5);
+      Manager().host->HoldPlay(false);
+    }
+    Input::FeedKey(Key::Space, true);
+    game->Frames(1);
+    Input::FeedKey(Key::Space, false);
+    game->Frames(20);
+    EXPECT_EQ(Chunks().Placed()[0]->Find("PressFlipper2")->Get<GravityChanger>()->flips, 1);
+    EXPECT_GT(engine::Physics2D::Gravity().y, 0);
+  }
+}
+
+// A flyer whose release fell in a pause sinks once play resumes; a press on a HUD button moves no form.
+TEST_F(SideRunnerPlay, FlyerReleasedInAPauseSinksAndHudPressesMoveNothing) {
+  Chunk c = Plain();
+  Piece toFlyer{PieceKind::Portal, 20};
+  toFlyer.mode = PlayerMode::Pegas;
+  c.pieces.push_back(toFlyer);
+  Open();
+  Chunks().startChanks = {c};
+  game->Wait(0.5);
+  UntilRunning();
+  ASSERT_TRUE(Play({}, 25));
+  ASSERT_EQ(Pet().Mode(), PlayerMode::Pegas);
+  Input::FeedKey(Key::Space, true);
+  game->Frames(45);
+  float high = Pet().Object().Position().y;
+  EXPECT_GT(high, 2.5f);
+  Manager().host->HoldPlay(true);
+  Input::FeedKey(Key::Space, false);  // released during the pause
+  game->Frames(5);
+  Manager().host->HoldPlay(false);
+  game->Frames(2);
+  EXPECT_GT(Pet().rb2D->GravityScale(), 0) << "still climbing with nothing held";
+  game->Frames(90);
+  EXPECT_LT(Pet().Object().Position().y, high);
+
+  // The pause button: the pause panel opens, and no flap, jump or climb follows.
+  const int flaps = RunnerSounds::Instance->played[static_cast<int>(Sound::Flap)];
+  game->Tap("MinigameCanvas/TopItem/Pause");
+  game->Frames(5);
+  EXPECT_EQ(RunnerSounds::Instance->played[static_cast<int>(Sound::Flap)], flaps);
+}
+
+// Leaving with gravity flipped leaves normal gravity behind; started directly (on a portrait screen),
+// the scene turns the screen itself.
+TEST_F(SideRunnerPlay, LeavingRestoresGravityAndTheSceneTurnsTheScreen) {
+  Open();
+  EXPECT_EQ(engine::Screen::CurrentOrientation(), engine::Orientation::Landscape);
+  game->Wait(1.5);
+  engine::Physics2D::SetGravity({0, 9.81f});
+  Manager().host->quitGameCullback();
+  EXPECT_LT(engine::Physics2D::Gravity().y, 0);
+  EXPECT_EQ(engine::Screen::CurrentOrientation(), engine::Orientation::Portrait);
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// Twenty minutes of random chunks, each played by its recording: the pet never dies, the scene's
+// object count stays flat, no chunk is placed or removed inside the view, and the view moves evenly.
+TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
+  Open();
+  game->Wait(0.5);
+  UntilRunning();
+  std::map<std::string, const Chunk*> byName;
+  for (const auto* list : {&track.start, &track.main})
+    for (const Chunk& c : *list) byName[c.name] = &c;
+  auto& camera = *engine::Camera::Main();
+  const float halfView = camera.orthographicSize * 16 / 9;
+  std::set<const engine::GameObject*> seen;  // laid at the run's start, before play
+  for (engine::GameObject* placed : Chunks().Placed())
+    seen.insert(placed), lastEnds_[placed] = placed->Child(0).Position().x;
+  std::size_t firstMinutesMost = 0, laterMost = 0;
+  bool held = false;
+  float lastCx = camera.Object().Position().x;
+  int teleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)], uneven = 0;
+  const int frames = 20 * 60 * 60;
+  for (int frame = 0; frame < frames; ++frame) {
+    ASSERT_FALSE(Manager().isGameOver) << "died at " << PetX() << " after " << frame / 60 << " s";
+    const float x = PetX();
+    bool want = false;
+    std::set<const engine::GameObject*> now;
+    const float cx = camera.Object().Position().x;
+    // The view glides a sixth of a unit every frame, but where a teleport moves the pet.
+    const int nowTeleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)];
+    if (frame > 0 && nowTeleports == teleports && std::abs(cx - lastCx - 10.0f / 60) > 0.02f) ++uneven;
+    teleports = nowTeleports;
+    lastCx = cx;
+    for (engine::GameObject* placed : Chunks().Placed()) {
+      now.insert(placed);
+      const float start = placed->Position().x;
+      if (!seen.count(placed)) ASSERT_GT(start, cx + halfView) << placed->Name() << " appeared in view";
+      auto it = byName.find(placed->Name());
+      if (it == byName.end()) continue;
+      for (auto [a, b] : it->second->input) want |= x - start >= a && x - start < std::max(b, a + 10.0f / 60);
+    }
+    for (const engine::GameObject* gone : seen)
+      if (!now.count(gone)) ASSERT_LT(lastEnds_[gone], cx - halfView) << "a chunk vanished in view";
+    for (engine::GameObject* placed : Chunks().Placed()) lastEnds_[placed] = placed->Child(0).Position().x;
+    seen = now;
+    const std::size_t count = engine::Scene::Current().ObjectCount();
+    std::size_t& most = frame < 5 * 3600 ? firstMinutesMost : laterMost;
+    most = std::max(most, count);
+    if (want != held) Input::FeedKey(Key::Space, held = want);
+    game->Frames(1);
+  }
+  EXPECT_EQ(uneven, 0) << "frames in which the view did not move evenly";
+  // Chunks differ in size; a leak grows without bound.
+  EXPECT_LE(laterMost, firstMinutesMost * 3 / 2) << "objects grew over the run";
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
