@@ -222,7 +222,8 @@ TEST_F(SwipeJumperScene, CrossingAnEdgeWrapsOnceAtAnySpeed) {
       game->Frames(1);
       const float x = pet.Object().Position().x;
       if ((x < 0) != (last < 0) && std::fabs(x - last) > 5) ++crossings;
-      EXPECT_LE(std::fabs(x), 5.4f + speed / 50 + 0.01f);
+      // Drawn between the last two steps, so up to two steps' travel past the edge before the wrap shows.
+      EXPECT_LE(std::fabs(x), 5.4f + 2 * speed / 50 + 0.01f);
       last = x;
     }
     EXPECT_EQ(crossings, 1) << "at " << speed;
