@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "pet/pet_castomization_manager.h"
-#include "pet/pet_effects_fasad.h"
 #include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -16,6 +14,8 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/builders.h"
 #include "pet/check_needs_controller.h"
+#include "pet/pet_castomization_manager.h"
+#include "pet/pet_effects_fasad.h"
 #include "pet/stats_update_controller.h"
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"

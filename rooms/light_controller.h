@@ -14,7 +14,6 @@
 
 class LightController : public engine::Behaviour, public LightControllerSignals {
  public:
-
   engine::Handle<engine::GameObject> lightBtnOn;    // the lamp switched off: tap to light it
   engine::Handle<engine::GameObject> lightBtnOff;   // the lit lamp: tap to put the pet to bed
   engine::Handle<engine::GameObject> backWall;      // the moonlit room, shown while dark

@@ -1,9 +1,9 @@
 #pragma once
 // Builds the nine drawn rooms of the house, each hidden, with the places where the pet stands.
-#include "pet/house_pet.h"
 #include "core/data/types.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "pet/house_pet.h"
 
 class RoomSwitcher;
 
