@@ -29,16 +29,23 @@ function(_velmora_baked file)
 endfunction()
 
 # velmora_atlas(NAME SVG...): each SVG rendered on its own, then packed into res/atlases/NAME-<n>.png
-# and res/atlases/NAME.json.
+# and res/atlases/NAME.json. VELMORA_ATLAS_SCALE, when set, draws its pages at that many pixels to a
+# logical pixel.
 function(velmora_atlas name)
   set(records)
+  set(scale_arg)
+  set(scale_option)
+  if(VELMORA_ATLAS_SCALE)
+    set(scale_arg ${VELMORA_ATLAS_SCALE})
+    set(scale_option --scale=${VELMORA_ATLAS_SCALE})
+  endif()
   foreach(svg IN LISTS ARGN)
     get_filename_component(stem ${svg} NAME_WE)
     set(png ${VELMORA_BAKE_DIR}/art/${name}/${stem}.png)
     set(record ${VELMORA_BAKE_DIR}/art/${name}/${stem}.sprite)
     add_custom_command(
       OUTPUT ${png} ${record}
-      COMMAND ${VELMORA_BAKER} svg ${svg} ${png} ${record}
+      COMMAND ${VELMORA_BAKER} svg ${svg} ${png} ${record} ${scale_arg}
       DEPENDS ${svg} ${VELMORA_BAKER_DEPENDS}
       COMMENT "Drawing ${name}/${stem}.svg"
       VERBATIM)
@@ -47,7 +54,7 @@ function(velmora_atlas name)
   set(index ${VELMORA_RES_DIR}/atlases/${name}.json)
   add_custom_command(
     OUTPUT ${index}
-    COMMAND ${VELMORA_BAKER} atlas ${name} ${VELMORA_RES_DIR}/atlases ${records}
+    COMMAND ${VELMORA_BAKER} atlas ${name} ${VELMORA_RES_DIR}/atlases ${scale_option} ${records}
     DEPENDS ${records} ${VELMORA_BAKER_DEPENDS}
     COMMENT "Packing atlas ${name}"
     VERBATIM)
@@ -101,6 +108,12 @@ function(velmora_bake_all dir target)
   endif()
   list(REMOVE_DUPLICATES atlases)
   foreach(atlas IN LISTS atlases)
+    # An atlas folder may hold a file "bake_scale" with the density to draw it at (see velmora_atlas).
+    set(VELMORA_ATLAS_SCALE)
+    if(EXISTS ${dir}/art/${atlas}/bake_scale)
+      file(STRINGS ${dir}/art/${atlas}/bake_scale VELMORA_ATLAS_SCALE LIMIT_COUNT 1)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/art/${atlas}/bake_scale)
+    endif()
     velmora_atlas(${atlas} ${atlas_${atlas}})
   endforeach()
 

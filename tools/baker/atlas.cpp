@@ -26,7 +26,7 @@ std::string PageName(const std::string& atlas, size_t page) { return atlas + "-"
 
 }  // namespace
 
-BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites) {
+BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites, float scale) {
   std::sort(sprites.begin(), sprites.end(), [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
   std::vector<PackSize> sizes;
   sizes.reserve(sprites.size());
@@ -52,7 +52,8 @@ BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites
                                 {"border", s.meta.border}};
   }
   // One sprite a line: short to read, and a diff of two bakes shows which sprites moved.
-  std::string text = "{\"pages\":" + index["pages"].dump() + ",\"scale\":1.0,\"sprites\":{";
+  std::string text =
+      "{\"pages\":" + index["pages"].dump() + ",\"scale\":" + nlohmann::json(scale).dump() + ",\"sprites\":{";
   bool first = true;
   for (const auto& [name, sprite] : index["sprites"].items()) {
     text += (first ? "\n " : ",\n ") + nlohmann::json(name).dump() + ":" + sprite.dump();

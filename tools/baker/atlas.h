@@ -26,8 +26,9 @@ inline constexpr int kPadding = 2;
 // Packs the sprites (in name order, so the output is the same on every machine) and fills each
 // sprite's padding with its own edge pixels, so that filtering never reaches a neighbour.
 // Index: {"pages":[...], "scale":1.0, "sprites":{"<name>":{"page","x","y","w","h","pivot","border"}}},
-// x and y in page pixels from the top left, pivot and border as in SpriteMeta.
-BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites);
+// x and y in page pixels from the top left, pivot and border as in SpriteMeta. `scale` is the page
+// pixels to a logical pixel that the sprites were drawn at.
+BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites, float scale = 1);
 
 // Writes the pages and the index into outDir and removes pages left from a larger earlier bake.
 void WriteAtlas(const std::string& atlas, const BuiltAtlas& built, const std::filesystem::path& outDir);
