@@ -21,6 +21,7 @@ class DesktopPlatform final : public Platform {
   bool HasGraphics() const override { return context_ != nullptr; }
   bool Focused() const override { return focused_; }
   bool QuitRequested() const override;
+  void RequestQuit() override { quit_ = true; }
   void SetOrientation(Orientation o) override;
   double MonotonicSeconds() const override;
   void Sleep(double seconds) override;

@@ -30,7 +30,7 @@ class HeadlessPlatform final : public Platform {
   std::filesystem::path DataFolder() const override { return dataFolder_; }
 
   void SetFocused(bool focused) { focused_ = focused; }
-  void RequestQuit() { quit_ = true; }
+  void RequestQuit() override { quit_ = true; }
   void SetNetworkReachable(bool reachable) { network_ = reachable; }
   void Advance(double seconds) { seconds_ += seconds; }
   // Size of the logical screen's window in pixels (the offscreen surface when drawing).

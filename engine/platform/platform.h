@@ -32,6 +32,8 @@ class Platform {
   virtual bool HasGraphics() const = 0;
   virtual bool Focused() const = 0;
   virtual bool QuitRequested() const = 0;
+  // The game asks to end, as the window's close button does (the quit popup's Yes).
+  virtual void RequestQuit() {}
   virtual void SetOrientation(Orientation o) = 0;
 
   virtual double MonotonicSeconds() const = 0;
