@@ -92,10 +92,12 @@ ui::Button& Button(GameObject& parent, std::string_view key, Tone tone, std::fun
   back.type = ui::ImageType::Sliced;
   ui::Button& button = o.Add<ui::Button>();
   if (onClick) button.onClick.Connect(std::move(onClick));
-  // The label sits on the face, above the button's lip.
-  ui::Text& label = Label(o, "Label", key, OutlinedStyle(std::min(size.y * 0.34f, 64.0f)));
-  label.Rect().Stretch(36);
-  label.Rect().anchoredPosition = {0, 8};
+  // The label sits on the face, above the button's lip; a button without a key carries a picture instead.
+  if (!key.empty()) {
+    ui::Text& label = Label(o, "Label", key, OutlinedStyle(std::min(size.y * 0.34f, 64.0f)));
+    label.Rect().Stretch(36);
+    label.Rect().anchoredPosition = {0, 8};
+  }
   auto& picture = o.Add<PressedPicture>();
   picture.normal = sprite;
   picture.pressed = tone == Tone::Grey ? sprite : sprite + "_pressed";

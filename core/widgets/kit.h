@@ -32,7 +32,7 @@ engine::TextStyle InkStyle(float size = 44);
 // A translated text filling its parent (`key` is looked up; it follows language changes).
 engine::ui::Text& Label(engine::GameObject& parent, std::string name, std::string_view key,
                         const engine::TextStyle& style = OutlinedStyle());
-// A sliced button with a translated label; it shows its pressed picture while held.
+// A sliced button with a translated label (none for an empty key); it shows its pressed picture while held.
 engine::ui::Button& Button(engine::GameObject& parent, std::string_view key, Tone tone, std::function<void()> onClick,
                            engine::Vec2 size = {400, 176});
 // A round button with an icon ("ui/icon_home"...).
