@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/house_scene.h"
 #include "app/stand_ins/stand_ins.h"
 #include "core/minigame_host/landscape_view_controller.h"
 #include "core/splash/scene_parts.h"
@@ -23,7 +24,7 @@ const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {"MainMenuScene", {stand_ins::BuildHouse, {splash::kAtlas, "ui", stand_ins::kAtlas, "games"}}},
+      {house_scene::kName, {house_scene::Build, {"ui", "games", "rooms", house_scene::kAtlas}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn"}}},
       {MiniGames_BoardReflex::kSceneName, {MiniGames_BoardReflex::BuildScene, {"ui", "unicorn", "tictactoe"}}},
   };

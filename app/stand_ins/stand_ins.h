@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the first-run tutorial and the house, until the real scenes come: each holds the
+// The stand-in for the first-run tutorial, until the real scene comes: it holds the
 // record's owner and the sound player, as every scene does.
 #include "engine/scene/scene.h"
 
@@ -9,7 +9,5 @@ inline constexpr const char* kAtlas = "standin";
 
 // "Tutorial": a greeting and one button that ends the tutorial as its name entry does.
 void BuildTutorial(engine::Scene& scene);
-// "MainMenuScene": the pet's name, level, money and needs, the language and the sound switches.
-void BuildHouse(engine::Scene& scene);
 
 }  // namespace stand_ins

@@ -1,0 +1,125 @@
+#include "app/house_scene.h"
+
+#include <algorithm>
+
+#include "core/shell/behaviours_initialisator.h"
+#include "core/shell/canvases_controller.h"
+#include "core/shell/house_hud_view.h"
+#include "core/shell/main_menu_controller.h"
+#include "core/shell/minigames_controller.h"
+#include "core/splash/scene_parts.h"
+#include "core/widgets/back_button.h"
+#include "core/widgets/kit.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/builders.h"
+#include "pet/check_needs_controller.h"
+#include "pet/stats_update_controller.h"
+#include "rooms/kitchen_controller.h"
+#include "rooms/light_controller.h"
+#include "rooms/room_switcher.h"
+#include "rooms/rooms_view.h"
+#include "rooms/sleep_timer_window.h"
+
+namespace house_scene {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+namespace {
+
+// The rooms are drawn 1920 high; a taller screen shows them a little larger, so no edge is bare.
+void FitRooms(RoomSwitcher& s) {
+  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
+  for (GameObject* room :
+       {s.gamingRoom.Get(), s.kitchenRoom.Get(), s.toiletRoom.Get(), s.badRoom.Get(), s.showerRoom.Get(),
+        s.wardrobeRoom.Get(), s.sinkRoom.Get(), s.musicRoom.Get(), s.healthCareRoom.Get()})
+    room->SetLocalScale(scale);
+}
+
+// Where the pet's mouth is now: the figure may have been rebuilt at another size since.
+engine::Vec3 MouthOf(GameObject* unicorn) {
+  if (!unicorn) return {0, -0.7f, 0};
+  if (GameObject* mouth = unicorn->Find("Pet/Hips/Body/Neck/Head/Mouth")) return mouth->Position();
+  return unicorn->Position();
+}
+
+void MakeKitchenCanvas(CanvasesController& canvases, KitchenController& kitchen) {
+  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("KitchenCanvas", 5, false);
+  canvases.kitchenCanvas = group;
+  KitchenController* k = &kitchen;
+  ui::Button& left = kit::IconButton(
+      group.Object(), "LeftArrow", "ui/icon_arrow_left", kit::Tone::Violet, [k] { k->MoveFood(true); }, 150);
+  kit::Place(left.Object(), {150, 160}, -455, 1204);
+  ui::Button& right = kit::IconButton(
+      group.Object(), "RightArrow", "ui/icon_arrow_right", kit::Tone::Violet, [k] { k->MoveFood(false); }, 150);
+  kit::Place(right.Object(), {150, 160}, 455, 1204);
+  kitchen.left = left.Object();
+  kitchen.right = right.Object();
+}
+
+}  // namespace
+
+void Build(engine::Scene&) {
+  PlayerDataManager& record = splash::MakeRecordOwner();
+  record.SetNeedsAccountedUntilNow(true);  // the house decays the needs while it runs
+  splash::MakeSoundPlayer(0.5f);
+  splash::MakeCamera();
+  auto& back = GameObject::Create("BackButtonManager").Add<BackButtonManager>();
+
+  GameObject& controllers = GameObject::Create("Controllers");
+  auto& canvases = controllers.Add<CanvasesController>();
+  auto& switcher = controllers.Add<RoomSwitcher>();
+  auto& menu = controllers.Add<MainMenuController>();
+  auto& light = controllers.Add<LightController>();
+  auto& stats = controllers.Add<StatsUpdateController>();
+  auto& games = controllers.Add<MiniGamesController>();
+  auto& kitchen = controllers.Add<KitchenController>();
+  auto& hints = controllers.Add<CheckNeedsController>();
+  auto& sleep = controllers.Add<SleepTimerWindowController>();
+  switcher.canvasesController = canvases;
+  menu.roomSwitcher = switcher;
+  menu.exitGame = [] {
+    if (engine::Platform* platform = engine::Platform::GetOrNull()) platform->RequestQuit();
+  };
+  back.quitPopupRequested.Connect(&menu, [&menu] { menu.ActiveExit(); });
+  games.lightController = light;
+  sleep.statsUpdateController = stats;
+  sleep.roomSwitcher = switcher;
+  sleep.lightController = light;
+  kitchen.roomSwitcher = switcher;
+  kitchen.allShops = LoadFoodShops();
+  if (const FoodItemSO* cake = kitchen.allShops.empty() || kitchen.allShops[0].shopItems.empty()
+                                   ? nullptr
+                                   : &kitchen.allShops[0].shopItems.back())
+    kitchen.freeCakeItem = *cake;
+
+  // The rooms, each hidden until the switcher shows it, and the pet.
+  rooms::BuildRooms(switcher);
+  FitRooms(switcher);
+  rooms::BuildPlates(kitchen, *switcher.kitchenRoom);
+  rooms::WireBedroom(light, *switcher.badRoom);
+  GameObject& unicorn = rooms::BuildUnicorn(record.PetSize());
+  switcher.unicorn = unicorn;
+  GameObject* pet = &unicorn;
+  kitchen.petMouth = [pet] { return MouthOf(pet); };
+  hints.foodAnimator = switcher.kitchenRoom->Require("Plates").Add<HintPulse>();
+  hints.lightAnimator = switcher.badRoom->Require("bedroom_lamp").Add<HintPulse>();
+
+  house_view::HouseParts parts{&menu, &switcher, &canvases, &games, &hints, &sleep};
+  house_view::BuildHud(parts);
+  MakeKitchenCanvas(canvases, kitchen);
+  house_view::BuildMiniGames(parts);
+  house_view::BuildLevelUp(parts);
+
+  auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
+  start.roomSwitcher = switcher;
+  start.mainMenuController = menu;
+  start.lightController = light;
+  start.statsUpdateController = stats;
+  start.miniGamesController = games;
+  start.kitchenController = kitchen;
+  start.checkNeedsController = hints;
+}
+
+}  // namespace house_scene

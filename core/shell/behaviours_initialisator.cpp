@@ -1,0 +1,38 @@
+#include "core/shell/behaviours_initialisator.h"
+
+#include "core/shell/main_menu_controller.h"
+#include "core/shell/minigames_controller.h"
+#include "pet/check_needs_controller.h"
+#include "pet/stats_update_controller.h"
+#include "rooms/kitchen_controller.h"
+#include "rooms/light_controller.h"
+#include "rooms/pet_animations_hook.h"
+#include "rooms/room_switcher.h"
+
+void BehavioursInitialisator::Start() { Initialise(); }
+
+void BehavioursInitialisator::Initialise() {
+  if (done_) return;
+  done_ = true;
+  playerParam = PlayerDataManager::Instance.Get();
+  house::PetAnimationsHook::Call(house::PetAnimationsHook::Init);
+  for (auto& init : interiorInits)
+    if (init) init();
+  if (mainMenuController) mainMenuController->Init();
+  // (the appearance manager comes with the wardrobe)
+  if (lightController) lightController->Init();
+  // (the level map comes with the progression)
+  if (statsUpdateController) statsUpdateController->Init();
+  // (the daily quest, offer and reward come with the progression)
+  if (miniGamesController) miniGamesController->Init();
+  // (the toilet comes with the care rooms)
+  if (kitchenController) kitchenController->Init();
+  // (the new-item badges come with the shop)
+  if (roomSwitcher) roomSwitcher->Init();
+  if (startPopupChecker)
+    startPopupChecker();
+  else
+    house::PetAnimationsHook::Call(house::PetAnimationsHook::StartPopupsClose);
+  if (checkNeedsController) checkNeedsController->Initialize();
+  if (playerParam) playerParam->CheckLevel();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Starts the house's controllers in a fixed order once every object of the scene exists (so the record
+// has been loaded and brought up to date) and before the first frame. Controllers that come with later
+// features are left empty and skipped.
+#include <functional>
+#include <vector>
+
+#include "core/data/player_data_manager.h"
+#include "engine/scene/object.h"
+
+class RoomSwitcher;
+class MainMenuController;
+class LightController;
+class StatsUpdateController;
+class MiniGamesController;
+class KitchenController;
+class CheckNeedsController;
+
+class BehavioursInitialisator : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> roomSwitcher;
+  engine::Handle<MainMenuController> mainMenuController;
+  engine::Handle<LightController> lightController;
+  engine::Handle<StatsUpdateController> statsUpdateController;
+  engine::Handle<MiniGamesController> miniGamesController;
+  engine::Handle<KitchenController> kitchenController;
+  engine::Handle<CheckNeedsController> checkNeedsController;
+  // The interiors of the living room, toilet room, sink room, bedroom and kitchen, in that order.
+  std::vector<std::function<void()>> interiorInits;
+  PlayerDataManager* playerParam = nullptr;
+  // The start-up popups step: until they exist it hands the pet over at once.
+  std::function<void()> startPopupChecker;
+
+  void Start() override;
+  void Initialise();
+
+ private:
+  bool done_ = false;
+};

@@ -1,0 +1,619 @@
+#include "core/shell/house_hud_view.h"
+
+#include <array>
+#include <string>
+
+#include "core/localisation/choose_language.h"
+#include "core/localisation/localised_text.h"
+#include "core/minigame_host/minigame_so.h"
+#include "core/shell/canvases_controller.h"
+#include "core/shell/main_menu_controller.h"
+#include "core/shell/minigames_controller.h"
+#include "core/shell/settings_menu_ui.h"
+#include "core/widgets/back_button.h"
+#include "core/widgets/kit.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "pet/check_needs_controller.h"
+#include "pet/hint_pulse.h"
+#include "pet/pet_param_ui.h"
+#include "rooms/room_switcher.h"
+#include "rooms/sleep_timer_window.h"
+
+namespace house_view {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+void PlaceTop(GameObject& o, Vec2 size, float x, float fromTop) {
+  ui::RectOf(o).SetAnchor({0.5f, 1}, size, {x, -fromTop});
+}
+
+void PlaceBottom(GameObject& o, Vec2 size, float x, float fromBottom) {
+  ui::RectOf(o).SetAnchor({0.5f, 0}, size, {x, fromBottom});
+}
+
+namespace {
+
+// A SetAnchor with the pivot at the piece's centre.
+void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
+
+ui::Text& PanelText(GameObject& parent, const char* name, std::string_view key, float size, Vec2 box, float x,
+                    float y) {
+  ui::Text& text = kit::Label(parent, name, key, kit::InkStyle(size));
+  Centre(text.Object(), box, x, y);
+  return text;
+}
+
+ui::Text& PlainText(GameObject& parent, const char* name, float size, Vec2 box, float x, float y) {
+  ui::Text& text = ui::MakeText(parent, name, "", kit::InkStyle(size));
+  Centre(text.Object(), box, x, y);
+  return text;
+}
+
+// ------------------------------------------------------------------ top bar
+
+void MakeLevel(GameObject& canvas, MainMenuUI& view) {
+  GameObject& badge = kit::Picture(canvas, "Level", "ui/level_ring_back", {192, 192}).Object();
+  PlaceTop(badge, {192, 192}, -420, 24);
+  ui::Image& ring = kit::Picture(badge, "Progress", "ui/level_ring_fill", {192, 192});
+  ring.type = ui::ImageType::Filled;
+  ring.fillMethod = ui::FillMethod::Radial360;
+  ring.fillOrigin = ui::FillOrigin::Top;
+  kit::Picture(badge, "Badge", "ui/level_badge", {192, 192});
+  ui::Text& number = ui::MakeText(badge, "Number", "1", kit::OutlinedStyle(72));
+  number.Rect().Stretch(40);
+  view.petLevelTxt = number;
+  view.petLevelFill = ring;
+  // The experience bonus, shown a moment after experience is earned with a bonus.
+  ui::Image& boost = kit::Picture(badge, "Boost", "ui/panel_dark", {150, 70});
+  boost.type = ui::ImageType::Sliced;
+  Centre(boost.Object(), {150, 70}, 40, -110);
+  ui::Text& boostText = ui::MakeText(boost.Object(), "Text", "", kit::OutlinedStyle(40));
+  boostText.Rect().Stretch(0);
+  view.boostXPInfo = boost.Object();
+  view.boostXPText = boostText;
+  boost.Object().SetActive(false);
+}
+
+void MakeMoney(GameObject& canvas) {
+  kit::Counter& gold = kit::MakeCounter(canvas, "Gold", kit::Currency::Coin, 0, {320, 104});
+  PlaceTop(gold.Object(), {320, 104}, -120, 68);
+  kit::Counter& crystals = kit::MakeCounter(canvas, "Crystals", kit::Currency::Crystal, 0, {320, 104});
+  PlaceTop(crystals.Object(), {320, 104}, 250, 68);
+  auto& money = canvas.Add<PlayerMoneyUI>();
+  money.goldTxt = gold.amount;
+  money.cristalTxt = crystals.amount;
+}
+
+// ------------------------------------------------------------------ popups
+
+kit::Popup& MakeExit(GameObject& canvas, MainMenuController& menu, MainMenuUI& view) {
+  kit::Popup& popup = kit::MakePopup(canvas, "ExitPopup", "Выйти", {860, 640});
+  GameObject& c = popup.Content();
+  PanelText(c, "Question", "Выйти из игры?", 52, {700, 150}, 0, 90);
+  ui::Button& yes = kit::Button(c, "Да", kit::Tone::Mint, [&menu] { menu.ExitGame(); }, {300, 170});
+  yes.Object().SetName("Yes");
+  Centre(yes.Object(), {300, 170}, 170, -110);
+  ui::Button& no = kit::Button(c, "Нет", kit::Tone::Violet, [&popup] { popup.Close(); }, {300, 170});
+  no.Object().SetName("No");
+  Centre(no.Object(), {300, 170}, -170, -110);
+  BackKeyClosesPopup(popup).isMainMenuPopup = true;
+  view.exitPopup = popup.Object();
+  view.popupBack = popup.Object().Require("Dim");
+  return popup;
+}
+
+// One row of the settings: an icon, a label and a switch.
+ui::Toggle& SettingRow(GameObject& content, const char* name, const char* icon, std::string_view key, float y,
+                       std::function<void(bool)> onChange) {
+  GameObject& row = content.AddChild(name);
+  Centre(row, {760, 130}, 0, y);
+  ui::Image& glyph = kit::Picture(row, "Icon", icon, {100, 100});
+  glyph.Rect().SetAnchor({0, 0.5f}, {100, 100}, {0, 0});
+  engine::TextStyle style = kit::InkStyle(42);
+  style.hAlign = engine::HAlign::Left;
+  style.shrinkToFit = true;
+  ui::Text& label = kit::Label(row, "Label", key, style);
+  label.Rect().SetAnchor({0, 0.5f}, {400, 120}, {120, 0});
+  ui::Toggle& toggle = kit::Switch(row, "Switch", true, std::move(onChange));
+  ui::RectOf(toggle.Object()).SetAnchor({1, 0.5f}, {220, 124}, {0, 0});
+  return toggle;
+}
+
+void MakeLanguage(GameObject& content, float y) {
+  GameObject& row = content.AddChild("LanguageRow");
+  Centre(row, {760, 130}, 0, y);
+  ui::Image& icon = kit::Picture(row, "Icon", "ui/icon_language", {100, 100});
+  icon.Rect().SetAnchor({0, 0.5f}, {100, 100}, {0, 0});
+  ui::Dropdown& dropdown = ui::MakeDropdown(row, "Language", "ui/dropdown", {}, {520, 120});
+  ui::RectOf(dropdown.Object()).SetAnchor({1, 0.5f}, {520, 120}, {0, 0});
+  if (auto* back = dropdown.Object().Get<ui::Image>()) back->type = ui::ImageType::Sliced;
+  dropdown.listSprite = "ui/dropdown_list";
+  dropdown.itemStyle = kit::InkStyle(44);
+  dropdown.itemHeight = 110;
+  if (ui::Text* caption = dropdown.captionText.Get()) {
+    caption->SetStyle(kit::InkStyle(44));
+    caption->Rect().Stretch(0);
+    caption->Rect().SetOffsetMin({40, 0});
+    caption->Rect().SetOffsetMax({-110, 0});
+  }
+  dropdown.Object().Add<ChooseLanguage>();
+}
+
+kit::Popup& MakeSettings(GameObject& canvas) {
+  kit::Popup& popup = kit::MakePopup(canvas, "SettingsPopup", "Настройки", {920, 1180});
+  GameObject& c = popup.Content();
+  auto& settings = popup.Object().Add<SettingsMenuUI>();
+  SettingsMenuUI* s = &settings;
+  settings.sound = SettingRow(c, "SoundRow", "ui/icon_sound_on", "Звук", 400, [s](bool v) { s->ChangeSound(v); });
+  settings.music = SettingRow(c, "MusicRow", "ui/icon_music_on", "Музыка", 260, [s](bool v) { s->ChangeMusic(v); });
+  settings.notificationSound = SettingRow(c, "NotificationSoundRow", "ui/icon_star", "Звук уведомлений", 120,
+                                          [s](bool v) { s->ChangeNotificationSound(v); });
+  settings.pushNotifications =
+      SettingRow(c, "PushRow", "ui/icon_heart", "Уведомления", -20, [s](bool v) { s->ChangePushNotifications(v); });
+  settings.toiletClose =
+      SettingRow(c, "ToiletDoorRow", "ui/icon_lock", "Дверь туалета", -160, [s](bool v) { s->ChangeToiletClose(v); });
+  // The account and advert switches have no service here: built, and kept hidden.
+  settings.googlePlayConnect =
+      SettingRow(c, "AccountRow", "ui/icon_star", "Аккаунт", 0, [s](bool v) { s->ChangeGooglePlayConnect(v); });
+  settings.interestAds =
+      SettingRow(c, "AdsRow", "ui/icon_star", "Реклама", 0, [s](bool v) { s->ChangeInterestAds(v); });
+  settings.enterFacebook =
+      SettingRow(c, "FacebookRow", "ui/icon_star", "Аккаунт", 0, [s](bool v) { s->ChangeEnterFacebook(v); });
+  settings.enterVk = SettingRow(c, "VkRow", "ui/icon_star", "Аккаунт", 0, [s](bool v) { s->ChangeEnterVk(v); });
+  for (auto* hidden : {&settings.googlePlayConnect, &settings.interestAds, &settings.enterFacebook, &settings.enterVk})
+    (*hidden)->Object().Parent()->SetActive(false);
+  MakeLanguage(c, -320);  // last: its list opens over the rows
+  BackKeyClosesPopup(popup).isMainMenuPopup = true;
+  return popup;
+}
+
+kit::Popup& MakePetInfo(GameObject& canvas) {
+  kit::Popup& popup = kit::MakePopup(canvas, "PetInfoPopup", "О питомце", {920, 1100});
+  GameObject& c = popup.Content();
+  auto& info = popup.Object().Add<PetParamUI>();
+  ui::Image& nameBack = kit::Picture(c, "NameBack", "ui/panel_inner", {700, 140});
+  nameBack.type = ui::ImageType::Sliced;
+  Centre(nameBack.Object(), {700, 140}, 0, 360);
+  info.petNameTxt = PlainText(nameBack.Object(), "PetName", 60, {660, 120}, 0, 0);
+  const std::array<std::pair<const char*, const char*>, 3> rows = {
+      {{"LevelRow", "Уровень"}, {"BoostRow", "Бонус опыта"}, {"SizeRow", "Возраст"}}};
+  float y = 200;
+  for (const auto& [name, key] : rows) {
+    GameObject& row = c.AddChild(name);
+    Centre(row, {760, 120}, 0, y);
+    engine::TextStyle left = kit::InkStyle(46);
+    left.hAlign = engine::HAlign::Left;
+    ui::Text& label = kit::Label(row, "Label", key, left);
+    label.Rect().SetAnchor({0, 0.5f}, {440, 110}, {0, 0});
+    engine::TextStyle right = kit::InkStyle(50);
+    right.hAlign = engine::HAlign::Right;
+    ui::Text& value = ui::MakeText(row, "Value", "", right);
+    value.Rect().SetAnchor({1, 0.5f}, {320, 110}, {0, 0});
+    if (std::string(name) == "LevelRow") info.petLevelTxt = value;
+    if (std::string(name) == "BoostRow") info.boostXPTxt = value;
+    if (std::string(name) == "SizeRow") info.petSizeTxt = value;
+    y -= 130;
+  }
+  PetParamUI* p = &info;
+  ui::Button& rename = kit::Button(c, "Переименовать", kit::Tone::Pink, [p] { p->OpenKeyboard(); }, {480, 170});
+  rename.Object().SetName("Rename");
+  Centre(rename.Object(), {480, 170}, 0, -240);
+  // The name entry, over the info.
+  GameObject& edit = c.AddChild("NameEdit");
+  ui::RectOf(edit).Stretch(-20);
+  ui::Image& editBack = ui::MakePanel(edit, "Back", "ui/panel_inner");
+  editBack.type = ui::ImageType::Sliced;
+  ui::InputField& field = ui::MakeInputField(edit, "NameInput", "ui/input_field", "", {700, 130});
+  Centre(field.Object(), {700, 130}, 0, 200);
+  if (auto* back = field.Object().Get<ui::Image>()) back->type = ui::ImageType::Sliced;
+  if (field.textComponent) field.textComponent->SetStyle(kit::InkStyle(54));
+  field.characterLimit = PetParamUI::kMaxNameLength;
+  ui::Text& warning = kit::Label(edit, "EmptyWarning", "Имя не может быть пустым", kit::InkStyle(40));
+  Centre(warning.Object(), {760, 100}, 0, 70);
+  warning.EditStyle().color = engine::Color::Hex("#F04F62");
+  ui::InputField* f = &field;
+  ui::Button& done =
+      kit::Button(edit, "Готово", kit::Tone::Mint, [p, f] { p->ChangePetName(f->GetText()); }, {400, 170});
+  done.Object().SetName("Done");
+  Centre(done.Object(), {400, 170}, 0, -80);
+  field.onEndEdit.Connect(&field, [p](const std::string& text) { p->ChangePetName(text); });
+  info.nameEditPopup = edit;
+  info.emptyInputWarning = warning.Object();
+  info.nameInput = field;
+  warning.Object().SetActive(false);
+  edit.SetActive(false);
+  BackKeyClosesPopup(popup).isMainMenuPopup = true;
+  return popup;
+}
+
+kit::Popup& MakeMenu(GameObject& canvas, kit::Popup& settings, kit::Popup& petInfo) {
+  kit::Popup& popup = kit::MakePopup(canvas, "MenuPopup", "Меню", {820, 760});
+  GameObject& c = popup.Content();
+  kit::Popup* s = &settings;
+  kit::Popup* p = &petInfo;
+  kit::Popup* self = &popup;
+  ui::Button& toSettings = kit::Button(c, "Настройки", kit::Tone::Sky,
+                                       [s, self] {
+                                         self->Close();
+                                         if (auto* view = s->Object().Get<SettingsMenuUI>()) view->Refresh();
+                                         s->Open();
+                                       },
+                                       {560, 176});
+  toSettings.Object().SetName("Settings");
+  Centre(toSettings.Object(), {560, 176}, 0, 140);
+  kit::Picture(toSettings.Object(), "Icon", "ui/icon_settings", {110, 110})
+      .Rect()
+      .SetAnchor({0, 0.5f}, {110, 110}, {30, 6});
+  ui::Button& toInfo = kit::Button(c, "О питомце", kit::Tone::Pink,
+                                   [p, self] {
+                                     self->Close();
+                                     if (auto* info = p->Object().Get<PetParamUI>())
+                                       info->UpdateInfo();  // fresh at every opening
+                                     p->Open();
+                                   },
+                                   {560, 176});
+  toInfo.Object().SetName("PetInfo");
+  Centre(toInfo.Object(), {560, 176}, 0, -60);
+  kit::Picture(toInfo.Object(), "Icon", "ui/icon_info", {110, 110}).Rect().SetAnchor({0, 0.5f}, {110, 110}, {30, 6});
+  BackKeyClosesPopup(popup).isMainMenuPopup = true;
+  return popup;
+}
+
+// ------------------------------------------------------------------ need buttons
+
+struct NeedParts {
+  engine::Handle<ui::Image> fill;
+  engine::Handle<GameObject> red, outline;
+  engine::Handle<ui::Text> text;
+  engine::Handle<ButtonPercentAnim> anim;
+  engine::Handle<HintPulse> hint;
+};
+
+NeedParts MakeNeedButton(GameObject& canvas, const char* name, const char* icon, float x, RoomSwitcher& switcher,
+                         RoomType room) {
+  NeedParts parts;
+  GameObject& o = canvas.AddChild(name);
+  PlaceBottom(o, {210, 210}, x, 60);
+  ui::Image& outline = kit::Picture(o, "Outline", "ui/need_halo", {250, 250});
+  parts.outline = outline.Object();
+  ui::Image& back = o.Add<ui::Image>();
+  back.SetSprite("ui/need_back");
+  ui::Button& button = o.Add<ui::Button>();
+  const std::string roomName = engine::EnumName(room);
+  RoomSwitcher* s = &switcher;
+  button.onClick.Connect(&button, [s, roomName] { s->SwitchRoom(roomName); });
+  auto fill = [&o](const char* n, const char* sprite) -> ui::Image& {
+    ui::Image& f = kit::Picture(o, n, sprite, {210, 210});
+    f.type = ui::ImageType::Filled;
+    f.fillMethod = ui::FillMethod::Vertical;
+    f.fillOrigin = ui::FillOrigin::Bottom;
+    return f;
+  };
+  parts.fill = fill("Fill", "ui/need_fill_mint");
+  ui::Image& red = fill("RedMask", "ui/need_fill_red");
+  parts.red = red.Object();
+  kit::Picture(o, "Glass", "ui/need_glass", {210, 210});
+  ui::Image& glyph = kit::Picture(o, "Icon", icon, {110, 110});
+  glyph.preserveAspect = true;
+  glyph.Rect().anchoredPosition = {0, 12};
+  // The percent, shown over the button for a moment after a change.
+  ui::Image& pill = kit::Picture(o, "Percent", "ui/panel_dark", {170, 76});
+  pill.type = ui::ImageType::Sliced;
+  Centre(pill.Object(), {170, 76}, 0, 150);
+  ui::Text& text = ui::MakeText(pill.Object(), "Text", "", kit::OutlinedStyle(44));
+  text.Rect().Stretch(0);
+  parts.text = text;
+  parts.anim = pill.Object().Add<ButtonPercentAnim>();
+  pill.Object().SetActive(false);
+  parts.hint = o.Add<HintPulse>();
+  return parts;
+}
+
+// Keeps a red mask's fill at its button's level.
+class RedMaskFollow : public engine::Behaviour {
+ public:
+  engine::Handle<ui::Image> fill;
+  void LateUpdate() override {
+    if (auto* self = Object().Get<ui::Image>(); self && fill) self->fillAmount = fill->fillAmount;
+  }
+};
+
+void MakeNeedButtons(GameObject& canvas, MainMenuUI& view, HouseParts& parts) {
+  struct Need {
+    const char* name;
+    const char* icon;
+    float x;
+    RoomType room;
+  };
+  const std::array<Need, 4> needs = {{{"LivingroomButton", "ui/icon_smile", -390, RoomType::Livingroom},
+                                      {"KitchenButton", "ui/icon_food", -130, RoomType::Kitchen},
+                                      {"ToiletButton", "ui/icon_drop", 130, RoomType::Toilet},
+                                      {"BadroomButton", "ui/icon_moon", 390, RoomType::Badroom}}};
+  for (const Need& n : needs) {
+    NeedParts p = MakeNeedButton(canvas, n.name, n.icon, n.x, *parts.switcher, n.room);
+    p.red->Add<RedMaskFollow>().fill = p.fill;
+    switch (n.room) {
+      case RoomType::Livingroom:
+        view.livingroomFill = p.fill, view.livingroomRedMask = p.red, view.livingroomOutline = p.outline;
+        view.livingroomPercentText = p.text, view.livingroomPercentAnim = p.anim;
+        if (parts.hints) parts.hints->livingroomAnimator = p.hint;
+        break;
+      case RoomType::Kitchen:
+        view.kitchenFill = p.fill, view.kitchenRedMask = p.red, view.kitchenOutline = p.outline;
+        view.kitchenPercentText = p.text, view.kitchenPercentAnim = p.anim;
+        if (parts.hints) parts.hints->kitchenAnimator = p.hint;
+        break;
+      case RoomType::Toilet:
+        view.toiletFill = p.fill, view.toiletRedMask = p.red, view.toiletOutline = p.outline;
+        view.toiletPercentText = p.text, view.toiletPercentAnim = p.anim;
+        if (parts.hints) parts.hints->toiletAnimator = p.hint;
+        break;
+      default:
+        view.badroomFill = p.fill, view.badroomRedMask = p.red, view.badroomOutline = p.outline;
+        view.badroomPercentText = p.text, view.badroomPercentAnim = p.anim;
+        if (parts.hints) parts.hints->bedroomAnimator = p.hint;
+        break;
+    }
+  }
+  // The living room's button wears the pet's mood.
+  GameObject& living = canvas.Require("LivingroomButton");
+  living.Require("Icon").SetActive(false);
+  auto face = [&living](const char* name, const char* sprite) -> GameObject& {
+    ui::Image& f = kit::Picture(living, name, sprite, {112, 112});
+    f.preserveAspect = true;
+    f.Rect().anchoredPosition = {0, 12};
+    return f.Object();
+  };
+  view.livingroomFaceSmile = face("FaceSmile", "house/face_smile");
+  view.livingroomFaceMid = face("FaceMid", "house/face_mid");
+  view.livingroomFaceSad = face("FaceSad", "house/face_sad");
+}
+
+void MakeGameButton(GameObject& canvas, MainMenuUI& view, HouseParts& parts) {
+  RoomSwitcher* s = parts.switcher;
+  // Inside the living room's own controls, which show only there.
+  GameObject& livingControls = canvas.AddChild("LivingroomControls");
+  ui::RectOf(livingControls).Stretch();
+  s->livingroomUIObjects = livingControls;
+  ui::Button& games = kit::Button(livingControls, "", kit::Tone::Sky, [s] { s->ActiveMiniGames(true); }, {176, 176});
+  games.Object().SetName("GamesButton");
+  PlaceBottom(games.Object(), {176, 176}, -400, 380);
+  kit::Picture(games.Object(), "Icon", "ui/icon_gamepad", {130, 130}).Rect().anchoredPosition = {0, 8};
+  view.gameBtn = games.Object();
+  if (parts.hints) parts.hints->minigamesAnimator = games.Object().Add<HintPulse>();
+  // The hint to play, after the microphone question was answered.
+  GameObject& suggest = kit::Picture(livingControls, "SuggestMinigames", "ui/pointing_hand", {140, 140}).Object();
+  PlaceBottom(suggest, {140, 140}, -250, 400);
+  view.suggestMinigames = suggest;
+  suggest.SetActive(false);
+}
+
+// The pet's speech bubble when it is unwell; a tap closes it.
+void MakeSickBubble(GameObject& canvas, MainMenuUI& view) {
+  ui::Image& bubble = kit::Picture(canvas, "SickBubble", "house/speech_bubble", {560, 300});
+  kit::Place(bubble.Object(), {560, 300}, 170, 560);
+  bubble.raycastTarget = true;
+  ui::Button& close = bubble.Object().Add<ui::Button>();
+  GameObject* b = &bubble.Object();
+  close.onClick.Connect(&close, [b] { b->SetActive(false); });
+  ui::Text& text = kit::Label(bubble.Object(), "Text", "Мне нехорошо...", kit::InkStyle(46));
+  text.Rect().Stretch(0);
+  text.Rect().SetOffsetMin({50, 90});
+  text.Rect().SetOffsetMax({-50, -40});
+  view.sickDialogPopup = bubble.Object();
+  bubble.Object().SetActive(false);
+}
+
+}  // namespace
+
+void BuildHud(HouseParts& parts) {
+  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("HudCanvas", 10, true);
+  parts.canvases->meinMenuCanvas = group;
+  GameObject& canvas = group.Object();
+  auto& view = canvas.Add<MainMenuUI>();
+  parts.mainMenu->mainMenuUI = view;
+  MakeLevel(canvas, view);
+  MakeMoney(canvas);
+  MakeGameButton(canvas, view, parts);
+  MakeNeedButtons(canvas, view, parts);
+  MakeSickBubble(canvas, view);
+  BuildSleepWindow(parts, canvas);
+  // The popups sit on a canvas of their own above every feature canvas.
+  GameObject& popups = ui::MakeCanvas("PopupCanvas", 40).Object();
+  kit::Popup& settings = MakeSettings(popups);
+  kit::Popup& petInfo = MakePetInfo(popups);
+  kit::Popup& menu = MakeMenu(popups, settings, petInfo);
+  MakeExit(popups, *parts.mainMenu, view);
+  kit::Popup* m = &menu;
+  ui::Button& menuButton =
+      kit::IconButton(canvas, "MenuButton", "ui/icon_menu", kit::Tone::Pink, [m] { m->Open(); }, 150);
+  PlaceTop(menuButton.Object(), {150, 160}, 440, 40);
+}
+
+// ------------------------------------------------------------------ the mini-game list
+
+namespace {
+
+GameObject& MakeRefusal(GameObject& canvas, const char* name, const char* titleKey, const char* textKey) {
+  kit::Popup& popup = kit::MakePopup(canvas, name, titleKey, {860, 900});
+  PanelText(popup.Content(), "Text", textKey, 46, {700, 260}, 0, 200);
+  BackKeyClosesPopup(popup);
+  return popup.Object();
+}
+
+}  // namespace
+
+void BuildMiniGames(HouseParts& parts) {
+  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MiniGamesCanvas", 20, false);
+  parts.canvases->miniGamesCanvas = group;
+  GameObject& canvas = group.Object();
+  MiniGamesController& games = *parts.miniGames;
+  ui::Image& dim = ui::MakePanel(canvas, "Dim", "ui/dim");
+  dim.raycastTarget = true;
+  ui::Image& panel = ui::MakePanel(canvas, "Panel", "ui/panel");
+  panel.type = ui::ImageType::Sliced;
+  kit::Place(panel.Object(), {980, 1480}, 0, 1000);
+  ui::Image& ribbon = kit::Picture(panel.Object(), "Ribbon", "ui/ribbon", {720, 200});
+  ribbon.type = ui::ImageType::Sliced;
+  ribbon.Rect().SetAnchor({0.5f, 1}, {720, 200}, {0, 40});
+  ui::Text& title = kit::Label(ribbon.Object(), "Title", "Мини-игры", kit::OutlinedStyle(62));
+  title.Rect().Stretch(0);
+  title.Rect().SetOffsetMin({110, 70});
+  title.Rect().SetOffsetMax({-110, -34});
+  RoomSwitcher* s = parts.switcher;
+  ui::Button& close =
+      kit::IconButton(panel.Object(), "Close", "", kit::Tone::Pink, [s] { s->ActiveMiniGames(false); }, 140);
+  close.Object().Get<ui::Image>()->SetSprite("ui/button_close");
+  if (auto* picture = close.Object().Get<kit::PressedPicture>()) {
+    picture->normal = "ui/button_close";
+    picture->pressed = "ui/button_close_pressed";
+  }
+  ui::RectOf(close.Object()).SetAnchor({1, 1}, {140, 152}, {-10, -40});
+  auto& saver = close.Object().Add<BackButtonStateSaver>();
+  saver.availableAtStart = true;
+  s->miniGamesExitBtn = saver;
+  // Every game whose scene exists, three to a row.
+  int slot = 0;
+  for (const MiniGameSO& game : LoadMiniGameTable()) {
+    if (!engine::SceneManager::Has(game.gameName)) continue;
+    games.miniGameSOs.push_back(game);
+    const float x = -300.0f + 300.0f * static_cast<float>(slot % 3);
+    const float y = 520.0f - 330.0f * static_cast<float>(slot / 3);
+    GameObject& item = panel.Object().AddChild(game.gameName);
+    Centre(item, {270, 300}, x, y);
+    auto& view = item.Add<MinigameItemUI>();
+    MinigameItemUI* v = &view;
+    ui::Button& play = kit::Button(item, "", kit::Tone::Sky, [v] { v->PlayGame(); }, {240, 240});
+    play.Object().SetName("Play");
+    Centre(play.Object(), {240, 240}, 0, 30);
+    ui::Image& icon = kit::Picture(play.Object(), "Icon", game.gameIcon, {170, 170});
+    icon.Rect().anchoredPosition = {0, 8};
+    view.gameIcon = icon;
+    engine::TextStyle style = kit::InkStyle(36);
+    style.shrinkToFit = true;
+    ui::Text& name = ui::MakeText(item, "Name", "", style);
+    Centre(name.Object(), {270, 80}, 0, -130);
+    view.gameName = name;
+    ui::Image& key = kit::Picture(play.Object(), "Key", "ui/icon_key", {80, 80});
+    Centre(key.Object(), {80, 80}, 90, 90);
+    view.key = key.Object();
+    games.minigameItemUIs.emplace_back(view);
+    ++slot;
+  }
+  // The refusals, over the list.
+  GameObject& noEnergy =
+      MakeRefusal(canvas, "NoEnergyPopup", "Нет энергии", "Единорог устал. Верни ему силы, чтобы играть ещё!");
+  GameObject& content = noEnergy.Require("Panel/Content");
+  MiniGamesController* g = &games;
+  GameObject& hasPotion = content.AddChild("HasPotion");
+  ui::RectOf(hasPotion).Stretch();
+  ui::Image& potionIcon = kit::Picture(hasPotion, "PotionIcon", "house/potion_energy", {170, 170});
+  Centre(potionIcon.Object(), {170, 170}, -150, -20);
+  ui::Text& count = ui::MakeText(hasPotion, "Count", "", kit::InkStyle(56));
+  Centre(count.Object(), {160, 100}, -20, -40);
+  games.potionCountTxt = count;
+  ui::Button& drink = kit::Button(hasPotion, "Выпить", kit::Tone::Mint, [g] { g->DrinkPotion(); }, {360, 170});
+  drink.Object().SetName("Drink");
+  Centre(drink.Object(), {360, 170}, 0, -220);
+  GameObject& noPotion = content.AddChild("NoPotionNoAd");
+  ui::RectOf(noPotion).Stretch();
+  PanelText(noPotion, "Text", "Уложи его спать в спальне", 44, {700, 200}, 0, -90);
+  GameObject* e = &noEnergy;
+  ui::Button& ok =
+      kit::Button(noPotion, "Хорошо", kit::Tone::Violet, [e] { e->Get<kit::Popup>()->Close(); }, {360, 170});
+  ok.Object().SetName("Ok");
+  Centre(ok.Object(), {360, 170}, 0, -260);
+  GameObject& noPotionAd = content.AddChild("NoPotion");  // the advert variant: never chosen here
+  noPotionAd.SetActive(false);
+  games.noEnergyPopup = noEnergy;
+  games.hasPotion = hasPotion;
+  games.noPotionNoAd = noPotion;
+  games.noPotion = noPotionAd;
+  games.sickPopup = MakeRefusal(canvas, "SickPopup", "Единорог заболел", "Вылечи единорога, и он снова сможет играть!");
+  games.popupBack = canvas.Require("Dim");
+}
+
+namespace {
+
+// Shows the level reached whenever the panel opens.
+class LevelUpNumber : public engine::Behaviour {
+ public:
+  engine::Handle<ui::Text> text;
+  void OnEnable() override {
+    if (PlayerDataManager* p = PlayerDataManager::Instance.Get(); p && text)
+      text->SetText(std::to_string(p->PetLevel()));
+  }
+};
+
+}  // namespace
+
+void BuildLevelUp(HouseParts& parts) {
+  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MapCanvas", 30, false);
+  parts.canvases->mapCanvas = group;
+  kit::Popup& popup = kit::MakePopup(group.Object(), "LevelUpPopup", "Новый уровень!", {820, 760});
+  ui::Image& star = kit::Picture(popup.Content(), "Star", "ui/icon_star", {260, 260});
+  Centre(star.Object(), {260, 260}, 0, 90);
+  ui::Text& level = ui::MakeText(star.Object(), "Number", "", kit::OutlinedStyle(80));
+  level.Rect().Stretch(0);
+  popup.Object().Add<LevelUpNumber>().text = level;
+  RoomSwitcher* s = parts.switcher;
+  kit::Popup* p = &popup;
+  ui::Button& ok = kit::Button(popup.Content(), "Ура!", kit::Tone::Mint, [p] { p->Close(); }, {360, 170});
+  ok.Object().SetName("Hooray");
+  Centre(ok.Object(), {360, 170}, 0, -200);
+  popup.closed.Connect(&popup, [s] { s->ActiveMap(false); });
+  auto& saver = popup.Object().Require("Panel/Close").Add<BackButtonStateSaver>();
+  saver.availableAtStart = true;
+  s->mapExitBtn = saver;
+  RoomSwitcher::OnMapActiveCullback.Connect(&popup, [p](bool shown) {
+    if (shown) p->Open();
+  });
+}
+
+// ------------------------------------------------------------------ sleep window
+
+void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
+  ui::Image& window = kit::Picture(hudCanvas, "SleepWindow", "ui/panel", {900, 400});
+  window.type = ui::ImageType::Sliced;
+  window.raycastTarget = true;
+  PlaceTop(window.Object(), {900, 400}, 0, 250);
+  auto& view = window.Object().Add<SleepTimerWindowUI>();
+  ui::Image& moon = kit::Picture(window.Object(), "Moon", "ui/icon_moon", {120, 120});
+  Centre(moon.Object(), {120, 120}, -350, 90);
+  engine::TextStyle style = kit::InkStyle(48);
+  style.shrinkToFit = true;
+  ui::Text& timer = ui::MakeText(window.Object(), "Timer", "", style);
+  Centre(timer.Object(), {640, 110}, 40, 90);
+  view.timerTxt = timer;
+  SleepTimerWindowController* c = parts.sleep;
+  ui::Button& crystals =
+      kit::Button(window.Object(), "Разбудить", kit::Tone::Sun, [c] { c->UseCristals(); }, {520, 170});
+  crystals.Object().SetName("WakeForCrystals");
+  Centre(crystals.Object(), {520, 170}, 0, -80);
+  ui::Text& cost = ui::MakeText(crystals.Object(), "Cost", "", kit::OutlinedStyle(48));
+  cost.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
+  kit::CurrencyIcon(crystals.Object(), "CrystalIcon", kit::Currency::Crystal, 80)
+      .Rect()
+      .SetAnchor({1, 0.5f}, {80, 80}, {0, 6});
+  view.cristalBtn = crystals.Object();
+  view.cristalCostTxt = cost;
+  ui::Button& potion = kit::Button(window.Object(), "Разбудить", kit::Tone::Mint, [c] { c->UsePotion(); }, {520, 170});
+  potion.Object().SetName("WakeWithPotion");
+  Centre(potion.Object(), {520, 170}, 0, -80);
+  ui::Text& potions = ui::MakeText(potion.Object(), "Count", "", kit::OutlinedStyle(48));
+  potions.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
+  kit::Picture(potion.Object(), "PotionIcon", "house/potion_energy", {90, 90})
+      .Rect()
+      .SetAnchor({1, 0.5f}, {90, 90}, {0, 6});
+  view.potionBtn = potion.Object();
+  view.potionCountTxt = potions;
+  c->sleepTimerWindowUI = view;
+  window.Object().SetActive(false);
+}
+
+}  // namespace house_view

@@ -1,0 +1,42 @@
+#pragma once
+// Builds the house's screens from the widget kit: the room HUD and its popups, the menu with the
+// settings and the pet's info, the mini-game list with its refusals, and the sleep window.
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+
+class MainMenuController;
+class MainMenuUI;
+class RoomSwitcher;
+class CanvasesController;
+class MiniGamesController;
+class SettingsMenuUI;
+class CheckNeedsController;
+class SleepTimerWindowController;
+class BackButtonManager;
+
+namespace house_view {
+
+// Places a piece by its centre, `fromTop` below the top edge or `fromBottom` above the bottom edge of
+// the screen, `x` right of the middle: the HUD keeps to the screen's edges on tall screens.
+void PlaceTop(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
+void PlaceBottom(engine::GameObject& o, engine::Vec2 size, float x, float fromBottom);
+
+struct HouseParts {
+  MainMenuController* mainMenu = nullptr;
+  RoomSwitcher* switcher = nullptr;
+  CanvasesController* canvases = nullptr;
+  MiniGamesController* miniGames = nullptr;
+  CheckNeedsController* hints = nullptr;
+  SleepTimerWindowController* sleep = nullptr;
+};
+
+// The HUD canvas: level, money, the menu and its popups, the need buttons, the mini-game button.
+void BuildHud(HouseParts& parts);
+// The mini-game list, over the HUD, with the no-energy and sickness popups.
+void BuildMiniGames(HouseParts& parts);
+// The level-up panel that stands in for the level map.
+void BuildLevelUp(HouseParts& parts);
+// The sleep window on the HUD canvas.
+void BuildSleepWindow(HouseParts& parts, engine::GameObject& hudCanvas);
+
+}  // namespace house_view

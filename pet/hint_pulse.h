@@ -1,0 +1,30 @@
+#pragma once
+// A hint that pulses: its object swells and shrinks gently while the hint is on. Resetting it to its
+// default state starts the pulse; the trigger "NoAnimation" ends it at the end of the swell under way,
+// "NoAnimationNoDelay" ends it at once.
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+class HintPulse : public engine::Behaviour {
+ public:
+  float period = 0.9f;     // seconds per swell
+  float amplitude = 0.1f;  // share of the size added at the peak
+  bool pulseAtStart = false;
+
+  // The pulse starts again from its beginning.
+  void ResetToDefault();
+  void SetTrigger(std::string_view trigger);
+  bool Pulsing() const { return pulsing_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Rest();
+  engine::Vec3 restScale_{1, 1, 1};
+  bool pulsing_ = false;
+  bool ending_ = false;
+  float t_ = 0;
+};
