@@ -114,6 +114,8 @@ void Driver::Step(bool draw) {
   engine::WallClock::Advance(total - clockAdvanced_);
   clockAdvanced_ = total;
   engine::Runtime::Frame(static_cast<float>(kFrame), draw);
+  // The game asked to end (its own quit button): it ends as the desktop loop ends it, with the notice.
+  if (platform_->QuitRequested() && engine::Runtime::Running()) engine::Runtime::Stop(true);
 }
 
 void Driver::Frames(int count, bool draw) {
