@@ -20,6 +20,7 @@
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
 #include "rooms/sleep_timer_window.h"
+#include "rooms/sleepy_face.h"
 
 namespace house_scene {
 
@@ -101,6 +102,7 @@ void Build(engine::Scene&) {
   rooms::WireBedroom(light, *switcher.badRoom);
   GameObject& unicorn = rooms::BuildUnicorn(record.PetSize());
   switcher.unicorn = unicorn;
+  unicorn.Add<SleepyFace>();
   GameObject* pet = &unicorn;
   kitchen.petMouth = [pet] { return MouthOf(pet); };
   hints.foodAnimator = switcher.kitchenRoom->Require("Plates").Add<HintPulse>();

@@ -1,6 +1,7 @@
 #include "rooms/kitchen_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/audio/audio_manager.h"
 #include "core/shell/main_menu_controller.h"
@@ -14,8 +15,20 @@
 using engine::Vec3;
 
 namespace {
-const std::array<Vec3, 3> kRest = {Vec3{-2, -2.44f, 0}, Vec3{0, -2.44f, 0}, Vec3{2, -2.44f, 0}};
+// Turns from one point to the other about the origin while the distance changes evenly: the next
+// portion swoops in along an arc.
+Vec3 Slerp(Vec3 a, Vec3 b, float t) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-5f || lb < 1e-5f) return a + (b - a) * t;
+  const Vec3 ua = a / la, ub = b / lb;
+  const float angle = std::acos(std::clamp(glm::dot(ua, ub), -1.0f, 1.0f));
+  Vec3 dir = ua;
+  if (angle > 1e-4f) dir = (ua * std::sin((1 - t) * angle) + ub * std::sin(t * angle)) / std::sin(angle);
+  return dir * (la + (lb - la) * t);
 }
+
+const std::array<Vec3, 3> kRest = {Vec3{-2, -2.44f, 0}, Vec3{0, -2.44f, 0}, Vec3{2, -2.44f, 0}};
+}  // namespace
 
 void KitchenController::Awake() {
   allFoods.clear();
@@ -224,7 +237,7 @@ void KitchenController::MoveFlight() {
   if (!flyFood) return;
   flyTimer += engine::Time::Delta() * foodFlySpeed;
   const float t = std::clamp(flyTimer, 0.0f, 1.0f);
-  flyFood->SetPosition(flyFoodStartPos + (flyFoodEndPos - flyFoodStartPos) * t);
+  flyFood->SetPosition(Slerp(flyFoodStartPos, flyFoodEndPos, t));
   if (flyTimer >= 1) {
     if (FoodOnPlate* plate = flyFood->Get<FoodOnPlate>()) plate->UpdatePos();
     flyFood = nullptr;
@@ -258,7 +271,7 @@ void KitchenController::FeedPet(const FoodItemSO& food, engine::GameObject& food
   flyTimer = 0;
 }
 
-void KitchenController::UsePotion(PotionType potionType, engine::GameObject&) {
+void KitchenController::UsePotion(PotionType potionType, engine::GameObject& potionTr) {
   LandFlight();
   if (!playerParam) return;
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayPotionSound(potionType);
@@ -279,9 +292,18 @@ void KitchenController::UsePotion(PotionType potionType, engine::GameObject&) {
       break;
   }
   p.RemovePotion(potionType);
-  if (house::PetAnimationsHook::SwallowFoodState) house::PetAnimationsHook::SwallowFoodState(false);
   p.SaveData();
-  UpdatePlates();
+  if (house::PetAnimationsHook::SwallowFoodState)
+    house::PetAnimationsHook::SwallowFoodState(p.HungryCurrent() >= p.HungryMax);
+  if (p.GetPotionCount(potionType) <= 0) {
+    UpdatePlates();
+    return;
+  }
+  flyFood = potionTr;
+  flyFoodEndPos = potionTr.Position();
+  flyFoodStartPos = {6, 0, 0};
+  potionTr.SetPosition(flyFoodStartPos);
+  flyTimer = 0;
 }
 
 void KitchenController::CheckNotHungryGift() {

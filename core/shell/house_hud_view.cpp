@@ -1,7 +1,9 @@
 #include "core/shell/house_hud_view.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/localisation/choose_language.h"
 #include "core/localisation/localised_text.h"
@@ -455,9 +457,16 @@ void BuildMiniGames(HouseParts& parts) {
   MiniGamesController& games = *parts.miniGames;
   ui::Image& dim = ui::MakePanel(canvas, "Dim", "ui/dim");
   dim.raycastTarget = true;
+  std::vector<MiniGameSO> shown;
+  for (const MiniGameSO& game : LoadMiniGameTable())
+    if (engine::SceneManager::Has(game.gameName)) shown.push_back(game);
+  // Three to a row; the panel grows with the rows and the last row is centred.
+  const int count = static_cast<int>(shown.size());
+  const int rows = std::max(1, (count + 2) / 3);
+  const float height = 330.0f + 330.0f * static_cast<float>(rows);
   ui::Image& panel = ui::MakePanel(canvas, "Panel", "ui/panel");
   panel.type = ui::ImageType::Sliced;
-  kit::Place(panel.Object(), {980, 1480}, 0, 1000);
+  kit::Place(panel.Object(), {980, height}, 0, 980);
   ui::Image& ribbon = kit::Picture(panel.Object(), "Ribbon", "ui/ribbon", {720, 200});
   ribbon.type = ui::ImageType::Sliced;
   ribbon.Rect().SetAnchor({0.5f, 1}, {720, 200}, {0, 40});
@@ -477,13 +486,13 @@ void BuildMiniGames(HouseParts& parts) {
   auto& saver = close.Object().Add<BackButtonStateSaver>();
   saver.availableAtStart = true;
   s->miniGamesExitBtn = saver;
-  // Every game whose scene exists, three to a row.
+  // Every game whose scene exists.
   int slot = 0;
-  for (const MiniGameSO& game : LoadMiniGameTable()) {
-    if (!engine::SceneManager::Has(game.gameName)) continue;
+  for (const MiniGameSO& game : shown) {
     games.miniGameSOs.push_back(game);
-    const float x = -300.0f + 300.0f * static_cast<float>(slot % 3);
-    const float y = 520.0f - 330.0f * static_cast<float>(slot / 3);
+    const int inRow = std::min(3, count - (slot / 3) * 3);
+    const float x = 300.0f * (static_cast<float>(slot % 3) - (static_cast<float>(inRow) - 1) / 2);
+    const float y = height / 2 - 330.0f - 330.0f * static_cast<float>(slot / 3) + 60;
     GameObject& item = panel.Object().AddChild(game.gameName);
     Centre(item, {270, 300}, x, y);
     auto& view = item.Add<MinigameItemUI>();
@@ -514,9 +523,9 @@ void BuildMiniGames(HouseParts& parts) {
   ui::RectOf(hasPotion).Stretch();
   ui::Image& potionIcon = kit::Picture(hasPotion, "PotionIcon", "house/potion_energy", {170, 170});
   Centre(potionIcon.Object(), {170, 170}, -150, -20);
-  ui::Text& count = ui::MakeText(hasPotion, "Count", "", kit::InkStyle(56));
-  Centre(count.Object(), {160, 100}, -20, -40);
-  games.potionCountTxt = count;
+  ui::Text& potionCount = ui::MakeText(hasPotion, "Count", "", kit::InkStyle(56));
+  Centre(potionCount.Object(), {160, 100}, -20, -40);
+  games.potionCountTxt = potionCount;
   ui::Button& drink = kit::Button(hasPotion, "Выпить", kit::Tone::Mint, [g] { g->DrinkPotion(); }, {360, 170});
   drink.Object().SetName("Drink");
   Centre(drink.Object(), {360, 170}, 0, -220);
@@ -594,7 +603,7 @@ void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
   ui::Button& crystals =
       kit::Button(window.Object(), "Разбудить", kit::Tone::Sun, [c] { c->UseCristals(); }, {520, 170});
   crystals.Object().SetName("WakeForCrystals");
-  Centre(crystals.Object(), {520, 170}, 0, -80);
+  Centre(crystals.Object(), {600, 170}, 0, -80);
   ui::Text& cost = ui::MakeText(crystals.Object(), "Cost", "", kit::OutlinedStyle(48));
   cost.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
   kit::CurrencyIcon(crystals.Object(), "CrystalIcon", kit::Currency::Crystal, 80)
@@ -602,9 +611,10 @@ void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
       .SetAnchor({1, 0.5f}, {80, 80}, {0, 6});
   view.cristalBtn = crystals.Object();
   view.cristalCostTxt = cost;
-  ui::Button& potion = kit::Button(window.Object(), "Разбудить", kit::Tone::Mint, [c] { c->UsePotion(); }, {520, 170});
+  ui::Button& potion = kit::Button(window.Object(), "Разбудить", kit::Tone::Mint, [c] { c->UsePotion(); }, {600, 170});
+  potion.Object().Require("Label").Get<ui::Text>()->Rect().SetOffsetMax({-170, -36});
   potion.Object().SetName("WakeWithPotion");
-  Centre(potion.Object(), {520, 170}, 0, -80);
+  Centre(potion.Object(), {600, 170}, 0, -80);
   ui::Text& potions = ui::MakeText(potion.Object(), "Count", "", kit::OutlinedStyle(48));
   potions.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
   kit::Picture(potion.Object(), "PotionIcon", "house/potion_energy", {90, 90})
