@@ -105,7 +105,7 @@ void Build(engine::Scene&) {
   unicorn.Add<SleepyFace>();
   GameObject* pet = &unicorn;
   kitchen.petMouth = [pet] { return MouthOf(pet); };
-  hints.foodAnimator = switcher.kitchenRoom->Require("Plates").Add<HintPulse>();
+  hints.foodAnimator = rooms::BuildFoodHint(*switcher.kitchenRoom);
   hints.lightAnimator = switcher.badRoom->Require("bedroom_lamp").Add<HintPulse>();
 
   house_view::HouseParts parts{&menu, &switcher, &canvases, &games, &hints, &sleep};

@@ -7,9 +7,11 @@
 void HintPulse::Awake() {
   restScale_ = Object().LocalScale();
   pulsing_ = pulseAtStart;
+  if (marker) marker->SetActive(pulsing_);
 }
 
 void HintPulse::ResetToDefault() {
+  if (marker) marker->SetActive(true);
   pulsing_ = true;
   ending_ = false;
   t_ = 0;
@@ -26,6 +28,7 @@ void HintPulse::SetTrigger(std::string_view trigger) {
 }
 
 void HintPulse::Rest() {
+  if (marker) marker->SetActive(false);
   t_ = 0;
   Object().SetLocalScale(restScale_);
 }

@@ -11,11 +11,14 @@ class HintPulse : public engine::Behaviour {
   float period = 0.9f;     // seconds per swell
   float amplitude = 0.1f;  // share of the size added at the peak
   bool pulseAtStart = false;
+  // Shown only while the hint is on (a pointer over a thing that must not itself swell); none: always.
+  engine::Handle<engine::GameObject> marker;
 
   // The pulse starts again from its beginning.
   void ResetToDefault();
   void SetTrigger(std::string_view trigger);
-  bool Pulsing() const { return pulsing_; }
+  // On: pulsing and not just finishing its last swell.
+  bool Pulsing() const { return pulsing_ && !ending_; }
 
   void Awake() override;
   void Update() override;

@@ -39,15 +39,25 @@ void RoomSwitcher::Init() {
 
 void RoomSwitcher::StartLoadRoom() {
   if (!playerParam) return;
-  RoomType start = playerParam->CurrentLocation();
-  if (start == RoomType::Bathroom || start == RoomType::SinkRoom || start == RoomType::HealthCareRoom)
-    start = RoomType::Toilet;
-  else if (start == RoomType::MusicRoom)
-    start = RoomType::Livingroom;
-  else if (start == RoomType::Wardrobe || static_cast<int>(start) < 0 || static_cast<int>(start) > 8)
-    start = RoomType::Livingroom;  // never saved by the game; a hand-edited record opens at home
+  const RoomType start = StartRoom(playerParam->CurrentLocation());
   playerParam->SetCurrentLocation(start);
   LoadRoom(RoomType::Livingroom, start, false);
+}
+
+RoomType RoomSwitcher::StartRoom(RoomType saved) {
+  switch (saved) {
+    case RoomType::Bathroom:
+    case RoomType::SinkRoom:
+    case RoomType::HealthCareRoom:
+      return RoomType::Toilet;
+    case RoomType::Livingroom:
+    case RoomType::Kitchen:
+    case RoomType::Toilet:
+    case RoomType::Badroom:
+      return saved;
+    default:
+      return RoomType::Livingroom;  // the music room, and the wardrobe or a value no game saves
+  }
 }
 
 void RoomSwitcher::SwitchRoom(const std::string& roomName) {

@@ -58,6 +58,9 @@ class RoomSwitcher : public engine::Behaviour {
 
   void Init();
   void StartLoadRoom();
+  // The room that a saved room opens as: the side rooms open in the toilet room, the music room in the
+  // living room.
+  static RoomType StartRoom(RoomType saved);
   // The room buttons: a RoomType name ("Kitchen"). An unknown name is logged and changes nothing.
   void SwitchRoom(const std::string& roomName);
   void SwitchRoom(RoomType switchFrom, RoomType switchTo, bool withNotification);

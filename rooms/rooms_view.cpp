@@ -166,6 +166,7 @@ GameObject& BuildUnicorn(PetSizeType size) {
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/text.h"
+#include "pet/hint_pulse.h"
 #include "rooms/food_on_plate.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/light_controller.h"
@@ -201,6 +202,19 @@ void BuildPlates(KitchenController& kitchen, GameObject& kitchenRoom) {
     kitchen.platesWithFood[k] = plate;
   }
   kitchen.kitchenFoods = strip;
+}
+
+HintPulse& BuildFoodHint(GameObject& kitchenRoom) {
+  GameObject& hint = kitchenRoom.AddChild("FoodHint");
+  hint.SetLocalPosition(Vec3(0.55f, -1.35f, 0));
+  GameObject& hand = hint.AddChild("Hand");
+  auto& picture = hand.Add<engine::SpriteRenderer>("ui/pointing_hand");
+  picture.orderInLayer = 13;
+  auto& pulse = hint.Add<HintPulse>();
+  pulse.amplitude = 0.15f;
+  pulse.marker = hand;
+  hand.SetActive(false);
+  return pulse;
 }
 
 void WireBedroom(LightController& light, GameObject& bedroom) {

@@ -24,12 +24,15 @@ engine::GameObject& BuildUnicorn(PetSizeType size);
 }  // namespace rooms
 
 class KitchenController;
+class HintPulse;
 class LightController;
 
 namespace rooms {
 
 // The kitchen's four plates in the world; the kitchen lays them out.
 void BuildPlates(KitchenController& kitchen, engine::GameObject& kitchenRoom);
+// A hand that points at the middle plate while the food hint is on.
+HintPulse& BuildFoodHint(engine::GameObject& kitchenRoom);
 // The lamp's tap target and the moonlit pieces of the bedroom, handed to the light.
 void WireBedroom(LightController& light, engine::GameObject& bedroom);
 

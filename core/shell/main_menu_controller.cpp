@@ -185,7 +185,9 @@ void MainMenuController::UpdateLivingroom(float fraction) {
 void MainMenuController::Init() {
   playerParam = PlayerDataManager::Instance.Get();
   if (!playerParam || !mainMenuUI) return;
-  UpdateSelectedButtonOutline(playerParam->CurrentLocation());
+  // The room that the switcher will open (it starts later): a house saved in the music room opens in
+  // the living room, which must show its mini-game button.
+  UpdateSelectedButtonOutline(RoomSwitcher::StartRoom(playerParam->CurrentLocation()));
   mainMenuUI->UpdatePetLevel(std::to_string(playerParam->PetLevel()));
   if (playerParam->PetExperienceeMax() > 0)
     mainMenuUI->UpdatePetExperience(playerParam->PetExperienceCurrent() / playerParam->PetExperienceeMax());

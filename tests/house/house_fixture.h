@@ -1,0 +1,67 @@
+#pragma once
+// The real house scene, played through the same input path as a finger, from a prepared record.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/scenes.h"
+#include "core/data/player_data_manager.h"
+#include "core/shell/main_menu_controller.h"
+#include "core/shell/minigames_controller.h"
+#include "pet/check_needs_controller.h"
+#include "pet/stats_update_controller.h"
+#include "rooms/kitchen_controller.h"
+#include "rooms/light_controller.h"
+#include "rooms/room_switcher.h"
+#include "rooms/sleep_timer_window.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/record_commands.h"
+
+class HouseTest : public ::testing::Test {
+ protected:
+  void TearDown() override { game.reset(); }
+
+  // Starts the house from a new record with these fields replaced.
+  void Open(const std::string& fields, std::uint64_t seed = 1) {
+    velmora::RegisterScenes();
+    RoomSwitcher::cameFromMinigame = false;
+    RoomSwitcher::canShomMinigamesCanvas = true;
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.seed = seed;
+    game = std::make_unique<playtest::Driver>(options);
+    playtest::WriteRecord(
+        *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");
+    game->Start("MainMenuScene");
+    game->Wait(0.2);
+  }
+  // Quits with the notice and opens the house again on the same save.
+  void Reopen() {
+    game->Quit();
+    game->Start("MainMenuScene");
+    game->Wait(0.2);
+  }
+
+  PlayerDataManager& Record() const { return *PlayerDataManager::Instance; }
+  template <class T>
+  T& Controller() const {
+    return *game->Find("Controllers")->Get<T>();
+  }
+  RoomSwitcher& Switcher() const { return Controller<RoomSwitcher>(); }
+  KitchenController& Kitchen() const { return Controller<KitchenController>(); }
+  // The rooms shown now.
+  int ShownRooms() const {
+    int n = 0;
+    for (RoomType r : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom, RoomType::Bathroom,
+                       RoomType::Wardrobe, RoomType::SinkRoom, RoomType::MusicRoom, RoomType::HealthCareRoom})
+      n += Switcher().RoomObject(r)->ActiveSelf();
+    return n;
+  }
+  bool PetIn(RoomType room) const {
+    engine::GameObject* anchor = Switcher().Anchor(room);
+    return anchor && Switcher().unicorn->Parent() == anchor && Switcher().RoomObject(room)->ActiveSelf();
+  }
+
+  std::unique_ptr<playtest::Driver> game;
+};

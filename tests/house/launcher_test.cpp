@@ -1,0 +1,109 @@
+// The mini-game list's gate: energy, a potion, a sick pet; the video hooks; and the HUD's figures.
+#include "core/shell/canvases_controller.h"
+#include "engine/scene/log.h"
+#include "tests/house/house_fixture.h"
+
+namespace {
+
+class Launcher : public HouseTest {
+ protected:
+  MiniGamesController& Games() const { return Controller<MiniGamesController>(); }
+  void TapGame() {
+    game->Tap("GamesButton");
+    game->Wait(0.4);
+    game->Tap("TicTacToe/Play");
+    game->Wait(0.4);
+  }
+};
+
+TEST_F(Launcher, NoEnergyIsRefusedWithOrWithoutAPotionAndASickPetIsToldSo) {
+  struct Case {
+    const char* record;
+    const char* popup;
+    bool potionShown;
+  } cases[] = {
+      {"\"sleepCurrent\": 0", "NoEnergyPopup", false},
+      {"\"sleepCurrent\": 0, \"playerPotions\": [{\"potionType\": 0, \"count\": 2}]", "NoEnergyPopup", true},
+      {"\"sleepCurrent\": 0, \"petSickness\": [true, false, false, false]", "SickPopup", false},
+      {"\"sleepCurrent\": 50, \"petSickness\": [true, false, false, false]", "SickPopup", false},
+  };
+  for (const Case& c : cases) {
+    Open(c.record);
+    TapGame();
+    EXPECT_EQ(game->SceneName(), "MainMenuScene") << c.record;
+    EXPECT_TRUE(game->Shown(c.popup)) << c.record;
+    EXPECT_EQ(game->Shown("HasPotion"), c.potionShown) << c.record;
+    EXPECT_EQ(Games().gameIdToStart, 1);
+  }
+}
+
+TEST_F(Launcher, APotionFillsEnergyAndStartsTheRefusedGame) {
+  Open("\"sleepCurrent\": 0, \"playerPotions\": [{\"potionType\": 0, \"count\": 2}]");
+  TapGame();
+  EXPECT_EQ(game->TextOf("HasPotion/Count"), "2");
+  game->Tap("Drink");
+  game->Wait(0.5);
+  EXPECT_EQ(game->SceneName(), "TicTacToe");
+  EXPECT_FLOAT_EQ(Record().SleepCurrent(), 100);
+  EXPECT_EQ(Record().GetPotionCount(PotionType::Energy), 1);
+}
+
+TEST_F(Launcher, EnergyJustAboveZeroPlaysAndSwitchesTheLightOnFirst) {
+  Open("\"sleepCurrent\": 0.01, \"isLightOn\": false");
+  TapGame();
+  EXPECT_EQ(game->SceneName(), "TicTacToe");
+  EXPECT_TRUE(Record().IsLightOn());
+}
+
+TEST_F(Launcher, TheVideoHooksGiveHalfTheEnergyAndStartTheRefusedGame) {
+  Open("\"sleepCurrent\": 0");
+  Games().VideoClose();
+  Games().VideoComplete();  // nothing refused yet: energy only
+  EXPECT_FLOAT_EQ(Record().SleepCurrent(), 50);
+  EXPECT_EQ(game->SceneName(), "MainMenuScene");
+  Record().SetSleepCurrent(0);
+  TapGame();
+  Games().VideoComplete();
+  game->Wait(0.3);
+  EXPECT_EQ(game->SceneName(), "TicTacToe");
+}
+
+TEST_F(Launcher, BackFromAGameTheListReopensOnlyWhenAnotherMayStart) {
+  for (float energy : {50.0f, 0.0f}) {
+    Open("\"sleepCurrent\": 50");
+    TapGame();
+    ASSERT_EQ(game->SceneName(), "TicTacToe");
+    game->Wait(2.5);
+    game->Tap("Exit");
+    game->Wait(0.3);
+    if (PlayerDataManager* p = PlayerDataManager::Instance.Get()) p->SetSleepCurrent(energy), p->SaveData();
+    game->Tap("ExitPopup/Panel/Content/Yes");
+    game->Wait(1);
+    ASSERT_EQ(game->SceneName(), "MainMenuScene");
+    EXPECT_EQ(game->Shown("TicTacToe/Play") && Controller<CanvasesController>().miniGamesCanvas->alpha == 1, energy > 0)
+        << energy;
+  }
+}
+
+TEST_F(Launcher, TheHudReadsItsFigures) {
+  EXPECT_EQ(MainMenuController::PercentText(0.364f), "36%");
+  EXPECT_EQ(MainMenuController::PercentText(0.125f), "12%");  // halves to even
+  EXPECT_EQ(MainMenuController::PercentText(1), "100%");
+  Open(
+      "\"hungryCurrent\": 35, \"toiletCurrent\": 50, \"showerCurrent\": 100, \"intertainmentCurrent\": 50, "
+      "\"boostXP\": 1.25");
+  EXPECT_TRUE(game->Find("KitchenButton/RedMask")->ActiveSelf());
+  EXPECT_FALSE(game->Find("ToiletButton/RedMask")->ActiveSelf());
+  EXPECT_EQ(game->Find("ToiletButton/Percent/Text")->Get<engine::ui::Text>()->GetText(), "75%");
+  EXPECT_TRUE(game->Find("LivingroomButton/FaceSmile")->ActiveSelf());
+  Record().AddExpirience(4);
+  game->Frames(1);
+  EXPECT_EQ(game->TextOf("Level/Boost/Text"), "x0.25");
+  game->Wait(3.1);
+  EXPECT_FALSE(game->Shown("Level/Boost"));
+  Controller<MainMenuController>().videoTypeWatch = 0;
+  engine::Log::Allow("No VideoType: 0");
+  Controller<MainMenuController>().VideoComplete();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The room switcher in the real house: where a saved room opens, where the pet stands at each size, and
+// what the back key does after a walk through the rooms and overlays.
+#include <random>
+
+#include "core/shell/canvases_controller.h"
+#include "core/widgets/back_button.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene.h"
+#include "pet/hint_pulse.h"
+#include "tests/house/house_fixture.h"
+
+namespace {
+
+TEST_F(HouseTest, ASavedRoomOpensAsTheSwitcherMapsIt) {
+  struct Case {
+    RoomType saved, opened;
+  } cases[] = {{RoomType::Livingroom, RoomType::Livingroom}, {RoomType::Kitchen, RoomType::Kitchen},
+               {RoomType::Toilet, RoomType::Toilet},         {RoomType::Badroom, RoomType::Badroom},
+               {RoomType::Bathroom, RoomType::Toilet},       {RoomType::SinkRoom, RoomType::Toilet},
+               {RoomType::HealthCareRoom, RoomType::Toilet}, {RoomType::MusicRoom, RoomType::Livingroom}};
+  for (const Case& c : cases) {
+    Open("\"currentLocation\": " + std::to_string(static_cast<int>(c.saved)));
+    EXPECT_EQ(Record().CurrentLocation(), c.opened) << engine::EnumName(c.saved);
+    EXPECT_EQ(ShownRooms(), 1) << engine::EnumName(c.saved);
+    EXPECT_TRUE(PetIn(c.opened)) << engine::EnumName(c.saved);
+    // The living room's own controls show only there.
+    EXPECT_EQ(game->Shown("GamesButton"), c.opened == RoomType::Livingroom) << engine::EnumName(c.saved);
+  }
+}
+
+TEST_F(HouseTest, OnlyTheKitchenIsAnnouncedAtStart) {
+  int raised = 0;
+  struct Listener : engine::Alive {
+  } owner;
+  RoomSwitcher::OnRoomSwitchedCullback.Connect(&owner, [&](RoomType from, RoomType to) {
+    ++raised;
+    EXPECT_EQ(from, RoomType::Livingroom);
+    EXPECT_EQ(to, RoomType::Kitchen);
+  });
+  Open("\"currentLocation\": 3");
+  EXPECT_EQ(raised, 0);
+  Open("\"currentLocation\": 1");
+  EXPECT_EQ(raised, 1);
+  RoomSwitcher::OnRoomSwitchedCullback.Disconnect(&owner);
+}
+
+TEST_F(HouseTest, EveryRoomShowsThePetAtEachSizeAtItsOwnPlace) {
+  for (int size = 0; size < 3; ++size) {
+    Open("\"petSize\": " + std::to_string(size));
+    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom,
+                          RoomType::Bathroom, RoomType::SinkRoom, RoomType::HealthCareRoom, RoomType::MusicRoom}) {
+      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
+      game->Frames(2);
+      EXPECT_EQ(ShownRooms(), 1);
+      EXPECT_TRUE(PetIn(room)) << engine::EnumName(room) << " size " << size;
+    }
+    // The bedroom and the music room have a place for each size.
+    EXPECT_EQ(Switcher().GetBedRoomUnicornParent()->Name(), std::string(size == 0   ? "PetPlaceSmall"
+                                                                        : size == 1 ? "PetPlaceMedium"
+                                                                                    : "PetPlaceBig"));
+  }
+}
+
+TEST_F(HouseTest, AnUnknownRoomNameChangesNothing) {
+  Open("\"currentLocation\": 1");
+  engine::Log::Allow("is not a room");
+  Switcher().SwitchRoom(std::string("kitchen"));
+  EXPECT_EQ(Record().CurrentLocation(), RoomType::Kitchen);
+  EXPECT_TRUE(PetIn(RoomType::Kitchen));
+}
+
+TEST_F(HouseTest, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
+  Open("");
+  auto& back = *BackButtonManager::Instance;
+  Switcher().SwitchRoom(std::string("HealthCareRoom"));
+  Switcher().SwitchRoom(std::string("Kitchen"));
+  Switcher().SwitchRoom(std::string("MusicRoom"));
+  Switcher().SwitchRoom(std::string("Badroom"));
+  EXPECT_TRUE(back.stateSavers.empty());
+  game->Key(engine::Key::Escape);
+  game->Wait(0.4);
+  // With nothing open the key asks to quit, and the player stays in the bedroom.
+  EXPECT_TRUE(game->Shown("ExitPopup"));
+  EXPECT_EQ(Record().CurrentLocation(), RoomType::Badroom);
+}
+
+// Random walks through rooms, the list, the menu and its popups: at rest one room is shown with the pet
+// in it, at most one hint pulses, and the back key closes what is open before it asks to quit.
+TEST_F(HouseTest, AfterAnyWalkOneRoomShowsAndTheBackKeyUnwindsToTheQuitQuestion) {
+  const char* targets[] = {"LivingroomButton",
+                           "KitchenButton",
+                           "ToiletButton",
+                           "BadroomButton",
+                           "GamesButton",
+                           "MenuButton",
+                           "MenuPopup/Panel/Content/Settings",
+                           "MenuPopup/Panel/Content/PetInfo",
+                           "Rename",
+                           "MiniGamesCanvas/Panel/Close",
+                           "bedroom_lamp"};
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    Open("\"hungryCurrent\": 20", seed);
+    std::mt19937 rng(static_cast<unsigned>(seed));
+    for (int step = 0; step < 40; ++step) {
+      const char* target = targets[rng() % std::size(targets)];
+      if (game->Shown(target)) game->Tap(target);
+      if (rng() % 5 == 0) game->Key(engine::Key::Escape);
+      game->Wait(0.1 + (rng() % 4) * 0.2);
+      if (game->SceneName() != "MainMenuScene") break;  // a refused or started game is out of scope
+    }
+    if (game->SceneName() != "MainMenuScene") continue;
+    game->Wait(1);
+    EXPECT_EQ(ShownRooms(), 1) << "seed " << seed;
+    EXPECT_TRUE(PetIn(Switcher().ShownRoom())) << "seed " << seed;
+    int pulsing = 0;
+    for (auto* h : engine::Scene::FindObjectsOfType<HintPulse>(true)) pulsing += h->Pulsing();
+    EXPECT_LE(pulsing, 1) << "seed " << seed;
+    for (int presses = 0; presses < 8 && !game->Shown("ExitPopup"); ++presses) {
+      game->Key(engine::Key::Escape);
+      game->Wait(0.4);
+    }
+    EXPECT_TRUE(game->Shown("ExitPopup")) << "seed " << seed;
+    EXPECT_FALSE(game->Shown("SettingsPopup"));
+    EXPECT_FALSE(game->Shown("PetInfoPopup"));
+    EXPECT_FALSE(CanvasesController::IsOn(Controller<CanvasesController>().miniGamesCanvas));
+    EXPECT_TRUE(CanvasesController::IsOn(Controller<CanvasesController>().meinMenuCanvas));
+  }
+}
+
+}  // namespace
