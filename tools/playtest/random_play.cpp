@@ -126,6 +126,8 @@ void Driver::Monkey(double seconds) {
     }
     play.Act();
   }
+  // A quit in the last moment is followed by a start too: the monkey leaves the game running.
+  if (!Started()) Start();
 }
 
 namespace {
