@@ -100,7 +100,7 @@ void Build(engine::Scene&) {
   FitRooms(switcher);
   rooms::BuildPlates(kitchen, *switcher.kitchenRoom);
   rooms::WireBedroom(light, *switcher.badRoom);
-  GameObject& unicorn = rooms::BuildUnicorn(record.PetSize());
+  GameObject& unicorn = rooms::BuildUnicorn();
   switcher.unicorn = unicorn;
   unicorn.Add<SleepyFace>();
   GameObject* pet = &unicorn;

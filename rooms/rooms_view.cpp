@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/player_data_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "pet/pet_model.h"
 #include "rooms/room_switcher.h"
@@ -155,10 +156,32 @@ void BuildRooms(RoomSwitcher& s) {
     room->SetActive(false);
 }
 
-GameObject& BuildUnicorn(PetSizeType size) {
-  GameObject& carrier = GameObject::Create("Unicorn");
-  GameObject& pet = pet::BuildPetModel(&carrier, size);
+void PetFigure::Awake() {
+  PlayerDataManager* record = PlayerDataManager::Instance.Get();
+  Build(record ? record->PetSize() : PetSizeType::Baby);
+}
+
+void PetFigure::OnEnable() {
+  Listen(PlayerDataManager::PetLevelupCullback, [this](int) {
+    if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && record->PetSize() != size_)
+      Build(record->PetSize());
+  });
+}
+
+void PetFigure::Build(PetSizeType size) {
+  if (GameObject* old = Object().Find("Pet")) {
+    old->SetName("PetGrownOut");
+    old->SetActive(false);
+    old->Destroy();
+  }
+  size_ = size;
+  GameObject& pet = pet::BuildPetModel(&Object(), size);
   pet.SetLocalScale(kPetScale);
+}
+
+GameObject& BuildUnicorn() {
+  GameObject& carrier = GameObject::Create("Unicorn");
+  carrier.Add<PetFigure>();
   return carrier;
 }
 

@@ -18,8 +18,18 @@ engine::SpriteRenderer& RoomSprite(engine::GameObject& room, const char* sprite,
 
 // Every room, hidden; fills the switcher's rooms and anchors.
 void BuildRooms(RoomSwitcher& switcher);
-// The pet's carrier with its figure in the record's size.
-engine::GameObject& BuildUnicorn(PetSizeType size);
+// The pet's carrier. Its figure is built in the record's size once the record is loaded, and again
+// when a level-up makes the pet grow.
+class PetFigure : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void Build(PetSizeType size);
+
+ private:
+  PetSizeType size_ = PetSizeType::Baby;
+};
+engine::GameObject& BuildUnicorn();
 
 }  // namespace rooms
 
