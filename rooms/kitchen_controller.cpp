@@ -358,7 +358,12 @@ void KitchenController::GetNoHungryGift() {
   }
   if (popupBack) popupBack->SetActive(true);
   if (noHungryGiftPopup) noHungryGiftPopup->SetActive(true);
-  (void)icon;
+  if (noHungryGiftUI) noHungryGiftUI->ShowGift(icon, amount);
+}
+
+void NoHungryGiftUI::ShowGift(const std::string& icon, int count) {
+  if (image) image->SetSprite(icon);
+  if (text) text->SetText(std::to_string(count));
 }
 
 void KitchenController::RoomSwitched(RoomType switchFrom, RoomType switchedTo) {

@@ -12,10 +12,20 @@
 #include "core/data/player_data_manager.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "rooms/food_item_so.h"
 #include "rooms/food_on_plate.h"
 
 class RoomSwitcher;
+
+// The not-hungry gift popup's picture and amount.
+class NoHungryGiftUI : public engine::Behaviour {
+ public:
+  engine::Handle<engine::ui::Image> image;
+  engine::Handle<engine::ui::Text> text;
+  void ShowGift(const std::string& icon, int count);
+};
 
 class KitchenController : public engine::Behaviour {
  public:
@@ -32,6 +42,7 @@ class KitchenController : public engine::Behaviour {
   engine::Handle<RoomSwitcher> roomSwitcher;
   engine::Handle<engine::GameObject> buyFoodItem;  // the add-food place on the table
   engine::Handle<engine::GameObject> popupBack, noHungryPopup, noHungryGiftPopup, freeCakePopup;
+  engine::Handle<NoHungryGiftUI> noHungryGiftUI;
   FoodItemSO freeCakeItem;
   std::vector<ShopTypeSO> allShops;
   engine::Handle<engine::Collider2D> freedge, addFoodBtn;
