@@ -6,11 +6,13 @@
 
 void HintPulse::Awake() {
   restScale_ = Object().LocalScale();
-  pulsing_ = pulseAtStart;
+  // A hint switched on or off before its object was first shown keeps that state.
+  if (!told_) pulsing_ = pulseAtStart;
   if (marker) marker->SetActive(pulsing_);
 }
 
 void HintPulse::ResetToDefault() {
+  told_ = true;
   if (marker) marker->SetActive(true);
   pulsing_ = true;
   ending_ = false;
@@ -18,6 +20,7 @@ void HintPulse::ResetToDefault() {
 }
 
 void HintPulse::SetTrigger(std::string_view trigger) {
+  told_ = true;
   if (trigger == "NoAnimationNoDelay") {
     pulsing_ = false;
     ending_ = false;

@@ -29,5 +29,6 @@ class HintPulse : public engine::Behaviour {
   engine::Vec3 restScale_{1, 1, 1};
   bool pulsing_ = false;
   bool ending_ = false;
+  bool told_ = false;
   float t_ = 0;
 };

@@ -229,7 +229,7 @@ void BuildPlates(KitchenController& kitchen, GameObject& kitchenRoom) {
 
 HintPulse& BuildFoodHint(GameObject& kitchenRoom) {
   GameObject& hint = kitchenRoom.AddChild("FoodHint");
-  hint.SetLocalPosition(Vec3(0.55f, -1.35f, 0));
+  hint.SetLocalPosition(Vec3(-1.7f, -3.35f, 0));  // under the first plate, which is filled first
   GameObject& hand = hint.AddChild("Hand");
   auto& picture = hand.Add<engine::SpriteRenderer>("ui/pointing_hand");
   picture.orderInLayer = 13;

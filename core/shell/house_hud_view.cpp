@@ -586,6 +586,17 @@ void BuildLevelUp(HouseParts& parts) {
 
 // ------------------------------------------------------------------ sleep window
 
+namespace {
+// A wake button's label leaves room on the right for the price.
+void ShrinkLabel(ui::Button& button) {
+  ui::Text* label = button.Object().Require("Label").Get<ui::Text>();
+  label->Rect().SetOffsetMin({50, 36});
+  label->Rect().SetOffsetMax({-170, -36});
+  label->EditStyle().shrinkToFit = true;
+  label->EditStyle().hAlign = engine::HAlign::Left;
+}
+}  // namespace
+
 void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
   ui::Image& window = kit::Picture(hudCanvas, "SleepWindow", "ui/panel", {900, 400});
   window.type = ui::ImageType::Sliced;
@@ -601,8 +612,9 @@ void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
   view.timerTxt = timer;
   SleepTimerWindowController* c = parts.sleep;
   ui::Button& crystals =
-      kit::Button(window.Object(), "Разбудить", kit::Tone::Sun, [c] { c->UseCristals(); }, {520, 170});
+      kit::Button(window.Object(), "Разбудить", kit::Tone::Sun, [c] { c->UseCristals(); }, {600, 170});
   crystals.Object().SetName("WakeForCrystals");
+  ShrinkLabel(crystals);
   Centre(crystals.Object(), {600, 170}, 0, -80);
   ui::Text& cost = ui::MakeText(crystals.Object(), "Cost", "", kit::OutlinedStyle(48));
   cost.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
@@ -612,7 +624,7 @@ void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
   view.cristalBtn = crystals.Object();
   view.cristalCostTxt = cost;
   ui::Button& potion = kit::Button(window.Object(), "Разбудить", kit::Tone::Mint, [c] { c->UsePotion(); }, {600, 170});
-  potion.Object().Require("Label").Get<ui::Text>()->Rect().SetOffsetMax({-170, -36});
+  ShrinkLabel(potion);
   potion.Object().SetName("WakeWithPotion");
   Centre(potion.Object(), {600, 170}, 0, -80);
   ui::Text& potions = ui::MakeText(potion.Object(), "Count", "", kit::OutlinedStyle(48));

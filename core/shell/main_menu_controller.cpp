@@ -241,6 +241,8 @@ void MainMenuController::OnRoomSwitched(RoomType from, RoomType to) {
   if (!mainMenuUI) return;
   UpdateSelectedButtonOutline(to);
   mainMenuUI->ShowSleepDialogPopup(false);
+  // The pet's "I feel unwell" bubble belongs to the room it was said in.
+  if (from != to) mainMenuUI->ActiveSickDialogPopup(false);
   mainMenuUI->ActiveMinigameBtn(playerParam && playerParam->CurrentLocation() == RoomType::Livingroom);
   if (to != RoomType::Wardrobe) {
     CheckRouletteButton();

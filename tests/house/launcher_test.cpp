@@ -107,3 +107,40 @@ TEST_F(Launcher, TheHudReadsItsFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HouseTest, ANameIsNeverEmptyAndAtMostSixteenCharacters) {
+  Open("");
+  game->Tap("MenuButton");
+  game->Wait(0.5);
+  game->Tap("MenuPopup/Panel/Content/PetInfo");
+  game->Wait(0.5);
+  game->Tap("Rename");
+  for (int i = 0; i < 7; ++i) game->Key(engine::Key::Backspace);
+  game->Tap("Done");
+  EXPECT_TRUE(game->Shown("EmptyWarning"));
+  EXPECT_EQ(Record().PetName(), "Unicorn");
+  game->Tap("NameInput");
+  game->Type("Прекрасная Звёздочка");  // 20 characters, two bytes each for most
+  game->Tap("Done");
+  EXPECT_FALSE(game->Shown("NameEdit"));
+  EXPECT_EQ(Record().PetName(), "Прекрасная Звёзд");
+  EXPECT_EQ(game->TextOf("PetName"), "Прекрасная Звёзд");
+}
+
+TEST_F(HouseTest, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
+  Open("\"currentLocation\": 1, \"petSickness\": [true, false, false, false]");
+  EXPECT_FALSE(game->Shown("SickBubble"));
+  game->Tap("BadroomButton");
+  EXPECT_TRUE(game->Shown("SickBubble"));
+  game->Tap("SickBubble");
+  EXPECT_FALSE(game->Shown("SickBubble"));
+  game->Tap("KitchenButton");
+  game->Tap("BadroomButton");
+  EXPECT_TRUE(game->Shown("SickBubble"));
+  game->Tap("LivingroomButton");
+  EXPECT_FALSE(game->Shown("SickBubble"));
+}
+
+}  // namespace
