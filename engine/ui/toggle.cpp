@@ -14,10 +14,10 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::Click() {
-  Button::anyClicked();
+  // The click is heard after the change, so a switch that turns the sound off is silent.
   ToggleGroup* g = group_.Get();
-  if (isOn_ && g && !g->allowSwitchOff) return;
-  SetIsOn(!isOn_);
+  if (!(isOn_ && g && !g->allowSwitchOff)) SetIsOn(!isOn_);
+  Button::anyClicked();
 }
 
 void Toggle::Set(bool on, bool notify) {
