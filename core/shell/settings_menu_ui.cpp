@@ -18,36 +18,24 @@ void SettingsMenuUI::Refresh() {
   set(interestAds, true);
 }
 
-void SettingsMenuUI::Click() {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayButtonClick();
-}
-
 void SettingsMenuUI::ChangeSound(bool value) {
   if (playerParam) playerParam->SetSound(value);
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->ChangeSound(value);
-  Click();  // heard only when sound is now on
 }
 
 void SettingsMenuUI::ChangeMusic(bool value) {
-  Click();
   if (playerParam) playerParam->SetMusic(value);
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->ChangeMusic(value);
 }
 
 void SettingsMenuUI::ChangeNotificationSound(bool value) {
-  Click();
   if (playerParam) playerParam->SetNotificationSound(value);
 }
 
 void SettingsMenuUI::ChangePushNotifications(bool value) {
-  Click();
   if (playerParam) playerParam->SetPushNotification(value);
 }
 
 void SettingsMenuUI::ChangeToiletClose(bool value) {
-  Click();
   if (playerParam) playerParam->SetToiletDoor(value);
 }
-
-void SettingsMenuUI::ChangeGooglePlayConnect(bool) { Click(); }
-void SettingsMenuUI::ChangeInterestAds(bool) { Click(); }

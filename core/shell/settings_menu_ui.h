@@ -20,12 +20,12 @@ class SettingsMenuUI : public engine::Behaviour {
   void ChangeNotificationSound(bool value);
   void ChangePushNotifications(bool value);
   void ChangeToiletClose(bool value);
-  void ChangeGooglePlayConnect(bool value);
-  void ChangeInterestAds(bool value);
+  // Each switch clicks by itself once it has changed, so switching sound off is silent and on is heard.
+  void ChangeGooglePlayConnect(bool) {}
+  void ChangeInterestAds(bool) {}
   void ChangeEnterFacebook(bool) {}
   void ChangeEnterVk(bool) {}
 
  private:
-  static void Click();
   PlayerDataManager* playerParam = nullptr;
 };

@@ -1,6 +1,9 @@
 // The mini-game list's gate: energy, a potion, a sick pet; the video hooks; and the HUD's figures.
+#include "core/audio/audio_manager.h"
 #include "core/shell/canvases_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
+#include "engine/ui/toggle.h"
 #include "tests/house/house_fixture.h"
 
 namespace {
@@ -141,6 +144,35 @@ TEST_F(HouseTest, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
   EXPECT_TRUE(game->Shown("SickBubble"));
   game->Tap("LivingroomButton");
   EXPECT_FALSE(game->Shown("SickBubble"));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings keep their switches in the record; switching sound off is silent, switching it on clicks.
+TEST_F(HouseTest, TheSettingsKeepTheirSwitchesAndSoundOffPlaysNoClick) {
+  Open("\"toiletDoor\": false");
+  game->Tap("MenuButton");
+  game->Wait(0.5);
+  game->Tap("MenuPopup/Panel/Content/Settings");
+  game->Wait(3);  // the button's own click has ended
+  EXPECT_FALSE(game->Find("ToiletDoorRow/Switch")->Get<engine::ui::Toggle>()->IsOn());
+  engine::AudioSource& clicks = *AudioManager::Instance->repeatSound;
+  game->Tap("SoundRow/Switch");
+  EXPECT_FALSE(Record().Sound());
+  EXPECT_FALSE(clicks.IsPlaying());
+  game->Wait(3);
+  game->Tap("SoundRow/Switch");
+  EXPECT_TRUE(Record().Sound());
+  EXPECT_TRUE(clicks.IsPlaying());
+  for (const char* row : {"MusicRow", "NotificationSoundRow", "PushRow", "ToiletDoorRow"})
+    game->Tap(std::string(row) + "/Switch");
+  EXPECT_FALSE(Record().Music());
+  EXPECT_FALSE(Record().NotificationSound());
+  EXPECT_FALSE(Record().PushNotification());
+  EXPECT_TRUE(Record().ToiletDoor());
+  EXPECT_FALSE(game->Shown("AccountRow"));
 }
 
 }  // namespace
