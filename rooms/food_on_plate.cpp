@@ -37,14 +37,19 @@ void FoodOnPlate::DropGesture() {
   }
 }
 
-void FoodOnPlate::Init(const FoodItemSO& foodParam, int count, engine::GameObject& foodItemTransform,
-                       FeedCallback onFeedCullback, std::function<void()> notHungryCullback, Vec3 mouth) {
+// A food or a potion: the portion and its count shown, touchable, with no gesture carried over.
+void FoodOnPlate::ShowPortion() {
   DropGesture();
   if (foodCollider) foodCollider->SetEnabled(true);
   if (adsCollider) adsCollider->SetEnabled(false);
   if (foodTransf) foodTransf->SetActive(true);
   if (countGo) countGo->SetActive(true);
   if (adsBtn) adsBtn->SetActive(false);
+}
+
+void FoodOnPlate::Init(const FoodItemSO& foodParam, int count, engine::GameObject& foodItemTransform,
+                       FeedCallback onFeedCullback, std::function<void()> notHungryCullback, Vec3 mouth) {
+  ShowPortion();
   isAds = isPotion = false;
   onFeed = std::move(onFeedCullback);
   onNotHungry = std::move(notHungryCullback);
@@ -59,12 +64,7 @@ void FoodOnPlate::Init(const FoodItemSO& foodParam, int count, engine::GameObjec
 
 void FoodOnPlate::InitPotion(PotionType potionType, int count, const std::string& icon,
                              engine::GameObject& foodItemTransform, PotionCallback usePotionCullback, Vec3 mouth) {
-  DropGesture();
-  if (foodCollider) foodCollider->SetEnabled(true);
-  if (adsCollider) adsCollider->SetEnabled(false);
-  if (foodTransf) foodTransf->SetActive(true);
-  if (countGo) countGo->SetActive(true);
-  if (adsBtn) adsBtn->SetActive(false);
+  ShowPortion();
   isAds = false;
   isPotion = true;
   onUsePotion = std::move(usePotionCullback);

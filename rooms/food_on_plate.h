@@ -61,6 +61,7 @@ class FoodOnPlate : public engine::Behaviour {
  private:
   bool NearMouth() const;
   void DropGesture();
+  void ShowPortion();
   void ShowCount();
   std::optional<FoodItemSO> foodItem;
   PotionType potionItem = PotionType::Energy;

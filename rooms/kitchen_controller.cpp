@@ -259,15 +259,19 @@ void KitchenController::FeedPet(const FoodItemSO& food, engine::GameObject& food
     full = true;
   }
   if (house::PetAnimationsHook::SwallowFoodState) house::PetAnimationsHook::SwallowFoodState(full);
-  if (playerParam->GetFoodCount(food.foodName) <= 0) {
+  NextPortion(playerParam->GetFoodCount(food.foodName), foodPos);
+}
+
+void KitchenController::NextPortion(int left, engine::GameObject& plate) {
+  if (left <= 0) {
     UpdatePlates();
     return;
   }
   // The next portion flies in from the right onto the same plate.
-  flyFood = foodPos;
-  flyFoodEndPos = foodPos.Position();
+  flyFood = plate;
+  flyFoodEndPos = plate.Position();
   flyFoodStartPos = {6, 0, 0};
-  foodPos.SetPosition(flyFoodStartPos);
+  plate.SetPosition(flyFoodStartPos);
   flyTimer = 0;
 }
 
@@ -295,15 +299,7 @@ void KitchenController::UsePotion(PotionType potionType, engine::GameObject& pot
   p.SaveData();
   if (house::PetAnimationsHook::SwallowFoodState)
     house::PetAnimationsHook::SwallowFoodState(p.HungryCurrent() >= p.HungryMax);
-  if (p.GetPotionCount(potionType) <= 0) {
-    UpdatePlates();
-    return;
-  }
-  flyFood = potionTr;
-  flyFoodEndPos = potionTr.Position();
-  flyFoodStartPos = {6, 0, 0};
-  potionTr.SetPosition(flyFoodStartPos);
-  flyTimer = 0;
+  NextPortion(p.GetPotionCount(potionType), potionTr);
 }
 
 void KitchenController::CheckNotHungryGift() {

@@ -99,6 +99,8 @@ class KitchenController : public engine::Behaviour {
   void LoadFoods();
   void Fill(int slot, const PlateItem& item, engine::GameObject* transform = nullptr);
   void LandFlight();
+  // With portions left the next one flies in onto the plate; with none the plates are refilled.
+  void NextPortion(int left, engine::GameObject& plate);
   void MovePlates();
   void MoveFlight();
   void SetMarkers(int n);
