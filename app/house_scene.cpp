@@ -15,6 +15,7 @@
 #include "engine/ui/builders.h"
 #include "pet/check_needs_controller.h"
 #include "pet/stats_update_controller.h"
+#include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/light_controller.h"
 #include "rooms/room_switcher.h"
@@ -43,6 +44,26 @@ engine::Vec3 MouthOf(GameObject* unicorn) {
   if (!unicorn) return {0, -0.7f, 0};
   if (GameObject* mouth = unicorn->Find("Pet/Hips/Body/Neck/Head/Mouth")) return mouth->Position();
   return unicorn->Position();
+}
+
+// A slot belongs to the room whose pieces its name starts with; the tiles are the toilet room's (the
+// other wet rooms wear the same ones).
+bool InRoom(const std::string& slot, RoomType room) {
+  auto starts = [&slot](const char* prefix) { return slot.rfind(prefix, 0) == 0; };
+  switch (room) {
+    case RoomType::Livingroom:
+      return starts("living_");
+    case RoomType::Kitchen:
+      return starts("kitchen_");
+    case RoomType::Toilet:
+      return starts("toilet_") || slot == "wet_tiles";
+    case RoomType::Badroom:
+      return starts("bedroom_");
+    case RoomType::SinkRoom:
+      return starts("sink_");
+    default:
+      return false;
+  }
 }
 
 void MakeKitchenCanvas(CanvasesController& canvases, KitchenController& kitchen) {
@@ -115,6 +136,23 @@ void Build(engine::Scene&) {
   house_view::BuildLevelUp(parts);
 
   auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
+  // The interiors of the living room, the toilet room, the sink room, the bedroom and the kitchen.
+  const std::vector<InteriorItemSO> catalogue = LoadInteriorCatalogue();
+  for (RoomType room :
+       {RoomType::Livingroom, RoomType::Toilet, RoomType::SinkRoom, RoomType::Badroom, RoomType::Kitchen}) {
+    auto& interior = controllers.Add<RoomInterior>();
+    interior.roomType = room;
+    GameObject* roomObject = switcher.RoomObject(room);
+    for (const InteriorItemSO& slot : catalogue) {
+      if (!InRoom(slot.name, room)) continue;
+      GameObject* piece = roomObject ? roomObject->Find(slot.name) : nullptr;
+      if (!piece) continue;
+      interior.interiorItems.push_back(slot);
+      interior.ItemPosiotions.emplace_back(piece);
+    }
+    RoomInterior* r = &interior;
+    start.interiorInits.push_back([r] { r->Init(); });
+  }
   start.roomSwitcher = switcher;
   start.mainMenuController = menu;
   start.lightController = light;
