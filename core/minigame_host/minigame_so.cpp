@@ -85,3 +85,12 @@ const MiniGameSO* FindMiniGame(const std::vector<MiniGameSO>& table, std::string
     if (g.gameName == gameName) return &g;
   return nullptr;
 }
+
+MiniGameSO MiniGameOfScene(std::string_view gameName) {
+  const std::vector<MiniGameSO> table = LoadMiniGameTable();
+  if (const MiniGameSO* found = FindMiniGame(table, gameName)) return *found;
+  engine::Log::Error("The mini-game table has no {}", gameName);
+  MiniGameSO fallback;
+  fallback.gameName = std::string(gameName);
+  return fallback;
+}

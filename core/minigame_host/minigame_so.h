@@ -24,3 +24,6 @@ std::vector<MiniGameSO> LoadMiniGameTable(const std::string& resource = "data/mi
 // The first entry with this id, or with this scene name; null when there is none.
 const MiniGameSO* FindMiniGame(const std::vector<MiniGameSO>& table, int id);
 const MiniGameSO* FindMiniGame(const std::vector<MiniGameSO>& table, std::string_view gameName);
+// A game scene's own entry of the game table; a missing one is logged, and the entry then holds only the
+// name.
+MiniGameSO MiniGameOfScene(std::string_view gameName);

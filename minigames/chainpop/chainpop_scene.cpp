@@ -364,12 +364,7 @@ void FillPools(BallPools& pools, engine::Handle<CoinToFlyPool> coins) {
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
   MakeCamera();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kSceneName);
+  const MiniGameSO so = MiniGameOfScene(kSceneName);
 
   GameObject& jar = MakeJar();
   ui::Canvas& canvas = ui::MakeCanvas("GameCanvas", 0);

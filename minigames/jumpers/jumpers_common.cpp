@@ -8,14 +8,7 @@
 
 namespace jumpers {
 
-MiniGameSO GameEntry(std::string_view sceneName) {
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  if (const MiniGameSO* found = FindMiniGame(table, sceneName)) return *found;
-  engine::Log::Error("The mini-game table has no {}", sceneName);
-  MiniGameSO fallback;
-  fallback.gameName = std::string(sceneName);
-  return fallback;
-}
+MiniGameSO GameEntry(std::string_view sceneName) { return MiniGameOfScene(sceneName); }
 
 engine::Camera& MakeWorldCamera(float y) {
   auto& o = engine::GameObject::Create("Main Camera");

@@ -164,12 +164,7 @@ void LoadSounds(TapTheColorKontroler& controller, engine::AudioSource& fx, engin
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
   MakeCamera();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kSceneName);
+  const MiniGameSO so = MiniGameOfScene(kSceneName);
 
   ui::Canvas& canvas = ui::MakeCanvas("GameCanvas", 0);
   kit::Picture(canvas.Object(), "Backdrop", "tapthecolor/pond", {}).Rect().Stretch(0);

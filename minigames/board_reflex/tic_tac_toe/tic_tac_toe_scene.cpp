@@ -261,12 +261,7 @@ void MakeTwoPlayerBoard(GameObject& canvas, Manager& single, GameObject& group) 
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
   MakeCamera();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kSceneName);
+  const MiniGameSO so = MiniGameOfScene(kSceneName);
 
   ui::Canvas& canvas = ui::MakeCanvas("GameCanvas", 0);
   MakeBackdrop(canvas.Object());

@@ -501,12 +501,7 @@ void BuildScene(engine::Scene&) {
   camera.clearColor = engine::Color::Hex("#F4C4E6");
   auto& follow = cameraObject.Add<CameraFolow>();
 
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kSceneName);
+  const MiniGameSO so = MiniGameOfScene(kSceneName);
 
   MakeBackdrop();
   MakeEffects();

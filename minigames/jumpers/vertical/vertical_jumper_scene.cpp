@@ -330,12 +330,7 @@ JumpTutorialManager& MakeTutorial(GameObject& canvas, MinigameCanvasController& 
 
 void BuildScene(engine::Scene&) {
   splash::MakeRecordOwner();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kSceneName);
+  const MiniGameSO so = MiniGameOfScene(kSceneName);
 
   CameraFollow& follow = MakeCamera();
 

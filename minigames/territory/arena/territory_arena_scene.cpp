@@ -229,12 +229,7 @@ void LoadSounds(ArenaGameManager& manager, engine::AudioSource& fx, engine::Audi
 void BuildArenaScene(engine::Scene&) {
   splash::MakeRecordOwner();
   engine::Camera& camera = MakeCamera();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kArenaSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kArenaSceneName);
+  const MiniGameSO so = MiniGameOfScene(kArenaSceneName);
   MakeEffects();
 
   GameObject& root = GameObject::Create("ArenaGameManager");

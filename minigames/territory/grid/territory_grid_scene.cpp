@@ -192,12 +192,7 @@ void LoadSounds(GridGameManager& manager, engine::AudioSource& fx, engine::Audio
 void BuildGridScene(engine::Scene&) {
   splash::MakeRecordOwner();
   engine::Camera& camera = MakeCamera();
-  const std::vector<MiniGameSO> table = LoadMiniGameTable();
-  MiniGameSO so;
-  if (const MiniGameSO* found = FindMiniGame(table, std::string_view(kGridSceneName)))
-    so = *found;
-  else
-    engine::Log::Error("The mini-game table has no {}", kGridSceneName);
+  const MiniGameSO so = MiniGameOfScene(kGridSceneName);
   MakeEffects();
 
   GameObject& root = GameObject::Create("GridGameManager");
