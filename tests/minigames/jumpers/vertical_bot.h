@@ -18,6 +18,18 @@
 
 namespace vertical_test {
 
+// Under the sanitizers a frame costs ten times as much: the long climbs there take a share of their
+// cases and minutes, on the same paths.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kSanitizedShare = 4;
+#else
+inline constexpr int kSanitizedShare = 1;
+#endif
+#else
+inline constexpr int kSanitizedShare = 1;
+#endif
+
 namespace ej = MiniGames_EndlessJumper;
 
 class Bot {

@@ -34,7 +34,8 @@ TEST(VerticalSoak, TwentyMinutesOfClimbingStayFlat) {
   std::size_t maxObjects = 0, maxReset = 0, firstObjects = 0;
   int deaths = 0;
   float lastCamera = engine::Camera::Main()->Object().Position().y, biggestRise = 0;
-  for (int frame = 0; frame < 20 * 60 * 60; ++frame) {
+  const int minutes = 20 / vertical_test::kSanitizedShare;
+  for (int frame = 0; frame < minutes * 60 * 60; ++frame) {
     if (pet.Dead()) {
       bot.Stop();
       ++deaths;
@@ -58,7 +59,7 @@ TEST(VerticalSoak, TwentyMinutesOfClimbingStayFlat) {
                 engine::Scene::FindObjectsOfType<ej::Enemy>(true).size());
     }
   }
-  EXPECT_GT(manager.maxScore, 1500) << "it climbed";
+  EXPECT_GT(manager.maxScore, 75 * minutes) << "it climbed";
   EXPECT_LE(maxObjects, firstObjects * 13 / 10) << "objects stay flat";
   EXPECT_LE(maxReset, 4u * 12) << "the reset list holds only the four chunks' platforms";
   EXPECT_LT(biggestRise, 0.6f) << "no frame jumps the view";
