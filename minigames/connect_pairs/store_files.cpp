@@ -1,4 +1,4 @@
-// The two file forms of the progress store. The binary form is the published .NET binary object
+// The two file forms of the progress store. The binary form is a published binary object
 // format (a list of MissionData, each with a list of LevelData), of which only what these records need
 // is written and read. Both readers accept only those records and check every length and reference
 // against the file, so a damaged or foreign file is unreadable storage, never a crash.
