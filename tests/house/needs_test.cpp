@@ -9,22 +9,35 @@ namespace {
 constexpr const char* kFull =
     "\"hungryCurrent\": 100, \"intertainmentCurrent\": 100, \"toiletCurrent\": 100, \"showerCurrent\": 100";
 
+// Under the sanitizers a frame costs ten times as much: the hour is cut to twenty minutes there.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kMinutes = 20;
+#else
+constexpr int kMinutes = 60;
+#endif
+#else
+constexpr int kMinutes = 60;
+#endif
+
 TEST_F(HouseTest, AnHourInTheHouseTakesOneShareEachPeriod) {
+  constexpr float m = kMinutes;
   struct Case {
     bool lightOn;
     float sleepBefore, sleepAfter;
-  } cases[] = {{true, 100, 40}, {false, 40, 64}};  // light on: 1 a minute; off: 1 every 150 s
+  } cases[] = {{true, 100, 100 - m}, {false, 40, 40 + m * 60 / 150}};  // light on: 1 a minute; off: 1 every 150 s
   for (const Case& c : cases) {
     Open(std::string(kFull) + ", \"currentLocation\": 3, \"isLightOn\": " + (c.lightOn ? "true" : "false") +
          ", \"sleepCurrent\": " + std::to_string(c.sleepBefore));
     // A period ends in the frame that reaches its length, and the rest of that frame is dropped: over an
-    // hour of 60 frames a second that costs up to a frame a period, so the hour is given 2 s more.
-    game->Wait(3602);
+    // hour of 60 frames a second that costs up to a frame a period, so the time is given 2 s more.
+    game->Wait(kMinutes * 60 + 2);
     // Hunger, entertainment, toilet and cleanliness: 1 % of 100 every 5 minutes.
-    EXPECT_FLOAT_EQ(Record().HungryCurrent(), 88) << c.lightOn;
-    EXPECT_FLOAT_EQ(Record().MinigameEntertainmentCurrent(), 88);
-    EXPECT_FLOAT_EQ(Record().ToiletCurrent(), 88);
-    EXPECT_FLOAT_EQ(Record().ShowerCurrent(), 88);
+    const float share = 100 - m / 5;
+    EXPECT_FLOAT_EQ(Record().HungryCurrent(), share) << c.lightOn;
+    EXPECT_FLOAT_EQ(Record().MinigameEntertainmentCurrent(), share);
+    EXPECT_FLOAT_EQ(Record().ToiletCurrent(), share);
+    EXPECT_FLOAT_EQ(Record().ShowerCurrent(), share);
     EXPECT_FLOAT_EQ(Record().SleepCurrent(), c.sleepAfter) << c.lightOn;
   }
 }
