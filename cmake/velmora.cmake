@@ -21,5 +21,7 @@ function(velmora_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VELMORA_RESOURCES=${VELMORA_RES_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # A program of long played runs takes a quarter of an hour under the sanitizers; an hour is its limit.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 3600
+                       ENVIRONMENT "VELMORA_RESOURCES=${VELMORA_RES_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
