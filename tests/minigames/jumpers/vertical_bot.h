@@ -14,21 +14,12 @@
 #include "engine/scene/scene.h"
 #include "minigames/jumpers/vertical/jump_game_manager.h"
 #include "minigames/jumpers/vertical/platforms.h"
+#include "tests/minigames/jumpers/sanitized.h"
 #include "tools/playtest/driver.h"
 
 namespace vertical_test {
 
-// Under the sanitizers a frame costs ten times as much: the long climbs there take a share of their
-// cases and minutes, on the same paths.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr int kSanitizedShare = 4;
-#else
-inline constexpr int kSanitizedShare = 1;
-#endif
-#else
-inline constexpr int kSanitizedShare = 1;
-#endif
+using jumpers_test::kSanitizedShare;
 
 namespace ej = MiniGames_EndlessJumper;
 
