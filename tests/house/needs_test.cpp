@@ -9,10 +9,11 @@ namespace {
 constexpr const char* kFull =
     "\"hungryCurrent\": 100, \"intertainmentCurrent\": 100, \"toiletCurrent\": 100, \"showerCurrent\": 100";
 
-// Under the sanitizers a frame costs ten times as much: the hour is cut to twenty minutes there.
+// Under the sanitizers a frame costs ten times as much: the hour is cut to five minutes there,
+// which still ends one period of every need.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kMinutes = 20;
+constexpr int kMinutes = 5;
 #else
 constexpr int kMinutes = 60;
 #endif

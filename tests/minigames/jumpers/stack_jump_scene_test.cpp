@@ -316,7 +316,7 @@ TEST_F(StackJumpScene, AThousandBlocksKeepTheSceneFlatAndTheViewRisingSmoothly) 
   }
   ASSERT_GE(Landed(), 1000);
   EXPECT_LE(objects(), early + 8) << "objects pile up";
-  EXPECT_LT(jumpers_test::ResidentMb() - memory, 16) << "memory grows";
+  EXPECT_LT(jumpers_test::ResidentMb() - memory, jumpers_test::kMemoryGrowthMb) << "memory grows";
   EXPECT_LE(Control().Blocks().size(), 40u);
   EXPECT_GE(Control().counter, 1000);
   EXPECT_LT(biggest, 0.25f) << "the view jumped in one frame";

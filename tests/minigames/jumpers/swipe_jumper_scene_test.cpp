@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "minigames/jumpers/swipe_jumper/swipe_jumper.h"
 #include "tests/minigames/jumpers/resident.h"
+#include "tests/minigames/jumpers/sanitized.h"
 #include "tools/playtest/driver.h"
 
 namespace MiniGames_InfinitJumper {
@@ -293,7 +294,7 @@ TEST_F(SwipeJumperScene, TwentyMinutesOfClimbingKeepTheSceneFlat) {
   // Twenty minutes of play: a fall is continued, or the run played again, and the bot climbs on.
   Record().SetPlayerGold(100000);
   float climbed = 0, last = PetAt().y;
-  const double end = engine::Time::Now() + 20 * 60;
+  const double end = engine::Time::Now() + 20 * 60 / jumpers_test::kSanitizedShare;
   while (engine::Time::Now() < end) {
     if (Host().IsContinueOffered()) {
       game->Tap(Host().currentContinueCount < 2 ? "Content/Continue" : "Decline");
@@ -310,7 +311,7 @@ TEST_F(SwipeJumperScene, TwentyMinutesOfClimbingKeepTheSceneFlat) {
   }
   EXPECT_GT(climbed, 300) << "the bot hardly climbed";
   EXPECT_EQ(objects(), start);
-  EXPECT_LT(jumpers_test::ResidentMb() - memory, 16) << "memory grows";
+  EXPECT_LT(jumpers_test::ResidentMb() - memory, jumpers_test::kMemoryGrowthMb) << "memory grows";
   int inPlay = 0;
   for (const auto& piece : Terrain().moveBgs) inPlay += !piece->isAvailable;
   EXPECT_EQ(inPlay, 3);
