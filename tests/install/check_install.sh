@@ -3,6 +3,7 @@
 # and that it starts and draws from the prefix with no resource path given.
 set -euo pipefail
 build="$1"
+max_mb="${2:-40}"  # 0: no limit (a sanitizer build is larger by design)
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -13,7 +14,7 @@ for f in bin/velmora share/applications/velmora.desktop share/icons/hicolor/scal
 done
 size_mb=$(du -sm "$prefix" | cut -f1)
 echo "installed size: ${size_mb} MB"
-(( size_mb < 40 )) || { echo "the install is ${size_mb} MB, over 40" >&2; exit 1; }
+(( max_mb == 0 || size_mb < max_mb )) || { echo "the install is ${size_mb} MB, over ${max_mb}" >&2; exit 1; }
 "$prefix/bin/velmora" --version
 unset VELMORA_RESOURCES
 log="$prefix/run.log"
