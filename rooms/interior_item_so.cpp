@@ -8,6 +8,7 @@
 #include "core/localisation/localisation.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/resources.h"
+#include "engine/render/draw.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 
@@ -144,14 +145,29 @@ void InteriorItemSO::SpawnAllPrefabs(engine::GameObject& parent) {
   }
   if (int at = SortedPosition(activeComponentID); at >= 0) swapIndex = at;
   piece = parent.Get<engine::SpriteRenderer>();
+  for (InteriorCompanionPiece& c : companions) {
+    engine::GameObject* room = parent.Parent();
+    engine::GameObject* o = room ? room->Find(c.piece) : nullptr;
+    c.renderer = o ? o->Get<engine::SpriteRenderer>() : nullptr;
+    if (c.renderer && c.own.empty() && c.renderer->GetSprite()) c.own = c.renderer->GetSprite()->name;
+  }
   ActivateComponentGO(activeComponentID);
 }
 
 void InteriorItemSO::ActivateComponentGO(int compID) {
   const int i = IndexOf(compID);
   if (i < 0 || !piece) return;
+  // A variant without a picture is the room's own drawing: the piece shows nothing over it.
   const std::string& picture = components[static_cast<std::size_t>(i)].prefab;
-  if (!picture.empty()) piece->SetSprite(picture);
+  if (picture.empty())
+    piece->SetSprite(static_cast<const engine::Sprite*>(nullptr));
+  else
+    piece->SetSprite(picture);
+  for (InteriorCompanionPiece& c : companions) {
+    if (!c.renderer) continue;
+    const std::string own = picture + c.suffix;
+    c.renderer->SetSprite(!picture.empty() && engine::Sprites::Has(own) ? own : c.own);
+  }
 }
 
 void InteriorItemSO::SelectComponentById(int id) {
@@ -236,6 +252,8 @@ std::vector<InteriorItemSO> LoadInteriorCatalogue(const std::string& resource) {
       auto type = engine::EnumFromName<InteriorItemType>(s.at("interiorItemType").get<std::string>());
       if (!type) throw std::runtime_error("\"interiorItemType\" is not a slot");
       slot.interiorItemType = *type;
+      for (const auto& c : s.value("companions", nlohmann::json::array()))
+        slot.companions.push_back({c.at("piece").get<std::string>(), c.at("suffix").get<std::string>(), {}, {}});
       std::set<int> ids;
       int defaults = 0;
       for (const auto& v : s.at("components")) {
@@ -248,6 +266,10 @@ std::vector<InteriorItemSO> LoadInteriorCatalogue(const std::string& resource) {
         c.useByDefault = v.value("useByDefault", false);
         c.isBirthday = v.value("isBirthday", false);
         c.prefab = v.value("prefab", std::string());
+        c.colour = v.value("colour", std::string());
+        if (!c.colour.empty() && (c.colour.size() != 7 || c.colour[0] != '#' ||
+                                  c.colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos))
+          throw std::runtime_error("\"colour\" " + c.colour + " is not #RRGGBB");
         c.expire = v.value("expire", false);
         c.hoursToExpire = v.value("hoursToExpire", 0.0f);
         auto money = engine::EnumFromName<MoneyType>(v.value("moneyType", std::string("Gold")));

@@ -22,6 +22,7 @@ struct InteriorItemComponentSO {
   bool isBirthday = false;
   bool useMaterial = false;
   std::string prefab;  // the variant's picture, "atlas/name"; empty: the room's own drawing shows
+  std::string colour;  // "#RRGGBB" or empty: a toothpaste's colour, which the sink's foam takes
   bool expire = false;
   float hoursToExpire = 0;
   std::int64_t boughtDateBinary = 0;
@@ -33,11 +34,22 @@ struct InteriorItemComponentSO {
   std::string GetLocalisedName() const;
 };
 
+// A second piece of the room that a slot dresses along with its own: the lamp switched off, the pillow
+// of the bed. A variant dresses it with its picture's name followed by `suffix` when the atlas has one,
+// and otherwise it keeps the picture it was drawn with.
+struct InteriorCompanionPiece {
+  std::string piece;   // the sibling of the slot's piece, by name
+  std::string suffix;  // e.g. "_off"
+  engine::Handle<engine::SpriteRenderer> renderer;
+  std::string own;  // its picture before any variant dressed it
+};
+
 struct InteriorItemSO {
   std::string name;  // the asset's name: its piece in the room is named after it
   InteriorItemType interiorItemType = InteriorItemType::Кресло;
   bool useMaterial = true;
   std::vector<InteriorItemComponentSO> components;
+  std::vector<InteriorCompanionPiece> companions;
 
   // Rebuilt whenever the house shows the slot.
   int activeComponentID = -1;

@@ -44,6 +44,13 @@ GameObject& Anchor(GameObject& room, const char* name, float x, float feetY) {
   return anchor;
 }
 
+// A piece that only an interior variant draws: over the backdrop's own drawing, which shows until then.
+void VariantPiece(GameObject& room, const char* name, float x, float y, int order) {
+  GameObject& o = room.AddChild(name);
+  o.SetLocalPosition(RoomPoint(x, y));
+  o.Add<engine::SpriteRenderer>().orderInLayer = order;
+}
+
 void WetRoom(GameObject& room, const char* fixtures) {
   RoomSprite(room, "wet_floor", 540, 1559, -19);
   RoomSprite(room, "wet_tiles", 540, 982, -18);
@@ -67,6 +74,7 @@ GameObject& Living(RoomSwitcher& s) {
 
 GameObject& Kitchen(RoomSwitcher& s) {
   GameObject& room = MakeRoom("Kitchen", "kitchen_backdrop");
+  VariantPiece(room, "kitchen_wallpaper", 540, 381, -19);
   RoomSprite(room, "kitchen_fridge", 175, 1360, -12);
   RoomSprite(room, "kitchen_table", 900, 1420, -11);
   RoomSprite(room, "kitchen_tablecloth", 900, 1245, -10);
@@ -77,6 +85,8 @@ GameObject& Kitchen(RoomSwitcher& s) {
 GameObject& Toilet(RoomSwitcher& s) {
   GameObject& room = MakeRoom("Toilet", "toilet_backdrop");
   WetRoom(room, "toilet_fixtures");
+  VariantPiece(room, "toilet_wallpaper", 540, 381, -19);
+  RoomSprite(room, "toilet_rug", 520, 1478, -16);
   RoomSprite(room, "toilet_door", 150, 1200, -12);
   RoomSprite(room, "toilet_bowl", 870, 1340, -11);
   s.toiletRoomUnicornParent = Anchor(room, "PetPlace", 520, 1470);
@@ -89,6 +99,7 @@ GameObject& Bedroom(RoomSwitcher& s) {
   GameObject& night = room.AddChild("Night");
   RoomSprite(night, "bedroom_night_backdrop", 540, 960, kBackdrop + 1);
   night.SetActive(false);
+  VariantPiece(room, "bedroom_wallpaper", 540, 446, -18);
   RoomSprite(room, "bedroom_shelf", 840, 640, -12);
   RoomSprite(room, "bedroom_bed", 330, 1335, -11);
   RoomSprite(room, "bedroom_pillow", 330, 1100, -10);
@@ -267,7 +278,7 @@ void WireBedroom(LightController& light, GameObject& bedroom) {
   auto& box = target.Add<engine::BoxCollider2D>();
   box.SetSize({2.4f, 3.1f});
   light.lumpLightBtn = box;
-  for (const char* name : {"bedroom_shelf", "bedroom_bed", "bedroom_pillow", "bedroom_blanket"})
+  for (const char* name : {"bedroom_shelf", "bedroom_bed", "bedroom_pillow", "bedroom_blanket", "bedroom_wallpaper"})
     if (GameObject* o = bedroom.Find(name))
       if (auto* picture = o->Get<engine::SpriteRenderer>()) light.nightTinted.emplace_back(picture);
 }

@@ -51,7 +51,7 @@ TEST_F(HouseTest, AnExpiredToothpasteGivesWayToTheDefaultAlreadyOwned) {
   paste.components[2].expire = true;
   paste.components[2].hoursToExpire = 48;
   Record().SetToothpasteBuyDate(2);
-  // (the house's own catalogue has only the default toothpaste, so it already took the place of 2)
+  // (the house, opening, found 2 never bought and let it expire; it is put back into use here)
   Record().SetRoomItemActiveID(InteriorItemType::Toothpaste, 2);
   engine::GameObject& piece = engine::GameObject::Create("Paste");
   piece.Add<engine::SpriteRenderer>();
