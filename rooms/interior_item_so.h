@@ -22,10 +22,11 @@ struct InteriorItemComponentSO {
   bool isBirthday = false;
   bool useMaterial = false;
   std::string prefab;  // the variant's picture, "atlas/name"; empty: the room's own drawing shows
-  std::string colour;  // "#RRGGBB" or empty: a toothpaste's colour, which the sink's foam takes
   bool expire = false;
   float hoursToExpire = 0;
   std::int64_t boughtDateBinary = 0;
+
+  std::string material;  // a toothpaste's foam colour, "#RRGGBB"; empty: white
 
   // The new flag lives in the preferences ("InteriorItemComponent" + id + itemName).
   bool IsNew() const;

@@ -74,7 +74,7 @@ TEST(InteriorCatalogue, TheVariantsKeepTheHousesRules) {
         EXPECT_TRUE(c.expire) << c.itemName;
         EXPECT_EQ(c.expBoost, 0.0f) << c.itemName;
         hours.insert(c.hoursToExpire);
-        colours.insert(c.colour);
+        colours.insert(c.material);
       } else {
         EXPECT_FALSE(c.expire) << c.itemName;
         EXPECT_TRUE(c.expBoost >= 0.0099f && c.expBoost <= 0.0501f) << c.itemName;
@@ -89,12 +89,12 @@ TEST(InteriorCatalogue, ABadColourOrCompanionLeavesTheSlotOutAndNamesIt) {
   const auto file = std::filesystem::temp_directory_path() / "velmora-interiors-test.json";
   std::ofstream(file) << R"([
       {"name": "a", "interiorItemType": "Toothpaste", "components": [
-        {"id": 0, "itemName": "A", "useByDefault": true, "colour": "pink"}]},
+        {"id": 0, "itemName": "A", "useByDefault": true, "material": "pink"}]},
       {"name": "b", "interiorItemType": "Лампа", "companions": [{"piece": "b_off"}], "components": [
         {"id": 0, "itemName": "B", "useByDefault": true}]},
       {"name": "c", "interiorItemType": "Полка", "companions": [{"piece": "c_off", "suffix": "_off"}],
-       "components": [{"id": 0, "itemName": "C", "useByDefault": true, "colour": "#A0B0C0"}]}])";
-  engine::Log::Allow("\"colour\" pink is not #RRGGBB");
+       "components": [{"id": 0, "itemName": "C", "useByDefault": true, "material": "#A0B0C0"}]}])";
+  engine::Log::Allow("\"material\" must be a colour");
   engine::Log::Allow("slot 1");
   const auto root = engine::Resources::Root();
   engine::Resources::SetRoot(file.parent_path());
@@ -103,7 +103,7 @@ TEST(InteriorCatalogue, ABadColourOrCompanionLeavesTheSlotOutAndNamesIt) {
   std::filesystem::remove(file);
   ASSERT_EQ(slots.size(), 1u);
   EXPECT_EQ(slots[0].name, "c");
-  EXPECT_EQ(slots[0].components[0].colour, "#A0B0C0");
+  EXPECT_EQ(slots[0].components[0].material, "#A0B0C0");
   ASSERT_EQ(slots[0].companions.size(), 1u);
   EXPECT_EQ(slots[0].companions[0].suffix, "_off");
 }
