@@ -122,12 +122,15 @@ void InteriorItemSO::SpawnAllPrefabs(engine::GameObject& parent) {
   PlayerDataManager* p = PlayerDataManager::Instance.Get();
   if (!p) return;
   if (interiorItemType == InteriorItemType::Toothpaste) {
-    const auto now = engine::WallClock::Now();
+    // Ages are taken in ticks: a paste never bought is dated at the year 1, which the clock's
+    // nanoseconds cannot reach.
+    constexpr std::int64_t kTicksPerHour = 3600 * DateBinary::kTicksPerSecond;
+    const std::int64_t now = DateBinary::UtcTicks(engine::WallClock::Now());
     for (const auto& c : components) {
       if (!c.expire) continue;
-      const auto bought = DateBinary::ToTimePoint(p->GetToothpasteBuyDate(c.id));
-      const double hours = std::floor(std::chrono::duration<double, std::ratio<3600>>(now - bought).count());
-      if (hours >= c.hoursToExpire) p->RemoveInteriorComponent(c.id, InteriorItemType::Toothpaste);
+      const std::int64_t age = now - DateBinary::ToUtcTicks(p->GetToothpasteBuyDate(c.id));
+      const std::int64_t hours = age / kTicksPerHour - (age % kTicksPerHour < 0 ? 1 : 0);
+      if (static_cast<double>(hours) >= c.hoursToExpire) p->RemoveInteriorComponent(c.id, InteriorItemType::Toothpaste);
     }
   }
   activeComponentID = p->GetRoomItemActiveID(interiorItemType);

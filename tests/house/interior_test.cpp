@@ -51,7 +51,8 @@ TEST_F(HouseTest, AnExpiredToothpasteGivesWayToTheDefaultAlreadyOwned) {
   paste.components[2].expire = true;
   paste.components[2].hoursToExpire = 48;
   Record().SetToothpasteBuyDate(2);
-  // (the house, opening, found 2 never bought and let it expire; it is put back into use here)
+  // (the house, opening, found 2 never bought and let it expire: it is bought here)
+  Record().BuyInteriorComponent({2, true, InteriorItemType::Toothpaste});
   Record().SetRoomItemActiveID(InteriorItemType::Toothpaste, 2);
   engine::GameObject& piece = engine::GameObject::Create("Paste");
   piece.Add<engine::SpriteRenderer>();

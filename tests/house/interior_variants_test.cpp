@@ -158,6 +158,13 @@ TEST_F(HouseTest, EveryVariantInUseDressesItsRoomWithItsPicture) {
   }
 }
 
+// Its date is the year 1, far outside what the clock's nanoseconds hold: the age is taken in ticks.
+TEST_F(HouseTest, AToothpasteNeverBoughtCountsAsExpired) {
+  Open("\"playerInteriorComponents\": [{\"id\": 3, \"isUse\": true, \"itemType\": 21}]");
+  EXPECT_EQ(Record().GetRoomItemActiveID(InteriorItemType::Toothpaste), 0);
+  EXPECT_FALSE(Record().IsInteriorComponentWasBought(InteriorItemType::Toothpaste, 3));
+}
+
 TEST_F(HouseTest, ADressedPieceGoesBackToTheRoomsOwnDrawing) {
   Open(AllInUse(2));
   for (const InteriorItemSO& catalogued : LoadInteriorCatalogue()) {
