@@ -15,6 +15,7 @@
 #include "rooms/interior_item_so.h"
 #include "rooms/room_switcher.h"
 #include "tests/house/house_fixture.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(InteriorCatalogue, TheVariantsKeepTheHousesRules) {
 }
 
 TEST(InteriorCatalogue, ABadColourOrCompanionLeavesTheSlotOutAndNamesIt) {
-  const auto file = std::filesystem::temp_directory_path() / "velmora-interiors-test.json";
+  const auto file = TestTempPath("velmora-interiors-test.json");
   std::ofstream(file) << R"([
       {"name": "a", "interiorItemType": "Toothpaste", "components": [
         {"id": 0, "itemName": "A", "useByDefault": true, "material": "pink"}]},
