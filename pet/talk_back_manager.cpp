@@ -34,6 +34,7 @@ MicrophoneHandler::MicrophoneHandler(TalkBackManager& manager, const MicSettings
 }
 
 void MicrophoneHandler::TrackPosition() {
+  if (micState != MicState::StartListen && micState != MicState::Recording) return;
   const int p = MicrophonePlatform::Get().Position(device);
   const int frames = BufferFrames();
   if (frames <= 0) return;
@@ -97,7 +98,6 @@ void MicrophoneHandler::Update() {
         talkBackManager->TurnOff("the microphone stopped");
         return;
       }
-      TrackPosition();
       const float level = VolumLevel();
       if (level >= settings.volumeMaxLimit) {
         Log::Info("LevelMax {}", level);
@@ -111,7 +111,6 @@ void MicrophoneHandler::Update() {
         talkBackManager->TurnOff("the microphone stopped");
         return;
       }
-      TrackPosition();
       const float level = VolumLevel();
       const float d = static_cast<float>(BufferFrames() - RecordedFrames()) / static_cast<float>(maxFreq);
       if (d <= 0 || level <= settings.volumeMinLimit) {
@@ -278,6 +277,7 @@ void TalkBackManager::Update() {
     disableRecordTimer -= engine::Time::Delta();
     if (disableRecordTimer <= 0) isRecordActive = true;
   }
+  microphoneHandler->TrackPosition();
   const RoomType room = currentRoom ? currentRoom() : RoomType::Livingroom;
   PlayerDataManager* record = PlayerDataManager::Instance.Get();
   const bool toiletOk = !record || record->ToiletCurrent() >= kListenToilet;

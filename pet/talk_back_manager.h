@@ -44,6 +44,9 @@ class MicrophoneHandler {
   MicState micState = MicState::Idle;
 
   void Update();
+  // Follows the capture's write position (every frame while capturing, advancing or not), so that a
+  // wrap of the loop and the frames recorded are never missed.
+  void TrackPosition();
   // The level of the last half second: mean absolute sample times the sensitivity; -1 when the window
   // would start before the buffer.
   float VolumLevel() const;
@@ -60,7 +63,6 @@ class MicrophoneHandler {
   int lastPos_ = 0;
   int recorded_ = 0;  // frames captured since StartRecord
   int leadIn_ = 0;    // frames from the start position to where StartRecord found the capture
-  void TrackPosition();
 };
 
 class TalkBackManager : public engine::Behaviour, public TalkBackRecorder {

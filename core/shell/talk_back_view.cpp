@@ -97,9 +97,9 @@ TalkBackParts BuildTalkBack(HouseParts& parts, GameObject& unicorn, PetAnimation
 
   // The wardrobe's touch area round the pet; the pet's carrier is what turns.
   GameObject& area = unicorn.AddChild("RotationArea");
-  area.SetLocalPosition({0, 1.6f, 0});
+  area.SetLocalPosition({0, 2.8f, -2.5f});  // in front of the pet's own touch zones
   auto& box = area.Add<engine::BoxCollider>();
-  box.SetSize({3.6f, 3.6f, 2});
+  box.SetSize({4.5f, 5.6f, 2});
   auto& turn = area.Add<PetRotationBehaviour>();
   turn.rotationColl = box;
   turn.petAnimationsManager = pet;
