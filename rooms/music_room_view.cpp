@@ -87,11 +87,11 @@ struct Pad {
 
 // Left to right, as the pet's strokes reach them.
 constexpr std::array<Pad, 5> kPads = {{
-    {"drum_hihat", "music_drum_hihat", 135, 1440, {260, 400}, -5},
-    {"drum_snare", "music_drum_snare", 290, 1700, {260, 300}, 5},
+    {"drum_hihat", "music_drum_hihat", 245, 1440, {260, 400}, -5},
+    {"drum_snare", "music_drum_snare", 300, 1720, {260, 300}, 5},
     {"drum_kick", "music_drum_kick", 540, 1790, {360, 330}, 6},
-    {"drum_tom", "music_drum_tom", 790, 1700, {260, 300}, 5},
-    {"drum_cymbal", "music_drum_cymbal", 945, 1440, {280, 420}, -5},
+    {"drum_tom", "music_drum_tom", 780, 1720, {260, 300}, 5},
+    {"drum_cymbal", "music_drum_cymbal", 830, 1440, {280, 420}, -5},
 }};
 
 engine::SpriteRenderer& Piece(GameObject& parent, const char* name, float x, float floorY, int order) {
@@ -191,7 +191,7 @@ PianoController& BuildPiano(GameObject& room, GameObject& canvas, GameObject& co
   piano.instrumentAnimationName = "Piano";
   piano.petAnimationsManager = p.pet;
   GameObject& stand = room.AddChild("Keyboard");
-  Piece(stand, "keyboard_stand", 540, 1640, 6);
+  Piece(stand, "keyboard_stand", 540, 1520, 6);
   piano.instrumentObjects.emplace_back(stand);
   stand.SetActive(false);
 
@@ -283,7 +283,7 @@ void BuildRefusals(MusicRoomController& music) {
   advert.SetActive(false);
   music.noPotion = advert;
 
-  kit::Popup& toilet = Refusal(canvas, "MusicNoToiletPopup", "Единорогу нужно в туалет",
+  kit::Popup& toilet = Refusal(canvas, "MusicNoToiletPopup", "Пора в туалет",
                                "Сначала своди единорога в туалет, а потом играйте музыку!", back.Object());
   music.noToiletPopup = toilet.Object();
   music.hasAllStatPotion = PotionOffer(toilet.Content(), "HasAllStatPotion", "house/potion_all",
@@ -327,10 +327,11 @@ void BuildMusicRoom(const MusicRoomParts& p) {
 
   // The instruments' carousel, top middle.
   GameObject& area = canvas.AddChild("InstrumentArea");
-  house_view::PlaceTop(area, {620, 300}, 40, 190);
-  SnapScrolling& snap = MakeSnapCarousel(area, "Instruments", {620, 300}, "ui/icon_arrow_right", {130, 130});
+  // Only the chosen page shows; the arrows stand beside it.
+  house_view::PlaceTop(area, {440, 300}, 40, 190);
+  SnapScrolling& snap = MakeSnapCarousel(area, "Instruments", {440, 300}, "ui/icon_arrow_right", {130, 130});
   snap.panSprites = {"music/page_drums", "music/page_guitar", "music/page_piano"};
-  snap.panOffset = 40;
+  snap.panOffset = 220;
   snap.snapSpeed = 8;
   snap.scaleOffset = 1.2f;
   snap.scaleSpeed = 10;
