@@ -11,6 +11,8 @@
 class MicrophonePlatform {
  public:
   enum class PermissionResult { Granted, Denied, DeniedAndDontAskAgain };
+  // The permission asked for, by the phone's name for it.
+  static constexpr const char* kRecordAudio = "android.permission.RECORD_AUDIO";
 
   virtual ~MicrophonePlatform() = default;
   virtual std::vector<std::string> Devices() = 0;

@@ -210,7 +210,7 @@ bool TalkBackManager::HasMicrophonePermission() {
 }
 
 void TalkBackManager::ActiveMicrophonePermission() {
-  Log::Info("{}", 222);
+  Log::Info("{} {}", 222, MicrophonePlatform::kRecordAudio);
   engine::Handle<TalkBackManager> self = this;
   MicrophonePlatform::Get().RequestUserPermission([self](MicrophonePlatform::PermissionResult result) {
     TalkBackManager* t = self.Get();

@@ -116,11 +116,16 @@ void DrumsController::ClickedOnDrum(engine::Collider3D* collider) {
   }
 }
 
-void TabletLayout::Apply() const {
-  const float w = engine::Screen::Width(), h = engine::Screen::Height();
-  const bool tablet = w > 0 && static_cast<int>(h) / static_cast<int>(w) <= 1;
-  if (auto* r = rect.Get()) r->sizeDelta.y = tablet ? height : phoneHeight;
-  if (auto* i = image.Get()) i->SetSprite(tablet ? sprite : phoneSprite);
+bool IsTabletScreen() {
+  const int w = static_cast<int>(engine::Screen::Width()), h = static_cast<int>(engine::Screen::Height());
+  return w > 0 && h / w <= 1;
+}
+
+void ApplyTabletLayout(engine::ui::RectTransform* rect, float height, engine::ui::Image* image,
+                       const std::string& sprite) {
+  if (!IsTabletScreen()) return;  // a phone keeps the layout as built
+  if (rect) rect->sizeDelta.y = height;
+  if (image) image->SetSprite(sprite);
 }
 
 void GuitarController::SetActiveInstrument(bool active) {
@@ -128,13 +133,13 @@ void GuitarController::SetActiveInstrument(bool active) {
   if (!petCastomizationManager) petCastomizationManager = Looks();
   if (auto* looks = petCastomizationManager.Get()) looks->ActiveGuitar(active);
   if (guitarUI) guitarUI->SetActive(active);
-  guitarUI_iPad.Apply();
+  ApplyTabletLayout(guitarUI_iPad.Get(), guitarUI_iPadHeight, guitarImage_iPad.Get(), guitarSprite_iPad);
 }
 
 void PianoController::SetActiveInstrument(bool active) {
   InstrumentController::SetActiveInstrument(active);
   if (pianoUI) pianoUI->SetActive(active);
-  pianoUI_iPad.Apply();
+  ApplyTabletLayout(pianoUI_iPad.Get(), pianoUI_iPadHeight, pianoImage_iPad.Get(), pianoSprite_iPad);
 }
 
 void ClickController::Start() {

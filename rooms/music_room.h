@@ -18,6 +18,7 @@
 #include "engine/scene/sequence.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 class RoomSwitcher;
@@ -75,20 +76,19 @@ class DrumsController : public InstrumentController {
   void ClickedOnDrum(engine::Collider3D* collider);
 };
 
-// The guitar's and the piano's on-screen keys, with their taller form for a screen less than twice as
-// high as wide.
-struct TabletLayout {
-  engine::Handle<engine::ui::RectTransform> rect;
-  engine::Handle<engine::ui::Image> image;
-  std::string sprite, phoneSprite;
-  float height = 0, phoneHeight = 0;
-  void Apply() const;
-};
+// A screen whose height is less than twice its width (in integer division) takes the tablet form of
+// the guitar's and piano's keys: their rectangle's tablet height and their image's tablet sprite.
+bool IsTabletScreen();
+void ApplyTabletLayout(engine::ui::RectTransform* rect, float height, engine::ui::Image* image,
+                       const std::string& sprite);
 
 class GuitarController : public InstrumentController {
  public:
   engine::Handle<engine::GameObject> guitarUI;
-  TabletLayout guitarUI_iPad;
+  engine::Handle<engine::ui::RectTransform> guitarUI_iPad;
+  engine::Handle<engine::ui::Image> guitarImage_iPad;
+  std::string guitarSprite_iPad;
+  float guitarUI_iPadHeight = 0;
   engine::Handle<PetCastomizationManager> petCastomizationManager;
   void SetActiveInstrument(bool active) override;
 };
@@ -96,7 +96,10 @@ class GuitarController : public InstrumentController {
 class PianoController : public InstrumentController {
  public:
   engine::Handle<engine::GameObject> pianoUI;
-  TabletLayout pianoUI_iPad;
+  engine::Handle<engine::ui::RectTransform> pianoUI_iPad;
+  engine::Handle<engine::ui::Image> pianoImage_iPad;
+  std::string pianoSprite_iPad;
+  float pianoUI_iPadHeight = 0;
   void SetActiveInstrument(bool active) override;
 };
 

@@ -163,7 +163,10 @@ GuitarController& BuildGuitar(GameObject& room, GameObject& canvas, GameObject& 
   ui::Image& neck = ui::MakeImage(canvas, "GuitarUI", "music/guitar_neck", {1040, 540});
   house_view::PlaceBottom(neck.Object(), {1040, 540}, 0, 24);
   guitar.guitarUI = neck.Object();
-  guitar.guitarUI_iPad = {neck.Rect(), neck, "music/guitar_neck_tablet", "music/guitar_neck", 420, 540};
+  guitar.guitarUI_iPad = neck.Rect();
+  guitar.guitarImage_iPad = neck;
+  guitar.guitarSprite_iPad = "music/guitar_neck_tablet";
+  guitar.guitarUI_iPadHeight = 420;
   static const std::array<const char*, 6> kChords = {"C", "G", "Am", "F", "Dm", "Em"};
   static const std::array<const char*, 6> kSounds = {"music_guitar_c", "music_guitar_g",  "music_guitar_am",
                                                      "music_guitar_f", "music_guitar_dm", "music_guitar_em"};
@@ -198,7 +201,10 @@ PianoController& BuildPiano(GameObject& room, GameObject& canvas, GameObject& co
   ui::Image& body = ui::MakeImage(canvas, "PianoUI", "music/piano_case", {1080, 560});
   house_view::PlaceBottom(body.Object(), {1080, 560}, 0, 10);
   piano.pianoUI = body.Object();
-  piano.pianoUI_iPad = {body.Rect(), body, "music/piano_case_tablet", "music/piano_case", 440, 560};
+  piano.pianoUI_iPad = body.Rect();
+  piano.pianoImage_iPad = body;
+  piano.pianoSprite_iPad = "music/piano_case_tablet";
+  piano.pianoUI_iPadHeight = 440;
   GameObject& keys = body.Object().AddChild("Keys");
   auto& area = ui::RectOf(keys);
   area.Stretch(0);
