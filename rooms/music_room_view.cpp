@@ -87,11 +87,11 @@ struct Pad {
 
 // Left to right, as the pet's strokes reach them.
 constexpr std::array<Pad, 5> kPads = {{
-    {"drum_hihat", "music_drum_hihat", 245, 1440, {260, 400}, -5},
-    {"drum_snare", "music_drum_snare", 300, 1720, {260, 300}, 5},
-    {"drum_kick", "music_drum_kick", 540, 1790, {360, 330}, 6},
-    {"drum_tom", "music_drum_tom", 780, 1720, {260, 300}, 5},
-    {"drum_cymbal", "music_drum_cymbal", 830, 1440, {280, 420}, -5},
+    {"drum_hihat", "note_drum_hihat", 245, 1440, {260, 400}, -5},
+    {"drum_snare", "note_drum_snare", 300, 1720, {260, 300}, 5},
+    {"drum_kick", "note_drum_kick", 540, 1790, {360, 330}, 6},
+    {"drum_tom", "note_drum_tom", 780, 1720, {260, 300}, 5},
+    {"drum_cymbal", "note_drum_cymbal", 830, 1440, {280, 420}, -5},
 }};
 
 engine::SpriteRenderer& Piece(GameObject& parent, const char* name, float x, float floorY, int order) {
@@ -168,8 +168,8 @@ GuitarController& BuildGuitar(GameObject& room, GameObject& canvas, GameObject& 
   guitar.guitarSprite_iPad = "music/guitar_neck_tablet";
   guitar.guitarUI_iPadHeight = 420;
   static const std::array<const char*, 6> kChords = {"C", "G", "Am", "F", "Dm", "Em"};
-  static const std::array<const char*, 6> kSounds = {"music_guitar_c", "music_guitar_g",  "music_guitar_am",
-                                                     "music_guitar_f", "music_guitar_dm", "music_guitar_em"};
+  static const std::array<const char*, 6> kSounds = {"note_guitar_c", "note_guitar_g",  "note_guitar_am",
+                                                     "note_guitar_f", "note_guitar_dm", "note_guitar_em"};
   GameObject& grid = neck.Object().AddChild("Chords");
   ui::RectOf(grid).Stretch(0);
   for (int i = 0; i < 6; ++i) {
@@ -215,7 +215,7 @@ PianoController& BuildPiano(GameObject& room, GameObject& canvas, GameObject& co
                                                    "#4FB9F0", "#9263E8", "#F7609F", "#F04F62"};
   for (int i = 0; i < 8; ++i) {
     GameObject& key = MakeNote(keys, piano, i + 1, "music/piano_key", "music/key_glow", {124, 420},
-                               "music_piano_" + std::to_string(i + 1));
+                               "note_piano_" + std::to_string(i + 1));
     auto& r = ui::RectOf(key);
     r.SetAnchors({0, 0}, {0, 1});
     r.pivot = {0, 0.5f};
