@@ -249,6 +249,36 @@ TEST_F(TalkBackTest, AStopDuringThePlaybackCancelsItsWaitSoALaterRecordingIsNotC
   Talk().OnRecordingComplete.Disconnect(&owner);
 }
 
+TEST_F(TalkBackTest, LostFocusOrAnOverlayInTheMiddleOfARecordingLeavesNoPetListeningAndListeningResumes) {
+  struct Case {
+    const char* name;
+    std::function<void(playtest::Driver&)> interrupt;
+  } cases[] = {
+      {"focus", [](playtest::Driver& g) { g.Focus(false), g.Wait(0.5), g.Focus(true); }},
+      {"mini-games", [](playtest::Driver& g) { g.Tap("GamesButton"), g.Wait(0.5), g.Key("Escape"); }},
+  };
+  for (const Case& c : cases) {
+    mic = FakeMicrophone();
+    mic.granted = true;
+    Open("\"toiletCurrent\": 80");
+    game->Wait(1);
+    Talk().ActiveRecord(true);
+    mic.voice = VoiceAt(engine::Time::UnscaledNow() - mic.Began() + 0.1, 3);
+    game->Wait(1);
+    ASSERT_EQ(State(), MicrophoneHandler::MicState::Recording) << c.name;
+    c.interrupt(*game);
+    game->Wait(0.5);
+    EXPECT_FALSE(PetAnimationsManager::Instance->isListen) << c.name;
+    EXPECT_NE(PetState(), "LISTEN") << c.name;
+    EXPECT_FALSE(Talk().audioSource->IsPlaying()) << c.name;
+    // The next voice is heard again once the pet allows it.
+    Talk().ActiveRecord(true);
+    game->Frames(2);
+    EXPECT_TRUE(mic.open) << c.name;
+    EXPECT_GE(mic.opens, 2) << c.name;
+  }
+}
+
 TEST_F(TalkBackTest, ADeviceWithNoRateRecordsAt44100AndOneThatVanishesTurnsTalkBackOff) {
   mic.granted = true;
   mic.rate = 0;
