@@ -135,6 +135,17 @@ TEST_F(MusicRoomTest, EachPotionOfferedOpensTheRoom) {
   EXPECT_EQ(Record().ToiletCurrent(), Record().ToiletMax);
   EXPECT_EQ(Record().HungryCurrent(), Record().HungryMax);
   EXPECT_LE(Record().GetPotionCount(PotionType::AllStat), 0);  // none left
+
+  // A watched video (its hook) gives half the energy and goes in too.
+  Open("\"sleepCurrent\": 0, \"toiletCurrent\": 50");
+  game->Tap("MusicButton");
+  game->Wait(0.5);
+  Music().WatchVideo();
+  EXPECT_FALSE(game->Shown("MusicNoEnergyPopup"));
+  Music().VideoComplete();
+  game->Wait(0.5);
+  EXPECT_EQ(Record().CurrentLocation(), RoomType::MusicRoom);
+  EXPECT_EQ(Record().SleepCurrent(), 50);
 }
 
 TEST_F(MusicRoomTest, ThePetHoldsPlaysAndPutsDownEachInstrument) {
