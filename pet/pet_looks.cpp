@@ -220,6 +220,10 @@ PetCastomizationItemsFasad& AddPetItemsAndEffects(GameObject& pet, PetSizeType s
   GameObject& armR = *pet.Find("Hips/Body/ArmR");
   const Vec3 armRAt(r.x * 0.80f, armAt.y, 0.02f), handR = armRAt + Vec3(0.24f, -r.y * 0.68f - 0.05f, 0.07f);
   fx.drumstiks = prop(armR, "Drumstick", armRAt, handR, handR + Vec3(0.1f, 0.35f, 0.2f), 0.03f, Color::Hex("#D9A066"));
+  GameObject& armL = *pet.Find("Hips/Body/ArmL");
+  const Vec3 armLAt(-r.x * 0.80f, armAt.y, 0.02f), handL = armLAt + Vec3(-0.24f, -r.y * 0.68f - 0.05f, 0.07f);
+  fx.drumstiksLeft =
+      prop(armL, "DrumstickLeft", armLAt, handL, handL + Vec3(-0.1f, 0.35f, 0.2f), 0.03f, Color::Hex("#D9A066"));
   // The guitar across the tummy: a golden body of two rounds with a dark sound hole, and a violet neck
   // rising to the pet's left.
   {
