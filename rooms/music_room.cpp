@@ -39,6 +39,10 @@ void InstrumentController::SetPetTrigger(const std::string& name) {
 }
 
 void InstrumentController::SetActiveInstrument(bool active) {
+  if (active)
+    for (std::size_t i = 0; i < audioSources.size() && i < noteClips.size(); ++i)
+      if (auto* source = audioSources[i].Get(); source && !source->Clip())
+        source->SetClip(engine::AudioClip::Load("sounds/" + noteClips[i]));
   for (auto& o : instrumentObjects)
     if (o) o->SetActive(active);
   SetPetBool(instrumentAnimationName, active);

@@ -33,6 +33,9 @@ class InstrumentController : public engine::Behaviour {
   std::string instrumentAnimationName;  // "Play" and "Break" are prefixed for the flag and the trigger
   bool toggleAnimation = true;
   std::vector<engine::Handle<engine::AudioSource>> audioSources;
+  // The notes' clips by name, one per source: loaded when the instrument is first shown, so that a
+  // house that never plays holds none of them.
+  std::vector<std::string> noteClips;
   std::vector<engine::Handle<engine::ui::Image>> buttonImages;
   engine::SequenceHandle stopPlaying;
   engine::Signal<InstrumentController*> OnPlay;

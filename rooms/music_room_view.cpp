@@ -71,9 +71,11 @@ std::shared_ptr<const engine::AnimatorController> PadController() {
   return controller;
 }
 
-engine::AudioSource& NoteSource(GameObject& on, const std::string& clip) {
-  auto& source = on.Add<engine::AudioSource>(engine::AudioClip::Load("sounds/" + clip));
+// A note's source; its clip comes when the instrument is first shown.
+engine::AudioSource& NoteSource(GameObject& on, InstrumentController& instrument, const std::string& clip) {
+  auto& source = on.Add<engine::AudioSource>();
   source.SetVolume(0.9f);
+  instrument.noteClips.push_back(clip);
   return source;
 }
 
@@ -123,7 +125,7 @@ DrumsController& BuildDrums(GameObject& room, GameObject& controllers, const Mus
     auto& box = o.Add<engine::BoxCollider>();
     box.SetSize({pad.size.x / engine::kPixelsPerUnit, pad.size.y / engine::kPixelsPerUnit, 1});
     box.SetCenter({0, pad.size.y / 2 / engine::kPixelsPerUnit, 0});
-    drums.audioSources.emplace_back(NoteSource(o, pad.sound));
+    drums.audioSources.emplace_back(NoteSource(o, drums, pad.sound));
     drums.drumGameObjects.emplace_back(o);
   }
   drums.Awake();  // the pads exist only now
@@ -146,7 +148,7 @@ GameObject& MakeNote(GameObject& parent, InstrumentController& instrument, int n
   auto& press = key.Object().Add<NoteKey>();
   press.instrument = instrument;
   press.note = note;
-  instrument.audioSources.emplace_back(NoteSource(key.Object(), sound));
+  instrument.audioSources.emplace_back(NoteSource(key.Object(), instrument, sound));
   return key.Object();
 }
 
