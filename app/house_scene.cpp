@@ -169,11 +169,10 @@ void Build(engine::Scene&) {
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
 
-  // The music room, and talk-back with the pet's reactions.
-  const pet::HousePet& figure = unicorn.Get<rooms::PetFigure>()->Pet();
+  // The music room, and talk-back with the pet's reactions (they find the pet when the scene starts).
   auto& music = controllers.Add<MusicRoomController>();
-  rooms::BuildMusicRoom({&switcher, &canvases, &music, figure.animations, figure.looks});
-  house_view::BuildTalkBack(parts, unicorn, figure.animations, start);
+  rooms::BuildMusicRoom({&switcher, &canvases, &music});
+  house_view::BuildTalkBack(parts, unicorn, start);
 }
 
 }  // namespace house_scene

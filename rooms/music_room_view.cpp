@@ -15,8 +15,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/pointer_event.h"
-#include "pet/pet_animations_manager.h"
-#include "pet/pet_castomization_manager.h"
 #include "rooms/music_room.h"
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
@@ -104,12 +102,10 @@ engine::SpriteRenderer& Piece(GameObject& parent, const char* name, float x, flo
   return sprite;
 }
 
-DrumsController& BuildDrums(GameObject& room, GameObject& controllers, const MusicRoomParts& p) {
+DrumsController& BuildDrums(GameObject& room, GameObject& controllers) {
   GameObject& kit = room.AddChild("DrumKit");
   auto& drums = controllers.Add<DrumsController>();
   drums.instrumentAnimationName = "Drums";
-  drums.petAnimationsManager = p.pet;
-  drums.petCastomizationManager = p.looks;
   drums.instrumentObjects.emplace_back(kit);
   for (std::size_t i = 0; i < kPads.size(); ++i) {
     const Pad& pad = kPads[i];
@@ -152,11 +148,9 @@ GameObject& MakeNote(GameObject& parent, InstrumentController& instrument, int n
   return key.Object();
 }
 
-GuitarController& BuildGuitar(GameObject& room, GameObject& canvas, GameObject& controllers, const MusicRoomParts& p) {
+GuitarController& BuildGuitar(GameObject& room, GameObject& canvas, GameObject& controllers) {
   auto& guitar = controllers.Add<GuitarController>();
   guitar.instrumentAnimationName = "Guitar";
-  guitar.petAnimationsManager = p.pet;
-  guitar.petCastomizationManager = p.looks;
   GameObject& amp = room.AddChild("GuitarAmp");
   Piece(amp, "amp", 880, 1520, -4);
   guitar.instrumentObjects.emplace_back(amp);
@@ -191,10 +185,9 @@ GuitarController& BuildGuitar(GameObject& room, GameObject& canvas, GameObject& 
   return guitar;
 }
 
-PianoController& BuildPiano(GameObject& room, GameObject& canvas, GameObject& controllers, const MusicRoomParts& p) {
+PianoController& BuildPiano(GameObject& room, GameObject& canvas, GameObject& controllers) {
   auto& piano = controllers.Add<PianoController>();
   piano.instrumentAnimationName = "Piano";
-  piano.petAnimationsManager = p.pet;
   GameObject& stand = room.AddChild("Keyboard");
   Piece(stand, "keyboard_stand", 540, 1520, 6);
   piano.instrumentObjects.emplace_back(stand);
@@ -311,15 +304,14 @@ void BuildMusicRoom(const MusicRoomParts& p) {
   GameObject& room = *s.musicRoom;
   GameObject& controllers = music.Object();
   music.roomSwitcher = s;
-  music.petAnimationsManager = p.pet;
 
   ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MusicRoomCanvas", 11, false);
   p.canvases->musicRoomCanvas = group;
   GameObject& canvas = group.Object();
 
-  DrumsController& drums = BuildDrums(room, controllers, p);
-  GuitarController& guitar = BuildGuitar(room, canvas, controllers, p);
-  PianoController& piano = BuildPiano(room, canvas, controllers, p);
+  DrumsController& drums = BuildDrums(room, controllers);
+  GuitarController& guitar = BuildGuitar(room, canvas, controllers);
+  PianoController& piano = BuildPiano(room, canvas, controllers);
   music.instrumentControllers = {drums, guitar, piano};
   auto& clicks = controllers.Add<ClickController>();
   clicks.drumsController = drums;

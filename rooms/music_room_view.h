@@ -5,8 +5,6 @@
 class RoomSwitcher;
 class CanvasesController;
 class MusicRoomController;
-class PetAnimationsManager;
-class PetCastomizationManager;
 
 namespace rooms {
 
@@ -14,8 +12,6 @@ struct MusicRoomParts {
   RoomSwitcher* switcher = nullptr;
   CanvasesController* canvases = nullptr;
   MusicRoomController* music = nullptr;
-  PetAnimationsManager* pet = nullptr;
-  PetCastomizationManager* looks = nullptr;
 };
 
 // The drums' pads are touched through 3D rays on this layer.

@@ -80,19 +80,15 @@ void MicrophoneConsent::Answer(bool yes) {
     talk->DenyMicrophonePermission();
 }
 
-TalkBackParts BuildTalkBack(HouseParts& parts, GameObject& unicorn, PetAnimationsManager* pet,
-                            BehavioursInitialisator& start) {
+TalkBackParts BuildTalkBack(HouseParts& parts, GameObject& unicorn, BehavioursInitialisator& start) {
   TalkBackParts out;
   GameObject& holder = GameObject::Create("TalkBack");
   auto& talk = holder.Add<TalkBackManager>();
-  talk.petAnimationsManager = pet;
   RoomSwitcher* s = parts.switcher;
   talk.currentRoom = [s] { return s->ShownRoom(); };
-  if (pet) pet->talkBackManager = &talk;
   out.talkBack = &talk;
 
   auto& shake = holder.Add<ShakePhoneAction>();
-  shake.petAnimationsManager = pet;
   shake.talkBackManager = talk;
 
   // The wardrobe's touch area round the pet; the pet's carrier is what turns.
@@ -102,7 +98,6 @@ TalkBackParts BuildTalkBack(HouseParts& parts, GameObject& unicorn, PetAnimation
   box.SetSize({4.5f, 5.6f, 2});
   auto& turn = area.Add<PetRotationBehaviour>();
   turn.rotationColl = box;
-  turn.petAnimationsManager = pet;
   box.SetEnabled(false);
 
   // The consent popup, over everything.

@@ -7,7 +7,6 @@
 
 class TalkBackManager;
 class BehavioursInitialisator;
-class PetAnimationsManager;
 
 namespace house_view {
 
@@ -35,7 +34,7 @@ struct TalkBackParts {
   MicrophoneConsent* consent = nullptr;
 };
 
-TalkBackParts BuildTalkBack(HouseParts& parts, engine::GameObject& unicorn, PetAnimationsManager* pet,
-                            BehavioursInitialisator& start);
+// The pet is made as the scene starts; talk-back, the shake and the turning take it then.
+TalkBackParts BuildTalkBack(HouseParts& parts, engine::GameObject& unicorn, BehavioursInitialisator& start);
 
 }  // namespace house_view
