@@ -7,6 +7,7 @@
 #include "core/shell/house_hud_view.h"
 #include "core/shell/main_menu_controller.h"
 #include "core/shell/minigames_controller.h"
+#include "core/shell/talk_back_view.h"
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
@@ -20,6 +21,8 @@
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/light_controller.h"
+#include "rooms/music_room.h"
+#include "rooms/music_room_view.h"
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
 #include "rooms/sleep_timer_window.h"
@@ -165,6 +168,11 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
+
+  // The music room, and talk-back with the pet's reactions (they find the pet when the scene starts).
+  auto& music = controllers.Add<MusicRoomController>();
+  rooms::BuildMusicRoom({&switcher, &canvases, &music});
+  house_view::BuildTalkBack(parts, unicorn, start);
 }
 
 }  // namespace house_scene

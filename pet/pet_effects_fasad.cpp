@@ -57,7 +57,10 @@ void PetEffectsFasad::SwitchRoom() {
   Show(healStreamEffect, false);
 }
 
-void PetEffectsFasad::ActiveDrumsticks(bool active) { Show(drumstiks, active); }
+void PetEffectsFasad::ActiveDrumsticks(bool active) {
+  Show(drumstiks, active);
+  Show(drumstiksLeft, active);
+}
 void PetEffectsFasad::ActiveGuitar(bool active) { Show(guitar, active); }
 void PetEffectsFasad::ActiveSplinter(bool active) { Show(splinter, active); }
 void PetEffectsFasad::ActiveThermometer(bool active) { Show(thermometer, active); }

@@ -9,6 +9,7 @@ class PetEffectsFasad : public engine::Behaviour {
  public:
   engine::Handle<engine::GameObject> stinkyCloudEffect, sleepingEffect, stunnedCirclingStarsEffect, heartStreamEffect,
       healStreamEffect, drumstiks, guitar, splinter, thermometer;
+  engine::Handle<engine::GameObject> drumstiksLeft;  // the pair's other stick, in the left hoof
   engine::Handle<engine::GameObject> mouthTransform, bubbleParentTransform;
 
   void StinkyEffectActive(bool active);

@@ -220,8 +220,28 @@ PetCastomizationItemsFasad& AddPetItemsAndEffects(GameObject& pet, PetSizeType s
   GameObject& armR = *pet.Find("Hips/Body/ArmR");
   const Vec3 armRAt(r.x * 0.80f, armAt.y, 0.02f), handR = armRAt + Vec3(0.24f, -r.y * 0.68f - 0.05f, 0.07f);
   fx.drumstiks = prop(armR, "Drumstick", armRAt, handR, handR + Vec3(0.1f, 0.35f, 0.2f), 0.03f, Color::Hex("#D9A066"));
-  fx.guitar = prop(body, "Guitar", bodyAt, bodyAt + Vec3(-0.2f, -0.1f, r.z + 0.05f),
-                   bodyAt + Vec3(0.35f, 0.3f, r.z + 0.05f), 0.09f, Color::Hex("#E86A5A"));
+  GameObject& armL = *pet.Find("Hips/Body/ArmL");
+  const Vec3 armLAt(-r.x * 0.80f, armAt.y, 0.02f), handL = armLAt + Vec3(-0.24f, -r.y * 0.68f - 0.05f, 0.07f);
+  fx.drumstiksLeft =
+      prop(armL, "DrumstickLeft", armLAt, handL, handL + Vec3(-0.1f, 0.35f, 0.2f), 0.03f, Color::Hex("#D9A066"));
+  // The guitar across the tummy: a golden body of two rounds with a dark sound hole, and a violet neck
+  // rising to the pet's left.
+  {
+    const Vec3 front = bodyAt + Vec3(0, 0, r.z + 0.06f);
+    const Vec3 lower = front + Vec3(-0.12f, -0.12f, 0), upper = front + Vec3(0.02f, 0.02f, 0.01f);
+    const Vec3 neckEnd = front + Vec3(0.5f, 0.42f, 0.02f);
+    auto& o = body.AddChild("Guitar");
+    auto mesh = std::make_shared<Mesh>();
+    shapes::Ellipsoid(*mesh, lower - bodyAt, Vec3(0.2f, 0.18f, 0.07f), Color::Hex("#FFB93C"), 10, 16);
+    shapes::Ellipsoid(*mesh, upper - bodyAt, Vec3(0.15f, 0.13f, 0.065f), Color::Hex("#FFC75A"), 10, 16);
+    shapes::Ellipsoid(*mesh, upper + Vec3(-0.05f, -0.06f, 0.05f) - bodyAt, Vec3(0.05f, 0.05f, 0.02f),
+                      Color::Hex("#8A5A2B"), 6, 10);
+    shapes::TaperedCapsule(*mesh, upper - bodyAt, neckEnd - bodyAt, 0.035f, 0.03f, Color::Hex("#9263E8"), 4, 8);
+    shapes::Ellipsoid(*mesh, neckEnd - bodyAt, Vec3(0.06f, 0.07f, 0.035f), Color::Hex("#6B43BD"), 6, 10);
+    o.Add<PetPart>().SetMesh(mesh);
+    o.SetActive(false);
+    fx.guitar = Handle<GameObject>(o);
+  }
   fx.splinter = prop(armR, "Splinter", armRAt, handR + Vec3(0, 0.02f, 0.1f), handR + Vec3(0.08f, 0.1f, 0.16f), 0.015f,
                      Color::Hex("#8A5A2B"));
   fx.thermometer = prop(head, "Thermometer", headAt, headAt + Vec3(0.05f, -0.3f, 0.55f) * s,

@@ -36,8 +36,10 @@ class Input {
   static bool KeyDown(Key k) { return keyDown_[Index(k)]; }
   static bool KeyHeld(Key k) { return keyHeld_[Index(k)]; }
   static bool KeyUp(Key k) { return keyUp_[Index(k)]; }
-  // Tilt as an accelerometer reading: x in -1..1 (arrow keys on the desktop), y -1 when upright.
-  static Vec3 Acceleration() { return {tilt_, -1, 0}; }
+  // Tilt as an accelerometer reading: x in -1..1 (arrow keys on the desktop), y -1 when upright. In the
+  // frame of a shake the reading jolts by kShakeJolt along x, as a phone's does.
+  static constexpr float kShakeJolt = 3;
+  static Vec3 Acceleration() { return {tilt_ + (shaken_ ? kShakeJolt : 0.0f), -1, 0}; }
   static bool Shaken() { return shaken_; }
   // Text typed this frame (UTF-8) and backspaces pressed this frame, in order.
   static const std::string& Typed() { return typed_; }

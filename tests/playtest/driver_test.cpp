@@ -128,7 +128,8 @@ TEST_F(DriverTest, KeysTiltShakeAndTextArriveAsTheDesktopSendsThem) {
   d.Shake();
   d.Type("Жук");
   EXPECT_EQ(seen.spaceHeldFrames, 30);
-  EXPECT_EQ(seen.tilts, (std::vector<float>{0, -1, 0, 0.5f}));
+  // The shake jolts the reading for its one frame.
+  EXPECT_EQ(seen.tilts, (std::vector<float>{0, -1, 0, 0.5f, 0.5f + engine::Input::kShakeJolt, 0.5f}));
   EXPECT_EQ(seen.shakes, 1);
   EXPECT_EQ(seen.typed, "Жук");
   EXPECT_THROW(d.Key("Hyper"), Failure);

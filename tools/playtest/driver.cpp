@@ -95,7 +95,7 @@ void Driver::Start(const std::string& scene) {
     platform_.reset();
     throw Failure("cannot start: " + error);
   }
-  engine::Microphone::SetSimulated(true);  // `say` speaks into it
+  engine::Microphone::SetSimulated(options_.microphone);  // `say` speaks into it
   if (options_.dataFolder.empty()) {
     options_.dataFolder = platform_->DataFolder();
     ownsDataFolder_ = true;

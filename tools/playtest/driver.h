@@ -41,6 +41,7 @@ struct DriverOptions {
   bool developer = false;
   std::string firstScene = "Splash";  // what `start` with no scene opens
   bool graphics = true;               // a GL context, for shot and bench
+  bool microphone = false;            // the game has a microphone, which hears what `say` plays it
 };
 
 class Driver {

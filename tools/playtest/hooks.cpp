@@ -13,6 +13,7 @@ Hooks Defaults() {
     return engine::RendererScreenBounds(o);
   };
   h.microphone = [](const std::vector<float>& samples, int rate) {
+    if (engine::Microphone::Devices().empty()) return false;
     engine::Microphone::Hear(samples, rate);
     return true;
   };

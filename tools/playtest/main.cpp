@@ -50,13 +50,14 @@ int main(int argc, char** argv) {
   CLI::App cli{"Plays Velmora headless from a script, on a simulated clock at 60 frames a second.", "playtest"};
   std::string data, size = "540x960", locale = "en_US", date, scriptPath;
   std::uint64_t seed = 1;
-  bool developer = false, listScenes = false;
+  bool developer = false, listScenes = false, microphone = false;
   cli.add_option("--data", data, "The data folder (default: a new temporary folder)")->type_name("DIR");
   cli.add_option("--seed", seed, "The random seed")->type_name("N");
   cli.add_option("--size", size, "The screen in pixels")->type_name("WxH");
   cli.add_option("--locale", locale, "The system language")->type_name("LOCALE");
   cli.add_option("--date", date, "The local date and time at start")->type_name("YYYY-MM-DDTHH:MM:SS");
   cli.add_flag("--developer", developer, "Developer mode");
+  cli.add_flag("--microphone", microphone, "The game has a microphone, for say");
   cli.add_flag("--scenes", listScenes, "Print every scene's name, one a line, and exit");
   cli.add_option("SCRIPT", scriptPath, "The script (default: standard input)");
   try {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   options.seed = seed;
   options.locale = locale;
   options.developer = developer;
+  options.microphone = microphone;
   options.firstScene = velmora::kFirstScene;
   auto parsedSize = ParseSize(size);
   if (!parsedSize) return Refuse("--size wants WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
