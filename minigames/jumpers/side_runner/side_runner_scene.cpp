@@ -1,5 +1,6 @@
 #include "minigames/jumpers/side_runner/side_runner_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/render/text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
 #include "minigames/jumpers/side_runner/effects.h"
@@ -539,6 +541,15 @@ void BuildScene(engine::Scene&) {
     chunks.tutorialChanks = track->tutorial;
     chunks.startChanks = track->start;
     chunks.mainChanks = track->main;
+    // A developer's preference lays one main chunk only, from the run's start: `bench` then measures
+    // the game inside it (see the playtest page).
+    if (const std::string only = engine::Preferences::GetString(kOnlyChunkPreference); !only.empty()) {
+      auto it = std::find_if(track->main.begin(), track->main.end(), [&](const Chunk& c) { return c.name == only; });
+      if (it == track->main.end())
+        engine::Log::Error("{}: no main chunk is named {}", kOnlyChunkPreference, only);
+      else
+        chunks.startChanks = chunks.mainChanks = {*it};
+    }
   }
   auto& sounds = game.Add<RunnerSounds>();
   sounds.source = game.Add<engine::AudioSource>(nullptr);

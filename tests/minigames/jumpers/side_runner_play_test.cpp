@@ -6,8 +6,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
+#include "core/data/player_data_manager.h"
+#include "core/minigame_host/minigame_canvas_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/screen.h"
@@ -18,6 +21,7 @@
 #include "minigames/jumpers/side_runner/effects.h"
 #include "minigames/jumpers/side_runner/side_runner_scene.h"
 #include "minigames/jumpers/side_runner/track_objects.h"
+#include "tests/minigames/jumpers/resident.h"
 #include "tests/minigames/jumpers/sanitized.h"
 #include "tools/playtest/driver.h"
 
@@ -39,11 +43,11 @@ class SideRunnerPlay : public ::testing::Test {
   }
 
   // Opens the scene with every tutorial step done; with `tutorial`, the tutorial track is laid.
-  void Open(bool tutorial = false) {
+  void Open(bool tutorial = false, std::uint64_t seed = 7) {
     game.reset();
     playtest::DriverOptions options;
     options.graphics = false;
-    options.seed = 7;
+    options.seed = seed;
     game = std::make_unique<playtest::Driver>(options);
     game->Pref("tutorialComplete", tutorial ? "0" : "1");
     for (int step = 1; step <= 5; ++step) game->Pref("DashTutorial" + std::to_string(step), "1");
@@ -280,6 +284,7 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
   for (engine::GameObject* placed : Chunks().Placed())
     seen.insert(placed), lastEnds_[placed] = placed->Child(0).Position().x;
   std::size_t firstMinutesMost = 0, laterMost = 0;
+  double memory = 0;  // resident once every kind of chunk has had time to be laid
   bool held = false;
   float lastCx = camera.Object().Position().x;
   int teleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)], uneven = 0;
@@ -307,6 +312,7 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
       if (!now.count(gone)) ASSERT_LT(lastEnds_[gone], cx - halfView) << "a chunk vanished in view";
     for (engine::GameObject* placed : Chunks().Placed()) lastEnds_[placed] = placed->Child(0).Position().x;
     seen = now;
+    if (frame == 3 * 3600 / jumpers_test::kSanitizedShare) memory = jumpers_test::ResidentMb();
     const std::size_t count = engine::Scene::Current().ObjectCount();
     std::size_t& most = frame < 5 * 3600 ? firstMinutesMost : laterMost;
     most = std::max(most, count);
@@ -316,6 +322,83 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
   EXPECT_EQ(uneven, 0) << "frames in which the view did not move evenly";
   // Chunks differ in size; a leak grows without bound.
   EXPECT_LE(laterMost, firstMinutesMost * 3 / 2) << "objects grew over the run";
+  EXPECT_LT(jumpers_test::ResidentMb() - memory, jumpers_test::kMemoryGrowthMb) << "memory grows";
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// Random presses on many seeds: the pet never leaves the track between floor and roof, never stands
+// still while play runs, and every continue puts the runner on ground with nothing deadly in the next
+// safe stretch, under normal gravity, where it runs that stretch untouched.
+TEST_F(SideRunnerPlay, RandomPlayDiesOrRunsOnAndEveryContinueStartsSafe) {
+  int continues = 0;
+  for (std::uint64_t seed = 1; seed <= 16 / jumpers_test::kSanitizedShare; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Open(false, seed);
+    PlayerDataManager::Instance->SetPlayerGold(1000000);
+    auto& host = *Manager().host;
+    host.maxContinueCount = 1000;
+    std::mt19937 rng(static_cast<unsigned>(seed));
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+    game->Wait(0.5);
+    UntilRunning();
+    bool held = false;
+    int left = 0;  // frames until the press may change
+    float lastX = PetX();
+    bool wasRunning = false;
+    int still = 0;  // running frames in a row without moving on
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+      if (Manager().isGameOver) {
+        if (held) Input::FeedKey(Key::Space, held = false);
+        if (host.IsContinueOffered()) {
+          host.ContinueFree();
+          ++continues;
+          ASSERT_EQ(Pet().Mode(), PlayerMode::Normal);
+          ASSERT_LT(engine::Physics2D::Gravity().y, 0);
+          const engine::Vec3 at = Pet().Object().Position();
+          EXPECT_NEAR(at.y, kJointHeight, 1e-3);
+          EXPECT_TRUE(engine::Physics2D::Raycast({at.x, at.y}, {0, -1}, 0.6f, engine::LayerBit(kGroundLayer)))
+              << "no ground under the continue at " << at.x;
+          EXPECT_EQ(engine::Physics2D::OverlapBox({at.x + kSafeOpening / 2, kTrackHeight / 2},
+                                                  {kSafeOpening, kTrackHeight}, 0, engine::LayerBit(kDeadlyLayer)),
+                    nullptr)
+              << "something deadly ahead of the continue at " << at.x;
+          UntilRunning();
+          game->Frames(60);  // ten units with nothing pressed
+          ASSERT_FALSE(Manager().isGameOver) << "died straight after the continue at " << at.x;
+          EXPECT_EQ(Pet().Mode(), PlayerMode::Normal);
+          EXPECT_NEAR(Pet().Object().Position().y, kJointHeight, 0.05f);
+          lastX = PetX();
+        }
+        game->Frames(1);
+        wasRunning = false;
+        continue;
+      }
+      const bool running = !Manager().pause && host.CanPlay();
+      const engine::Vec3 p = Pet().Object().Position();
+      if (running && wasRunning) {
+        still = p.x - lastX < 0.1f ? still + 1 : 0;
+        ASSERT_LT(still, 3) << "the pet stands still at " << p.x << ", " << p.y;
+        ASSERT_GT(p.y, 0.2f) << "below the floor at " << p.x;
+        ASSERT_LT(p.y, kTrackHeight - 0.2f) << "above the roof at " << p.x;
+      }
+      lastX = p.x;
+      wasRunning = running;
+      if (--left <= 0) {
+        const bool press = !held && chance(40);
+        if (press || held) Input::FeedKey(Key::Space, held = press);
+        left = held ? (chance(50) ? 1 : std::uniform_int_distribution<int>(5, 50)(rng))
+                    : std::uniform_int_distribution<int>(3, 40)(rng);
+      }
+      game->Frames(1);
+    }
+    if (held) Input::FeedKey(Key::Space, false);
+  }
+  EXPECT_GT(continues, 16 / jumpers_test::kSanitizedShare) << "random play hardly died";
 }
 
 }  // namespace
