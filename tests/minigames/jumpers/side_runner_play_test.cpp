@@ -3,6 +3,7 @@
 // once per pass, through pauses and at every phase of frame and physics step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -43,7 +44,8 @@ class SideRunnerPlay : public ::testing::Test {
   }
 
   // Opens the scene with every tutorial step done; with `tutorial`, the tutorial track is laid.
-  void Open(bool tutorial = false, std::uint64_t seed = 7) {
+  // `only` names the one main chunk to lay, as the bench's preference does.
+  void Open(bool tutorial = false, std::uint64_t seed = 7, const std::string& only = "") {
     game.reset();
     playtest::DriverOptions options;
     options.graphics = false;
@@ -51,6 +53,7 @@ class SideRunnerPlay : public ::testing::Test {
     game = std::make_unique<playtest::Driver>(options);
     game->Pref("tutorialComplete", tutorial ? "0" : "1");
     for (int step = 1; step <= 5; ++step) game->Pref("DashTutorial" + std::to_string(step), "1");
+    if (!only.empty()) game->Pref(kOnlyChunkPreference, only);
     game->Start(kSceneName);
   }
   DashGameManager& Manager() const { return *engine::Scene::FindObjectOfType<DashGameManager>(); }
@@ -399,6 +402,25 @@ TEST_F(SideRunnerPlay, RandomPlayDiesOrRunsOnAndEveryContinueStartsSafe) {
     if (held) Input::FeedKey(Key::Space, false);
   }
   EXPECT_GT(continues, 16 / jumpers_test::kSanitizedShare) << "random play hardly died";
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// The bench's preference lays the named main chunk alone, from the run's start.
+TEST_F(SideRunnerPlay, TheOnlyChunkPreferenceLaysThatChunkAlone) {
+  auto it = std::find_if(track.main.begin(), track.main.end(), [](const Chunk& c) { return c.name == "fly_two_dips"; });
+  ASSERT_NE(it, track.main.end());
+  const Chunk& fullest = *it;
+  Open(false, 3, fullest.name);
+  game->Wait(0.5);
+  UntilRunning();
+  ASSERT_TRUE(Play({{0, &fullest}}, fullest.length - 10));
+  ASSERT_EQ(Chunks().Placed().size(), 2u);
+  for (engine::GameObject* placed : Chunks().Placed()) EXPECT_EQ(placed->Name(), fullest.name);
 }
 
 }  // namespace
