@@ -14,8 +14,10 @@
 #include "core/minigame_host/minigame_canvas_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
@@ -193,9 +195,10 @@ TEST_F(SideRunnerPlay, PortalsFireOncePerPassThroughPauses) {
 }
 
 // A one-frame tap inside a clickable flipper flips gravity exactly once, whatever the phase of the
-// frame against the physics step; a pause inside it flips nothing.
+// frame against the physics step and in a slow frame that holds several steps; a pause inside it
+// flips nothing.
 TEST_F(SideRunnerPlay, ATapInAPressFlipperFlipsOnceAtEveryPhase) {
-  for (int phase = 0; phase < 6; ++phase) {
+  for (int phase = 0; phase < 9; ++phase) {
     SCOPED_TRACE("phase " + std::to_string(phase));
     Chunk c = Plain();
     Piece flipper{PieceKind::Flipper, 30};
@@ -208,13 +211,20 @@ TEST_F(SideRunnerPlay, ATapInAPressFlipperFlipsOnceAtEveryPhase) {
     UntilRunning();
     ASSERT_TRUE(Play({}, 28.9f));
     game->Frames(phase % 3);
-    if (phase >= 3) {  // a pause inside the flipper first
+    if (phase >= 3 && phase < 6) {  // a pause inside the flipper first
       Manager().host->HoldPlay(true);
       game->Frames(5);
       Manager().host->HoldPlay(false);
     }
     Input::FeedKey(Key::Space, true);
-    game->Frames(1);
+    if (phase >= 6) {  // the tap's frame is slow: three frames' time, so several steps
+      const std::int64_t steps = OneTouch::steps;
+      game->Platform()->Advance(3 * playtest::Driver::kFrame);
+      engine::Runtime::Frame(static_cast<float>(3 * playtest::Driver::kFrame), false);
+      ASSERT_GE(OneTouch::steps - steps, 2);
+    } else {
+      game->Frames(1);
+    }
     Input::FeedKey(Key::Space, false);
     game->Frames(20);
     EXPECT_EQ(Chunks().Placed()[0]->Find("PressFlipper2")->Get<GravityChanger>()->flips, 1);
