@@ -231,6 +231,30 @@ class Gallop : public engine::Behaviour {
   int shown_ = -2;
 };
 
+// A soft shadow on the surface under the running form (the roof after a flip), smaller and fainter
+// as the form rises from it.
+class GroundShadow : public engine::Behaviour {
+ public:
+  engine::Handle<DashGameManager> manager;
+  engine::Handle<SpriteRenderer> picture;
+  void LateUpdate() override {
+    if (!picture) return;
+    BasePlayer* form = manager ? manager->currentPlayer.Get() : nullptr;
+    engine::RaycastHit2D hit;
+    Vec3 p{0, 0, 0};
+    if (form && form->Object().ActiveInHierarchy() && !form->isDead) {
+      p = form->Object().Position();
+      hit = engine::Physics2D::Raycast({p.x, p.y}, -BasePlayer::Up(), kTrackHeight, engine::LayerBit(kGroundLayer));
+    }
+    picture->SetEnabled(static_cast<bool>(hit));
+    if (!hit) return;
+    const float k = std::clamp(1 - (hit.distance - kJointHeight) / 4, 0.3f, 1.0f);
+    Object().SetPosition(Vec3(p.x, hit.point.y - hit.normal.y * 0.1f, 0));  // on the grass band
+    Object().SetLocalScale(0.5f + 0.5f * k);
+    picture->color.a = k;
+  }
+};
+
 template <class T>
 T& Form(GameObject& pet, const char* name, float gravityScale) {
   GameObject& o = pet.AddChild(name);
@@ -275,6 +299,11 @@ void MakePet(DashGameManager& manager) {
   manager.playerNormalForm = runner;
   manager.playerPegasForm = flyer;
   manager.playerUmbrellaForm = umbrella;
+
+  GameObject& shadow = GameObject::Create("PetShadow");
+  auto& ground = shadow.Add<GroundShadow>();
+  ground.manager = manager;
+  ground.picture = Sprite(shadow, "Picture", "runner/shadow", {1.4f, 0.36f}, kObject + 1);
 }
 
 // ------------------------------------------------------------------ backdrop, effects, wind
