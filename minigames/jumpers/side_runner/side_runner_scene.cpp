@@ -38,7 +38,7 @@ using engine::Vec3;
 namespace ui = engine::ui;
 
 constexpr float kCameraSize = 6;
-constexpr float kCameraY = 4.6f;  // the floor near the bottom, the roof at the top
+constexpr float kCameraY = 5.2f;  // a band of floor at the bottom; the roof clear of the HUD above it
 constexpr float kTile = 8;        // floor and roof tiles, units
 
 // Draw order: backdrop, track, pet, effects.
@@ -80,8 +80,8 @@ void Span(GameObject& chunk, const Piece& p, bool roof, int index) {
                                   Vec3(-width / 2 + x, roof ? -depth / 2 : depth / 2, 0));
     if (roof) {
       tile.orderInLayer = kTrack + 1;
-      // A second row of rock above, so that the roof fills the top of the view.
-      Sprite(o, "Rock", "runner/ceiling", {w, 2}, kTrack, Vec3(-width / 2 + x, -depth / 2 + 1.5f, 0)).flipY = true;
+      // A second row of rock above and behind, so that the roof fills the top of the view.
+      Sprite(o, "Rock", "runner/ceiling", {w, 2.4f}, kTrack - 1, Vec3(-width / 2 + x, -depth / 2 + 1.2f, 0));
     }
   }
   if (!roof)
@@ -467,7 +467,7 @@ void MakeTutorial(GameObject& canvas, MinigameCanvasController& host) {
   ui::Text& info = kit::Label(card.Object(), "Info", "DashTut1", kit::InkStyle(46));
   info.Rect().Stretch(0);
   info.Rect().SetOffsetMin({40, 30});
-  info.Rect().SetOffsetMax({-290, -30});
+  info.Rect().SetOffsetMax({-360, -30});  // clear of the button
   ui::Button& ok = kit::Button(card.Object(), "ОК", kit::Tone::Mint, [&tut] { tut.CompleteTutorial(); }, {200, 130});
   ok.Object().SetName("TutorialOk");
   ui::RectOf(ok.Object()).SetAnchor({1, 0.5f}, {200, 130}, {-140, 0});
