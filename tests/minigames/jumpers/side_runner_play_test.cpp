@@ -364,7 +364,9 @@ TEST_F(SideRunnerPlay, RandomPlayDiesOrRunsOnAndEveryContinueStartsSafe) {
     float lastX = PetX();
     bool wasRunning = false;
     int still = 0;  // running frames in a row without moving on
-    for (int frame = 0; frame < 90 * 60; ++frame) {
+    // Ninety seconds a seed; under the sanitizers a quarter of the seeds, for half as long.
+    const int frames = 90 * 60 / (jumpers_test::kSanitizedShare > 1 ? 2 : 1);
+    for (int frame = 0; frame < frames; ++frame) {
       if (Manager().isGameOver) {
         if (held) Input::FeedKey(Key::Space, held = false);
         if (host.IsContinueOffered()) {
