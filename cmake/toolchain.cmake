@@ -14,6 +14,7 @@ if(MOLD_PROGRAM)
 endif()
 
 if(VELMORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # -O1 keeps the sanitizers' reports exact and runs the long played tests several times faster than -O0.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

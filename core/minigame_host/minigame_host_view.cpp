@@ -2,7 +2,6 @@
 // host's operations. Portrait and landscape share the layout; landscape panels are shorter.
 #include <string>
 
-#include "core/audio/mini_games_sound_button.h"
 #include "core/localisation/localisation.h"
 #include "core/minigame_host/minigame_canvas_controller.h"
 #include "core/minigame_host/minigame_ui.h"
@@ -100,18 +99,8 @@ void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& vi
   ui::Button& pause =
       kit::IconButton(top, "Pause", "ui/icon_pause", kit::Tone::Mint, [&host] { host.PauseGame(true); }, 150);
   Place(pause.Object(), {150, 160}, {200, -30}, {0, 1});
-  ui::Button& mute = kit::IconButton(top, "Sound", "", kit::Tone::Pink, {}, 150);
+  ui::Button& mute = kit::MuteButton(top, "Sound", 150, 96);
   Place(mute.Object(), {150, 160}, {370, -30}, {0, 1});
-  auto& sound = mute.Object().Add<MiniGamesSoundButton>();
-  ui::Image& on = ui::MakeImage(mute.Object(), "SoundOn", "ui/icon_sound_on", {96, 96});
-  ui::Image& off = ui::MakeImage(mute.Object(), "SoundOff", "ui/icon_sound_off", {96, 96});
-  for (ui::Image* i : {&on, &off}) {
-    i->raycastTarget = false;
-    i->Rect().anchoredPosition = {0, 8};
-  }
-  sound.SoundONLabel = on.Object();
-  sound.SoundOFFLabel = off.Object();
-  mute.onClick.Connect([&sound] { sound.SoundButtonClicked(); });
 
   kit::Counter& coins = kit::MakeCounter(top, "Coins", kit::Currency::Coin, 0, {320, 104});
   Place(coins.Object(), {320, 104}, {-30, -58}, {1, 1});

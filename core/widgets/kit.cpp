@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/mini_games_sound_button.h"
 #include "core/localisation/localisation.h"
 #include "core/localisation/localised_text.h"
 #include "engine/platform/screen.h"
@@ -124,6 +125,21 @@ ui::Button& IconButton(GameObject& parent, std::string name, std::string_view ic
   picture.normal = sprite;
   picture.pressed = sprite + "_pressed";
   return button;
+}
+
+ui::Button& MuteButton(GameObject& parent, std::string name, float size, float iconSize) {
+  ui::Button& mute = IconButton(parent, std::move(name), "", Tone::Pink, {}, size);
+  auto& sound = mute.Object().Add<MiniGamesSoundButton>();
+  ui::Image& on = ui::MakeImage(mute.Object(), "SoundOn", "ui/icon_sound_on", {iconSize, iconSize});
+  ui::Image& off = ui::MakeImage(mute.Object(), "SoundOff", "ui/icon_sound_off", {iconSize, iconSize});
+  for (ui::Image* i : {&on, &off}) {
+    i->raycastTarget = false;
+    i->Rect().anchoredPosition = {0, 8};
+  }
+  sound.SoundONLabel = on.Object();
+  sound.SoundOFFLabel = off.Object();
+  mute.onClick.Connect([&sound] { sound.SoundButtonClicked(); });
+  return mute;
 }
 
 ui::Image& CurrencyIcon(GameObject& parent, std::string name, Currency currency, float size) {

@@ -38,6 +38,8 @@ engine::ui::Button& Button(engine::GameObject& parent, std::string_view key, Ton
 // A round button with an icon ("ui/icon_home"...).
 engine::ui::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view icon, Tone tone,
                                std::function<void()> onClick, float size = 170);
+// The pink mute button of a mini-game: its two icons follow the record's sound switch, a tap flips it.
+engine::ui::Button& MuteButton(engine::GameObject& parent, std::string name, float size, float iconSize);
 // An icon of a currency.
 engine::ui::Image& CurrencyIcon(engine::GameObject& parent, std::string name, Currency currency, float size = 128);
 // A pill switch: on and off pictures, raising onValueChanged.

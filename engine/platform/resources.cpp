@@ -21,6 +21,8 @@ std::filesystem::path FindRoot() {
   if (!ec) {
     for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
       if (std::filesystem::is_directory(dir / "res", ec)) return dir / "res";
+      // An installed game: PREFIX/bin/velmora finds PREFIX/share/velmora/res.
+      if (std::filesystem::is_directory(dir / "share/velmora/res", ec)) return dir / "share/velmora/res";
       if (dir == dir.root_path()) break;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
-// Where baked resources are: $VELMORA_RESOURCES, else "res" beside the binary or one folder up.
+// Where baked resources are: $VELMORA_RESOURCES, else "res" (or "share/velmora/res", as installed) in
+// the binary's folder or the nearest folder above it.
 #include <filesystem>
 #include <optional>
 #include <string>

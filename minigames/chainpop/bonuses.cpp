@@ -52,6 +52,20 @@ void IBoost::SelfDestroy() {
   Object().SetActive(false);
 }
 
+// A bonus set off before may have popped a listed ball, and the refill may have shown it again: only the
+// live ones pop and count.
+void IBoost::PopListed(const std::vector<Hit>& balls, const char* logLine) {
+  int popped = 0;
+  for (const Hit& hit : balls)
+    if (hit.Live()) {
+      hit.object->Get<BallSelection>()->PopBall();
+      ++popped;
+    }
+  engine::Log::Info("{}", logLine);
+  if (BubbleGameManager* m = Manager()) m->BubblesPupByBonus(popped);
+  SelfDestroy();
+}
+
 void IBoost::Play(int soundId) const {
   if (RemoteAudioPlayer* player = RemoteAudioPlayer::Instance.Get()) player->PlayClipById(soundId);
 }
@@ -77,16 +91,7 @@ void BonusBombBall::Execute() {
       explosionBallsList.push_back(hit);
     }
   }
-  // A bonus set off above may have popped a listed ball, and the refill may have shown it again.
-  int popped = 0;
-  for (const Hit& hit : explosionBallsList)
-    if (hit.Live()) {
-      hit.object->Get<BallSelection>()->PopBall();
-      ++popped;
-    }
-  engine::Log::Info("Bomb Pop");
-  if (BubbleGameManager* m = Manager()) m->BubblesPupByBonus(popped);
-  SelfDestroy();
+  PopListed(explosionBallsList, "Bomb Pop");
 }
 
 void BonusBombBall::Pop() {
@@ -197,15 +202,7 @@ void ExplosionByBallTypeBonus::Execute() {
     if (BallSelection* ball = hit.Live() ? hit.object->Get<BallSelection>() : nullptr;
         ball && !ball->isPop && ball->ballType == targetType)
       explosionBallsList.push_back(hit);
-  int popped = 0;
-  for (const Hit& hit : explosionBallsList)
-    if (hit.Live()) {
-      hit.object->Get<BallSelection>()->PopBall();
-      ++popped;
-    }
-  engine::Log::Info("ByBallType pop");
-  if (BubbleGameManager* m = Manager()) m->BubblesPupByBonus(popped);
-  SelfDestroy();
+  PopListed(explosionBallsList, "ByBallType pop");
 }
 
 void ExplosionByBallTypeBonus::Pop() {

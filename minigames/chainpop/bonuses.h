@@ -41,6 +41,8 @@ class IBoost : public engine::Behaviour {
  protected:
   // Out of the board's list and back to the pool.
   void SelfDestroy();
+  // Pops the listed balls that are still live, logs the line, reports them to the game and leaves.
+  void PopListed(const std::vector<Hit>& balls, const char* logLine);
   void Play(int soundId) const;
   void Effect(VisualEffectType type) const;
   bool alreadyPops = false;  // the bomb, the cross and the vortex go off once

@@ -3,7 +3,6 @@
 // the praise words, the tutorial hand, and the dialogs: pause, level-complete banner, fail and end.
 #include "minigames/match3/connect3_scene.h"
 
-#include "core/audio/mini_games_sound_button.h"
 #include "core/splash/scene_parts.h"
 #include "core/widgets/kit.h"
 #include "engine/audio/audio_clip.h"
@@ -85,18 +84,8 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
   ui::Button& pause =
       kit::IconButton(level, "PauseButton", "ui/icon_pause", kit::Tone::Mint, [&game] { game.Pause(); }, 140);
   kit::Place(pause.Object(), {140, 150}, -440, 90);
-  ui::Button& mute = kit::IconButton(level, "Sound", "", kit::Tone::Pink, {}, 140);
+  ui::Button& mute = kit::MuteButton(level, "Sound", 140, 90);
   kit::Place(mute.Object(), {140, 150}, 440, 90);
-  auto& sound = mute.Object().Add<MiniGamesSoundButton>();
-  ui::Image& on = ui::MakeImage(mute.Object(), "SoundOn", "ui/icon_sound_on", {90, 90});
-  ui::Image& off = ui::MakeImage(mute.Object(), "SoundOff", "ui/icon_sound_off", {90, 90});
-  for (ui::Image* i : {&on, &off}) {
-    i->raycastTarget = false;
-    i->Rect().anchoredPosition = {0, 8};
-  }
-  sound.SoundONLabel = on.Object();
-  sound.SoundOFFLabel = off.Object();
-  mute.onClick.Connect([&sound] { sound.SoundButtonClicked(); });
   game.soundButton = mute.Object();
 
   // Level name and the score pill between the buttons.

@@ -8,7 +8,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-
+#include "tests/temp_path.h"
 using namespace engine;
 
 namespace {
@@ -19,7 +19,7 @@ class DesktopEvents : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     PlatformOptions options;
     options.windowSize = {540, 960};
-    options.dataFolder = std::filesystem::temp_directory_path() / "velmora-desktop-events";
+    options.dataFolder = TestTempPath("velmora-desktop-events");
     platform = MakeDesktopPlatform();
     ASSERT_EQ(platform->Open(options), "");
     Input::Reset();

@@ -10,7 +10,7 @@
 #include "engine/platform/resources.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
-
+#include "tests/temp_path.h"
 using namespace engine;
 
 namespace {
@@ -34,7 +34,7 @@ class Env {
 };
 
 std::filesystem::path TempFolder(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
+  auto dir = TestTempPath(name);
   std::filesystem::remove_all(dir);
   return dir;
 }

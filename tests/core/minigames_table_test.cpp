@@ -11,7 +11,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 namespace {
 
 // Keeps the warnings logged meanwhile (allowed errors arrive as warnings); any other error still fails.
@@ -73,7 +73,7 @@ TEST(MiniGameTable, TheTwelveGamesHaveTheirScenesCostsKeysIconsAndNames) {
 }
 
 TEST(MiniGameTable, ABadEntryIsLeftOutWithAnErrorNamingTheFileAndTheField) {
-  const auto file = std::filesystem::temp_directory_path() / "velmora-minigames-bad.json";
+  const auto file = TestTempPath("velmora-minigames-bad.json");
   const std::string good = R"({"id": 1, "gameName": "TicTacToe", "keyScore": 50, "gameIcon": "games/tic_tac_toe"})";
   struct Case {
     std::string entry, field;

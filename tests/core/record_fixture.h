@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 class ScopedTimeZone {
  public:
   explicit ScopedTimeZone(const char* tz) {
@@ -41,8 +41,8 @@ class RecordFixture : public ::testing::Test {
 
   void SetUp() override {
     engine::FrameLoop::Reset();
-    folder = std::filesystem::temp_directory_path() /
-             ("velmora-record-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder =
+        TestTempPath("velmora-record-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Files::SetDataFolder(folder);

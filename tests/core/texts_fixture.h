@@ -11,14 +11,14 @@
 #include "engine/platform/resources.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 class TextsFolderTest : public ::testing::Test {
  protected:
   std::filesystem::path root, saved;
 
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("velmora-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        TestTempPath("velmora-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Localisation");
     std::filesystem::create_directories(root / "Languages List");

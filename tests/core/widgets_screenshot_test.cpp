@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 namespace {
 
 using namespace engine;
@@ -37,7 +37,7 @@ class QuietPlatform : public Platform {
 
 class ScreenShotsTest : public ::testing::Test {
  protected:
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-screenshots";
+  std::filesystem::path folder = TestTempPath("velmora-screenshots");
   std::vector<std::string> shots;
   std::vector<std::string> lines;
 

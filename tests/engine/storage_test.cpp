@@ -7,7 +7,7 @@
 #include "engine/scene/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 using namespace engine;
 
 namespace {
@@ -16,9 +16,8 @@ class StorageTest : public ::testing::Test {
  protected:
   std::filesystem::path dir;
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("velmora-storage-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = TestTempPath("velmora-storage-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Files::SetDataFolder(dir);

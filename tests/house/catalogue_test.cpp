@@ -8,7 +8,7 @@
 #include "engine/scene/log.h"
 #include "rooms/food_item_so.h"
 #include "tests/house/house_fixture.h"
-
+#include "tests/temp_path.h"
 namespace {
 
 TEST(FoodCatalogue, FivePagesOfSixEachWithADrinkACrystalFoodAndACookedOne) {
@@ -63,7 +63,7 @@ TEST_F(HouseTest, EveryFoodAndPotionHasItsPicture) {
 }
 
 TEST(FoodCatalogue, ABadEntryIsLeftOutAndNamed) {
-  const auto file = std::filesystem::temp_directory_path() / "velmora-foods-test.json";
+  const auto file = TestTempPath("velmora-foods-test.json");
   std::ofstream(file) << R"([{"id": 1, "shopName": "A", "openLevel": 1, "shopItems": [
       {"foodName": "apple", "icon": "house/food_apple", "staminaValue": 5},
       {"foodName": "apple", "icon": "house/food_apple"},

@@ -6,6 +6,9 @@
 #include "engine/ui/toggle.h"
 #include "tests/house/house_fixture.h"
 
+// The house's menus and settings: a suite of their own, so that they run beside the others.
+class HouseMenus : public HouseTest {};
+
 namespace {
 
 class Launcher : public HouseTest {
@@ -113,7 +116,7 @@ TEST_F(Launcher, TheHudReadsItsFigures) {
 
 namespace {
 
-TEST_F(HouseTest, ANameIsNeverEmptyAndAtMostSixteenCharacters) {
+TEST_F(HouseMenus, ANameIsNeverEmptyAndAtMostSixteenCharacters) {
   Open("");
   game->Tap("MenuButton");
   game->Wait(0.5);
@@ -132,7 +135,7 @@ TEST_F(HouseTest, ANameIsNeverEmptyAndAtMostSixteenCharacters) {
   EXPECT_EQ(game->TextOf("PetName"), "Прекрасная Звёзд");
 }
 
-TEST_F(HouseTest, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
+TEST_F(HouseMenus, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
   Open("\"currentLocation\": 1, \"petSickness\": [true, false, false, false]");
   EXPECT_FALSE(game->Shown("SickBubble"));
   game->Tap("BadroomButton");
@@ -151,7 +154,7 @@ TEST_F(HouseTest, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
 namespace {
 
 // The settings keep their switches in the record; switching sound off is silent, switching it on clicks.
-TEST_F(HouseTest, TheSettingsKeepTheirSwitchesAndSoundOffPlaysNoClick) {
+TEST_F(HouseMenus, TheSettingsKeepTheirSwitchesAndSoundOffPlaysNoClick) {
   Open("\"toiletDoor\": false");
   game->Tap("MenuButton");
   game->Wait(0.5);

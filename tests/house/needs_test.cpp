@@ -4,6 +4,9 @@
 #include "pet/hint_pulse.h"
 #include "tests/house/house_fixture.h"
 
+// The house's needs: a suite of their own, so that they run beside the others.
+class HouseNeeds : public HouseTest {};
+
 namespace {
 
 constexpr const char* kFull =
@@ -21,7 +24,7 @@ constexpr int kMinutes = 60;
 constexpr int kMinutes = 60;
 #endif
 
-TEST_F(HouseTest, AnHourInTheHouseTakesOneShareEachPeriod) {
+TEST_F(HouseNeeds, AnHourInTheHouseTakesOneShareEachPeriod) {
   constexpr float m = kMinutes;
   struct Case {
     bool lightOn;
@@ -43,7 +46,7 @@ TEST_F(HouseTest, AnHourInTheHouseTakesOneShareEachPeriod) {
   }
 }
 
-TEST_F(HouseTest, AnHourWithoutFocusIsMadeUpAtOnce) {
+TEST_F(HouseNeeds, AnHourWithoutFocusIsMadeUpAtOnce) {
   struct Case {
     bool lightOn;
     double minutes;
@@ -72,7 +75,7 @@ TEST_F(HouseTest, AnHourWithoutFocusIsMadeUpAtOnce) {
   }
 }
 
-TEST_F(HouseTest, ANeedAtZeroHoldsItsCountdownUntilItRisesAgain) {
+TEST_F(HouseNeeds, ANeedAtZeroHoldsItsCountdownUntilItRisesAgain) {
   Open("\"hungryCurrent\": 0");
   game->Wait(400);  // frozen: no period ends while hunger is 0
   Record().SetHungryCurrent(50);

@@ -9,9 +9,12 @@
 #include "pet/hint_pulse.h"
 #include "tests/house/house_fixture.h"
 
+// The house's rooms: a suite of their own, so that they run beside the others.
+class HouseRooms : public HouseTest {};
+
 namespace {
 
-TEST_F(HouseTest, ASavedRoomOpensAsTheSwitcherMapsIt) {
+TEST_F(HouseRooms, ASavedRoomOpensAsTheSwitcherMapsIt) {
   struct Case {
     RoomType saved, opened;
   } cases[] = {{RoomType::Livingroom, RoomType::Livingroom}, {RoomType::Kitchen, RoomType::Kitchen},
@@ -28,7 +31,7 @@ TEST_F(HouseTest, ASavedRoomOpensAsTheSwitcherMapsIt) {
   }
 }
 
-TEST_F(HouseTest, OnlyTheKitchenIsAnnouncedAtStart) {
+TEST_F(HouseRooms, OnlyTheKitchenIsAnnouncedAtStart) {
   int raised = 0;
   struct Listener : engine::Alive {
   } owner;
@@ -44,7 +47,7 @@ TEST_F(HouseTest, OnlyTheKitchenIsAnnouncedAtStart) {
   RoomSwitcher::OnRoomSwitchedCullback.Disconnect(&owner);
 }
 
-TEST_F(HouseTest, EveryRoomShowsThePetAtEachSizeAtItsOwnPlace) {
+TEST_F(HouseRooms, EveryRoomShowsThePetAtEachSizeAtItsOwnPlace) {
   for (int size = 0; size < 3; ++size) {
     Open("\"petSize\": " + std::to_string(size));
     for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom,
@@ -61,7 +64,7 @@ TEST_F(HouseTest, EveryRoomShowsThePetAtEachSizeAtItsOwnPlace) {
   }
 }
 
-TEST_F(HouseTest, AnUnknownRoomNameChangesNothing) {
+TEST_F(HouseRooms, AnUnknownRoomNameChangesNothing) {
   Open("\"currentLocation\": 1");
   engine::Log::Allow("is not a room");
   Switcher().SwitchRoom(std::string("kitchen"));
@@ -69,7 +72,7 @@ TEST_F(HouseTest, AnUnknownRoomNameChangesNothing) {
   EXPECT_TRUE(PetIn(RoomType::Kitchen));
 }
 
-TEST_F(HouseTest, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
+TEST_F(HouseRooms, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
   Open("");
   auto& back = *BackButtonManager::Instance;
   Switcher().SwitchRoom(std::string("HealthCareRoom"));
@@ -86,7 +89,7 @@ TEST_F(HouseTest, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
 
 // Random walks through rooms, the list, the menu and its popups: at rest one room is shown with the pet
 // in it, at most one hint pulses, and the back key closes what is open before it asks to quit.
-TEST_F(HouseTest, AfterAnyWalkOneRoomShowsAndTheBackKeyUnwindsToTheQuitQuestion) {
+TEST_F(HouseRooms, AfterAnyWalkOneRoomShowsAndTheBackKeyUnwindsToTheQuitQuestion) {
   const char* targets[] = {"LivingroomButton",
                            "KitchenButton",
                            "ToiletButton",

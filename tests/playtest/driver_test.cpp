@@ -11,7 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "tests/playtest/test_scene.h"
-
+#include "tests/temp_path.h"
 using namespace playtest;
 using playtest::testing::seen;
 using playtest::testing::TapCounter;
@@ -199,7 +199,7 @@ TEST_F(DriverTest, ShotSavesThePictureAndTheSameScriptGivesTheSameBytes) {
     std::ifstream in(png, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
-  auto dir = std::filesystem::temp_directory_path() / "velmora-shot-test";
+  auto dir = TestTempPath("velmora-shot-test");
   std::string a = shoot(dir / "a.png"), b = shoot(dir / "b.png");
   ASSERT_GT(a.size(), 8u);
   EXPECT_EQ(a.substr(1, 3), "PNG");

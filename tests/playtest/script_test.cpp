@@ -8,9 +8,9 @@
 
 #include "engine/scene/log.h"
 #include "tests/playtest/test_scene.h"
+#include "tests/temp_path.h"
 #include "tools/playtest/hooks.h"
 #include "tools/playtest/wav.h"
-
 using namespace playtest;
 
 namespace {
@@ -136,7 +136,7 @@ std::string Wav(const std::vector<std::int16_t>& interleaved, int rate) {
 }
 
 TEST_F(ScriptTest, SayHandsTheMicrophoneMonoSamples) {
-  auto file = std::filesystem::temp_directory_path() / "velmora-say.wav";
+  auto file = TestTempPath("velmora-say.wav");
   std::ofstream(file, std::ios::binary) << Wav({16384, 16384, -32768, 0, 0, 32767}, 8000);
   std::vector<float> got;
   int rate = 0;

@@ -241,14 +241,6 @@ engine::Sequence ColoringBookGameManager::Unpause() {
   if (canvas && !(host && host->IsExitMenuActive()) && CanPlay()) canvas->canvas.SetPause(false);
 }
 
-void ColoringBookGameManager::PlayMusic() {
-  if (!musicAudioSource || backMusics.empty()) return;
-  engine::AudioClipPtr clip =
-      engine::AudioClip::Load(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
-  if (!clip) return;
-  musicAudioSource->SetClip(clip);
-  musicAudioSource->SetLoop(true);
-  musicAudioSource->Play();
-}
+void ColoringBookGameManager::PlayMusic() { tunes_.Play(musicAudioSource.Get(), backMusics); }
 
 }  // namespace MiniGames_ColoringBook

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/background_tunes.h"
 #include "core/minigame_host/hosted_game.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -81,6 +82,7 @@ class ColoringBookGameManager : public HostedGame {
  private:
   engine::Sequence Unpause();
   void PlayMusic();
+  BackgroundTunes tunes_;
 };
 
 }  // namespace MiniGames_ColoringBook

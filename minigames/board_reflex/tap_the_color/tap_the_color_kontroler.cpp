@@ -85,7 +85,7 @@ void TapTheColorKontroler::Start() {
   game.radiTimer = false;
   ShowClock();
   ShowCoinHud();
-  Run(ChooseMusicAfterFirstFrame());
+  Run(tunes_.PickAfterFirstFrame(backMusics));
 }
 
 void TapTheColorKontroler::OnRunStart() {
@@ -156,26 +156,7 @@ void TapTheColorKontroler::ShowCoinHud() {
 
 void TapTheColorKontroler::PlayFx(const engine::AudioClipPtr& clip) const { PlayOn(fxAudioSource, clip); }
 
-engine::AudioClipPtr TapTheColorKontroler::ChooseMusic() {
-  if (backMusics.empty()) return nullptr;
-  return engine::AudioClip::Load(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
-}
-
-// Decoding a tune is the slowest part of opening the scene, so the first is chosen after the first frame.
-engine::Sequence TapTheColorKontroler::ChooseMusicAfterFirstFrame() {
-  co_await engine::NextFrame();
-  if (!nextMusic_) nextMusic_ = ChooseMusic();
-}
-
-void TapTheColorKontroler::PlayMusic() {
-  if (!musicAudioSource) return;
-  engine::AudioClipPtr clip = nextMusic_ ? std::move(nextMusic_) : ChooseMusic();
-  nextMusic_ = nullptr;
-  if (!clip) return;
-  musicAudioSource->SetClip(clip);
-  musicAudioSource->SetLoop(true);
-  musicAudioSource->Play();
-}
+void TapTheColorKontroler::PlayMusic() { tunes_.Play(musicAudioSource.Get(), backMusics); }
 
 // Stars pop over the pond and fade.
 engine::Sequence TapTheColorKontroler::Sparkle() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/background_tunes.h"
 #include "core/minigame_host/hosted_game.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -71,12 +72,10 @@ class TapTheColorKontroler : public HostedGame {
  private:
   void PlayFx(const engine::AudioClipPtr& clip) const;
   void PlayMusic();
-  engine::AudioClipPtr ChooseMusic();
-  engine::Sequence ChooseMusicAfterFirstFrame();
   engine::Sequence Sparkle();
   void ShowClock();
   void ShowCoinHud();
-  engine::AudioClipPtr nextMusic_;
+  BackgroundTunes tunes_;  // the tune of the next run, picked ahead
 };
 
 // The older intro screen: the first time in a run of the application it waits for a release, then

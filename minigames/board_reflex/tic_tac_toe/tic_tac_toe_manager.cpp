@@ -102,7 +102,7 @@ void Manager::Start() {
   if (PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && musicAudioSource)
     musicAudioSource->SetMute(!record->Music());
   SetDifficulty(game.Tezina);
-  Run(ChooseMusicAfterFirstFrame());
+  Run(tunes_.PickAfterFirstFrame(backMusics));
 }
 
 void Manager::OnRunStart() {
@@ -126,27 +126,7 @@ void Manager::OnRunContinue() {
   HoldFor(startDelay);
 }
 
-engine::AudioClipPtr Manager::ChooseMusic() {
-  if (backMusics.empty()) return nullptr;
-  return engine::AudioClip::Load(backMusics[engine::Random::Range(0, static_cast<int>(backMusics.size()))]);
-}
-
-// Decoding a tune is the slowest part of opening the scene, so the first one is chosen once the first
-// frame is on screen, in the host's wait before the run.
-engine::Sequence Manager::ChooseMusicAfterFirstFrame() {
-  co_await engine::NextFrame();
-  if (!nextMusic_) nextMusic_ = ChooseMusic();
-}
-
-void Manager::PlayMusic() {
-  if (!musicAudioSource) return;
-  engine::AudioClipPtr clip = nextMusic_ ? std::move(nextMusic_) : ChooseMusic();
-  nextMusic_ = nullptr;
-  if (!clip) return;
-  musicAudioSource->SetClip(clip);
-  musicAudioSource->SetLoop(true);
-  musicAudioSource->Play();
-}
+void Manager::PlayMusic() { tunes_.Play(musicAudioSource.Get(), backMusics); }
 
 void Manager::ShowBoard() {
   if (board) board->PromeniPolja(game.Stanje);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/background_tunes.h"
 #include "core/minigame_host/hosted_game.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -116,9 +117,7 @@ class Manager : public HostedGame {
   void ShowResult(BoardResult result, int coins);
   void Score(const MoveOutcome& outcome);
   void PlayMusic();
-  engine::AudioClipPtr ChooseMusic();
-  engine::Sequence ChooseMusicAfterFirstFrame();
-  engine::AudioClipPtr nextMusic_;  // chosen and decoded ahead of the first run
+  BackgroundTunes tunes_;  // the tune of the next run, picked ahead
   engine::Sequence BotTurn_();
   engine::Sequence HideLossPanel();
 };

@@ -7,7 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-
+#include "tests/temp_path.h"
 namespace MiniGames_TicTacToe {
 namespace {
 
@@ -16,7 +16,7 @@ using engine::Preferences;
 class TwoPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "velmora_two_player_test";
+    root = TestTempPath("velmora_two_player_test");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     engine::Files::SetDataFolder(root);
