@@ -463,7 +463,7 @@ void MakeTutorial(GameObject& canvas, MinigameCanvasController& host) {
   dim.color = engine::Color(0.2f, 0.1f, 0.35f, 0.25f);
   ui::Image& card = ui::MakePanel(back, "Card", "ui/panel");
   card.type = ui::ImageType::Sliced;
-  card.Rect().SetAnchor({0.5f, 1}, {1240, 240}, {0, -kHostHudHeight - 150});
+  card.Rect().SetAnchor({0.5f, 1}, {1240, 270}, {0, -kHostHudHeight - 150});
   ui::Text& info = kit::Label(card.Object(), "Info", "DashTut1", kit::InkStyle(46));
   info.Rect().Stretch(0);
   info.Rect().SetOffsetMin({40, 30});
@@ -547,7 +547,9 @@ void BuildScene(engine::Scene&) {
   word.Object().SetActive(false);
 
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Landscape);
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
+  // Flying coins pass under the tutorial's card (and into the HUD's counter).
+  ui::Canvas& coinCanvas = ui::MakeCanvas("CoinCanvas", 4);
+  auto& coinPool = coinCanvas.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
   ui::RectOf(coinPool.Object()).Stretch();
   coinPool.coinToFly = FlyingCoinTemplate(72);
   coinPool.parent = coinPool.Object();
