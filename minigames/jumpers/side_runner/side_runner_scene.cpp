@@ -1,5 +1,6 @@
 #include "minigames/jumpers/side_runner/side_runner_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/render/text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
 #include "minigames/jumpers/side_runner/effects.h"
@@ -36,7 +38,7 @@ using engine::Vec3;
 namespace ui = engine::ui;
 
 constexpr float kCameraSize = 6;
-constexpr float kCameraY = 4.6f;  // the floor near the bottom, the roof at the top
+constexpr float kCameraY = 5.2f;  // a band of floor at the bottom; the roof clear of the HUD above it
 constexpr float kTile = 8;        // floor and roof tiles, units
 
 // Draw order: backdrop, track, pet, effects.
@@ -78,8 +80,8 @@ void Span(GameObject& chunk, const Piece& p, bool roof, int index) {
                                   Vec3(-width / 2 + x, roof ? -depth / 2 : depth / 2, 0));
     if (roof) {
       tile.orderInLayer = kTrack + 1;
-      // A second row of rock above, so that the roof fills the top of the view.
-      Sprite(o, "Rock", "runner/ceiling", {w, 2}, kTrack, Vec3(-width / 2 + x, -depth / 2 + 1.5f, 0)).flipY = true;
+      // A second row of rock above and behind, so that the roof fills the top of the view.
+      Sprite(o, "Rock", "runner/ceiling", {w, 2.4f}, kTrack - 1, Vec3(-width / 2 + x, -depth / 2 + 1.2f, 0));
     }
   }
   if (!roof)
@@ -229,6 +231,30 @@ class Gallop : public engine::Behaviour {
   int shown_ = -2;
 };
 
+// A soft shadow on the surface under the running form (the roof after a flip), smaller and fainter
+// as the form rises from it.
+class GroundShadow : public engine::Behaviour {
+ public:
+  engine::Handle<DashGameManager> manager;
+  engine::Handle<SpriteRenderer> picture;
+  void LateUpdate() override {
+    if (!picture) return;
+    BasePlayer* form = manager ? manager->currentPlayer.Get() : nullptr;
+    engine::RaycastHit2D hit;
+    Vec3 p{0, 0, 0};
+    if (form && form->Object().ActiveInHierarchy() && !form->isDead) {
+      p = form->Object().Position();
+      hit = engine::Physics2D::Raycast({p.x, p.y}, -BasePlayer::Up(), kTrackHeight, engine::LayerBit(kGroundLayer));
+    }
+    picture->SetEnabled(static_cast<bool>(hit));
+    if (!hit) return;
+    const float k = std::clamp(1 - (hit.distance - kJointHeight) / 4, 0.3f, 1.0f);
+    Object().SetPosition(Vec3(p.x, hit.point.y - hit.normal.y * 0.1f, 0));  // on the grass band
+    Object().SetLocalScale(0.5f + 0.5f * k);
+    picture->color.a = k;
+  }
+};
+
 template <class T>
 T& Form(GameObject& pet, const char* name, float gravityScale) {
   GameObject& o = pet.AddChild(name);
@@ -273,6 +299,11 @@ void MakePet(DashGameManager& manager) {
   manager.playerNormalForm = runner;
   manager.playerPegasForm = flyer;
   manager.playerUmbrellaForm = umbrella;
+
+  GameObject& shadow = GameObject::Create("PetShadow");
+  auto& ground = shadow.Add<GroundShadow>();
+  ground.manager = manager;
+  ground.picture = Sprite(shadow, "Picture", "runner/shadow", {1.4f, 0.36f}, kObject + 1);
 }
 
 // ------------------------------------------------------------------ backdrop, effects, wind
@@ -432,11 +463,11 @@ void MakeTutorial(GameObject& canvas, MinigameCanvasController& host) {
   dim.color = engine::Color(0.2f, 0.1f, 0.35f, 0.25f);
   ui::Image& card = ui::MakePanel(back, "Card", "ui/panel");
   card.type = ui::ImageType::Sliced;
-  card.Rect().SetAnchor({0.5f, 1}, {1240, 240}, {0, -kHostHudHeight - 150});
+  card.Rect().SetAnchor({0.5f, 1}, {1240, 270}, {0, -kHostHudHeight - 150});
   ui::Text& info = kit::Label(card.Object(), "Info", "DashTut1", kit::InkStyle(46));
   info.Rect().Stretch(0);
   info.Rect().SetOffsetMin({40, 30});
-  info.Rect().SetOffsetMax({-290, -30});
+  info.Rect().SetOffsetMax({-360, -30});  // clear of the button
   ui::Button& ok = kit::Button(card.Object(), "ОК", kit::Tone::Mint, [&tut] { tut.CompleteTutorial(); }, {200, 130});
   ok.Object().SetName("TutorialOk");
   ui::RectOf(ok.Object()).SetAnchor({1, 0.5f}, {200, 130}, {-140, 0});
@@ -516,7 +547,9 @@ void BuildScene(engine::Scene&) {
   word.Object().SetActive(false);
 
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Landscape);
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
+  // Flying coins pass under the tutorial's card (and into the HUD's counter).
+  ui::Canvas& coinCanvas = ui::MakeCanvas("CoinCanvas", 4);
+  auto& coinPool = coinCanvas.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
   ui::RectOf(coinPool.Object()).Stretch();
   coinPool.coinToFly = FlyingCoinTemplate(72);
   coinPool.parent = coinPool.Object();
@@ -539,6 +572,15 @@ void BuildScene(engine::Scene&) {
     chunks.tutorialChanks = track->tutorial;
     chunks.startChanks = track->start;
     chunks.mainChanks = track->main;
+    // A developer's preference lays one main chunk only, from the run's start: `bench` then measures
+    // the game inside it (see the playtest page).
+    if (const std::string only = engine::Preferences::GetString(kOnlyChunkPreference); !only.empty()) {
+      auto it = std::find_if(track->main.begin(), track->main.end(), [&](const Chunk& c) { return c.name == only; });
+      if (it == track->main.end())
+        engine::Log::Error("{}: no main chunk is named {}", kOnlyChunkPreference, only);
+      else
+        chunks.startChanks = chunks.mainChanks = {*it};
+    }
   }
   auto& sounds = game.Add<RunnerSounds>();
   sounds.source = game.Add<engine::AudioSource>(nullptr);

@@ -9,6 +9,8 @@ namespace MiniGames_SideRunner {
 
 inline constexpr const char* kSceneName = "SideRunner";
 inline constexpr const char* kAtlas = "runner";
+// A developer's preference: the name of one main chunk, laid alone from the run's start (for `bench`).
+inline constexpr const char* kOnlyChunkPreference = "SideRunnerOnlyChunk";
 
 void BuildScene(engine::Scene& scene);
 

@@ -3,21 +3,28 @@
 // once per pass, through pauses and at every phase of frame and physics step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
+#include "core/data/player_data_manager.h"
+#include "core/minigame_host/minigame_canvas_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
 #include "minigames/jumpers/side_runner/effects.h"
 #include "minigames/jumpers/side_runner/side_runner_scene.h"
 #include "minigames/jumpers/side_runner/track_objects.h"
+#include "tests/minigames/jumpers/resident.h"
 #include "tests/minigames/jumpers/sanitized.h"
 #include "tools/playtest/driver.h"
 
@@ -39,14 +46,16 @@ class SideRunnerPlay : public ::testing::Test {
   }
 
   // Opens the scene with every tutorial step done; with `tutorial`, the tutorial track is laid.
-  void Open(bool tutorial = false) {
+  // `only` names the one main chunk to lay, as the bench's preference does.
+  void Open(bool tutorial = false, std::uint64_t seed = 7, const std::string& only = "") {
     game.reset();
     playtest::DriverOptions options;
     options.graphics = false;
-    options.seed = 7;
+    options.seed = seed;
     game = std::make_unique<playtest::Driver>(options);
     game->Pref("tutorialComplete", tutorial ? "0" : "1");
     for (int step = 1; step <= 5; ++step) game->Pref("DashTutorial" + std::to_string(step), "1");
+    if (!only.empty()) game->Pref(kOnlyChunkPreference, only);
     game->Start(kSceneName);
   }
   DashGameManager& Manager() const { return *engine::Scene::FindObjectOfType<DashGameManager>(); }
@@ -186,9 +195,10 @@ TEST_F(SideRunnerPlay, PortalsFireOncePerPassThroughPauses) {
 }
 
 // A one-frame tap inside a clickable flipper flips gravity exactly once, whatever the phase of the
-// frame against the physics step; a pause inside it flips nothing.
+// frame against the physics step and in a slow frame that holds several steps; a pause inside it
+// flips nothing.
 TEST_F(SideRunnerPlay, ATapInAPressFlipperFlipsOnceAtEveryPhase) {
-  for (int phase = 0; phase < 6; ++phase) {
+  for (int phase = 0; phase < 9; ++phase) {
     SCOPED_TRACE("phase " + std::to_string(phase));
     Chunk c = Plain();
     Piece flipper{PieceKind::Flipper, 30};
@@ -201,13 +211,20 @@ TEST_F(SideRunnerPlay, ATapInAPressFlipperFlipsOnceAtEveryPhase) {
     UntilRunning();
     ASSERT_TRUE(Play({}, 28.9f));
     game->Frames(phase % 3);
-    if (phase >= 3) {  // a pause inside the flipper first
+    if (phase >= 3 && phase < 6) {  // a pause inside the flipper first
       Manager().host->HoldPlay(true);
       game->Frames(5);
       Manager().host->HoldPlay(false);
     }
     Input::FeedKey(Key::Space, true);
-    game->Frames(1);
+    if (phase >= 6) {  // the tap's frame is slow: three frames' time, so several steps
+      const std::int64_t steps = OneTouch::steps;
+      game->Platform()->Advance(3 * playtest::Driver::kFrame);
+      engine::Runtime::Frame(static_cast<float>(3 * playtest::Driver::kFrame), false);
+      ASSERT_GE(OneTouch::steps - steps, 2);
+    } else {
+      game->Frames(1);
+    }
     Input::FeedKey(Key::Space, false);
     game->Frames(20);
     EXPECT_EQ(Chunks().Placed()[0]->Find("PressFlipper2")->Get<GravityChanger>()->flips, 1);
@@ -280,6 +297,7 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
   for (engine::GameObject* placed : Chunks().Placed())
     seen.insert(placed), lastEnds_[placed] = placed->Child(0).Position().x;
   std::size_t firstMinutesMost = 0, laterMost = 0;
+  double memory = 0;  // resident once every kind of chunk has had time to be laid
   bool held = false;
   float lastCx = camera.Object().Position().x;
   int teleports = RunnerSounds::Instance->played[static_cast<int>(Sound::Teleport)], uneven = 0;
@@ -307,6 +325,7 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
       if (!now.count(gone)) ASSERT_LT(lastEnds_[gone], cx - halfView) << "a chunk vanished in view";
     for (engine::GameObject* placed : Chunks().Placed()) lastEnds_[placed] = placed->Child(0).Position().x;
     seen = now;
+    if (frame == 3 * 3600 / jumpers_test::kSanitizedShare) memory = jumpers_test::ResidentMb();
     const std::size_t count = engine::Scene::Current().ObjectCount();
     std::size_t& most = frame < 5 * 3600 ? firstMinutesMost : laterMost;
     most = std::max(most, count);
@@ -316,6 +335,104 @@ TEST_F(SideRunnerPlay, TwentyMinutesOfChainedRecordingsStayFlat) {
   EXPECT_EQ(uneven, 0) << "frames in which the view did not move evenly";
   // Chunks differ in size; a leak grows without bound.
   EXPECT_LE(laterMost, firstMinutesMost * 3 / 2) << "objects grew over the run";
+  EXPECT_LT(jumpers_test::ResidentMb() - memory, jumpers_test::kMemoryGrowthMb) << "memory grows";
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// Random presses on many seeds: the pet never leaves the track between floor and roof, never stands
+// still while play runs, and every continue puts the runner on ground with nothing deadly in the next
+// safe stretch, under normal gravity, where it runs that stretch untouched.
+TEST_F(SideRunnerPlay, RandomPlayDiesOrRunsOnAndEveryContinueStartsSafe) {
+  int continues = 0;
+  for (std::uint64_t seed = 1; seed <= 16 / jumpers_test::kSanitizedShare; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Open(false, seed);
+    PlayerDataManager::Instance->SetPlayerGold(1000000);
+    auto& host = *Manager().host;
+    host.maxContinueCount = 1000;
+    std::mt19937 rng(static_cast<unsigned>(seed));
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+    game->Wait(0.5);
+    UntilRunning();
+    bool held = false;
+    int left = 0;  // frames until the press may change
+    float lastX = PetX();
+    bool wasRunning = false;
+    int still = 0;  // running frames in a row without moving on
+    // Ninety seconds a seed; under the sanitizers a quarter of the seeds, for half as long.
+    const int frames = 90 * 60 / (jumpers_test::kSanitizedShare > 1 ? 2 : 1);
+    for (int frame = 0; frame < frames; ++frame) {
+      if (Manager().isGameOver) {
+        if (held) Input::FeedKey(Key::Space, held = false);
+        if (host.IsContinueOffered()) {
+          host.ContinueFree();
+          ++continues;
+          ASSERT_EQ(Pet().Mode(), PlayerMode::Normal);
+          ASSERT_LT(engine::Physics2D::Gravity().y, 0);
+          const engine::Vec3 at = Pet().Object().Position();
+          EXPECT_NEAR(at.y, kJointHeight, 1e-3);
+          EXPECT_TRUE(engine::Physics2D::Raycast({at.x, at.y}, {0, -1}, 0.6f, engine::LayerBit(kGroundLayer)))
+              << "no ground under the continue at " << at.x;
+          EXPECT_EQ(engine::Physics2D::OverlapBox({at.x + kSafeOpening / 2, kTrackHeight / 2},
+                                                  {kSafeOpening, kTrackHeight}, 0, engine::LayerBit(kDeadlyLayer)),
+                    nullptr)
+              << "something deadly ahead of the continue at " << at.x;
+          UntilRunning();
+          game->Frames(60);  // ten units with nothing pressed
+          ASSERT_FALSE(Manager().isGameOver) << "died straight after the continue at " << at.x;
+          EXPECT_EQ(Pet().Mode(), PlayerMode::Normal);
+          EXPECT_NEAR(Pet().Object().Position().y, kJointHeight, 0.05f);
+          lastX = PetX();
+        }
+        game->Frames(1);
+        wasRunning = false;
+        continue;
+      }
+      const bool running = !Manager().pause && host.CanPlay();
+      const engine::Vec3 p = Pet().Object().Position();
+      if (running && wasRunning) {
+        still = p.x - lastX < 0.1f ? still + 1 : 0;
+        ASSERT_LT(still, 3) << "the pet stands still at " << p.x << ", " << p.y;
+        ASSERT_GT(p.y, 0.2f) << "below the floor at " << p.x;
+        ASSERT_LT(p.y, kTrackHeight - 0.2f) << "above the roof at " << p.x;
+      }
+      lastX = p.x;
+      wasRunning = running;
+      if (--left <= 0) {
+        const bool press = !held && chance(40);
+        if (press || held) Input::FeedKey(Key::Space, held = press);
+        left = held ? (chance(50) ? 1 : std::uniform_int_distribution<int>(5, 50)(rng))
+                    : std::uniform_int_distribution<int>(3, 40)(rng);
+      }
+      game->Frames(1);
+    }
+    if (held) Input::FeedKey(Key::Space, false);
+  }
+  EXPECT_GT(continues, 16 / jumpers_test::kSanitizedShare) << "random play hardly died";
+}
+
+}  // namespace
+}  // namespace MiniGames_SideRunner
+
+namespace MiniGames_SideRunner {
+namespace {
+
+// The bench's preference lays the named main chunk alone, from the run's start.
+TEST_F(SideRunnerPlay, TheOnlyChunkPreferenceLaysThatChunkAlone) {
+  auto it = std::find_if(track.main.begin(), track.main.end(), [](const Chunk& c) { return c.name == "fly_two_dips"; });
+  ASSERT_NE(it, track.main.end());
+  const Chunk& fullest = *it;
+  Open(false, 3, fullest.name);
+  game->Wait(0.5);
+  UntilRunning();
+  ASSERT_TRUE(Play({{0, &fullest}}, fullest.length - 10));
+  ASSERT_EQ(Chunks().Placed().size(), 2u);
+  for (engine::GameObject* placed : Chunks().Placed()) EXPECT_EQ(placed->Name(), fullest.name);
 }
 
 }  // namespace
