@@ -163,7 +163,7 @@ void ArenaView::Submit() {
   flush(kCoins);
 }
 
-void CharacterView::Follow(float fraction) {
+void CharacterView::Follow() {
   if (!character) return;
   const bool alive = !character->isDead;
   if (body) body->SetActive(alive);
@@ -171,8 +171,9 @@ void CharacterView::Follow(float fraction) {
     if (sparkle) sparkle->rateOverTime = 0;
     return;
   }
-  const Vec3 p = last + (now - last) * std::clamp(fraction, 0.0f, 1.0f);
-  Object().SetPosition(Vec3(p.x, p.z, -1));
+  // The body is drawn between physics steps; the picture stands where it is drawn.
+  const Vec3 p = character->body ? character->body->Position() : Vec3(character->position.x, character->position.z, 0);
+  Object().SetPosition(Vec3(p.x, p.y, -1));
   const bool moving = glm::length(character->velocity) > 0.5f && !character->pause;
   if (moving) bob_ += engine::Time::Delta() * 12;
   const float s = 1 + 0.08f * std::abs(std::sin(bob_));
@@ -272,8 +273,6 @@ void ArenaGameManager::OnRunStart() {
   match.tutorialComplete = engine::Preferences::GetInt("ArenaTutorialComplete") == 1;
   match.StartGame();
   if (cameraMovement) cameraMovement->ResetCamera();
-  for (auto& v : views)
-    if (v) v->last = v->now = v->character->position;
   if (match.tutorialComplete) HoldFor(startDelay);
   if (musicSource && music && !musicSource->IsPlaying()) {
     musicSource->SetClip(music);
@@ -285,8 +284,6 @@ void ArenaGameManager::OnRunStart() {
 void ArenaGameManager::OnRunContinue() {
   match.ContinueGame();
   if (cameraMovement) cameraMovement->ResetCamera();
-  for (auto& v : views)
-    if (v) v->last = v->now = v->character->position;
 }
 
 void ArenaGameManager::OnPause(bool paused) {
@@ -295,29 +292,23 @@ void ArenaGameManager::OnPause(bool paused) {
 }
 
 void ArenaGameManager::FixedUpdate() {
-  for (auto& v : views)
-    if (v) v->last = v->now;
   if (steering_) {
     const Vec2 d = engine::Input::PointerPosition() - engine::Screen::Size() * 0.5f;
     match.User().Steer(true, d);
   }
-  match.Step(engine::Time::FixedDelta(), !CanPlay());
-  for (auto& v : views)
-    if (v) v->now = v->character->position;
-  sinceStep_ = 0;
+  match.FixedStep(!CanPlay());
 }
 
 void ArenaGameManager::Update() {
-  sinceStep_ = std::min(sinceStep_ + engine::Time::Delta(), engine::Time::FixedDelta());
   if (engine::Input::PointerDown()) steering_ = !engine::ui::EventSystem::IsPointerOverUI(0);
   if (!engine::Input::PointerHeld()) steering_ = false;
+  match.FrameStep(engine::Time::Delta(), !CanPlay());
   LayOutBars();
 }
 
 void ArenaGameManager::LateUpdate() {
-  const float fraction = sinceStep_ / engine::Time::FixedDelta();
   for (auto& v : views)
-    if (v) v->Follow(fraction);
+    if (v) v->Follow();
   if (cameraMovement) cameraMovement->Follow();
 }
 

@@ -421,4 +421,30 @@ float AreaOfMesh(const AreaMesh& mesh) {
   return static_cast<float>(sum);
 }
 
+std::vector<Vec2> OutlineWithin(const Ring& ring, float tolerance) {
+  std::vector<Vec2> out;
+  if (ring.size() < 4) return Vertices2D(ring);
+  out.reserve(ring.size());
+  out.push_back({ring[0].x, ring[0].z});
+  // Reumann-Witkam: a strip of half-width `tolerance` along the first edge out of the last kept
+  // point; the first point outside it starts a new strip from the point before it.
+  std::size_t from = 0;
+  for (std::size_t i = 2; i <= ring.size(); ++i) {
+    const Vec2 a{ring[from].x, ring[from].z};
+    const Vec3& nb = ring[from + 1];
+    const Vec2 d = Vec2(nb.x, nb.z) - a;
+    const float len = glm::length(d);
+    const Vec3& q3 = ring[i % ring.size()];
+    const Vec2 q{q3.x, q3.z};
+    const float off = len > 0 ? std::abs(d.x * (q.y - a.y) - d.y * (q.x - a.x)) / len : glm::length(q - a);
+    if (off > tolerance && i < ring.size()) {
+      from = i - 1;
+      out.push_back({ring[from].x, ring[from].z});
+    } else if (off > tolerance) {
+      out.push_back({ring[i - 1].x, ring[i - 1].z});
+    }
+  }
+  return out;
+}
+
 }  // namespace MiniGames_Territory
