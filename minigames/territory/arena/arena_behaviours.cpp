@@ -127,16 +127,10 @@ void ArenaView::Submit() {
     ++k;
   }
 
-  // Footprints, trails as ribbons, and coins.
+  // Trails as ribbons, then footprints and coins.
   for (const auto& c : match->players) {
     const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
-    const Color edge = look ? look->edge : Color::Black(), mid = look ? look->mid : Color::White();
-    for (const Arena::StepController* s : c->myStepList) {
-      const Vec3 f = {std::sin(s->heading), 0, std::cos(s->heading)}, side{f.z, 0, -f.x};
-      disc(s->position.x + side.x * 0.15f, s->position.z + side.z * 0.15f, 0.1f, edge.WithAlpha(0.7f), 6);
-      disc(s->position.x - side.x * 0.15f + f.x * 0.2f, s->position.z - side.z * 0.15f + f.z * 0.2f, 0.1f,
-           edge.WithAlpha(0.7f), 6);
-    }
+    const Color mid = look ? look->mid : Color::White();
     const auto& t = c->newAreaVertices;
     const float w = c->trailWidth * 0.5f;
     for (std::size_t i = 1; i < t.size(); ++i) {
@@ -155,6 +149,24 @@ void ArenaView::Submit() {
     }
   }
   flush(kTrails);
+  // Footprints over the ribbons, a step either side of the path: a pad and two toes each, in the
+  // walker's dark tone, so that a bite in the making shows whose it is.
+  for (const auto& c : match->players) {
+    const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
+    const Color ink = (look ? look->edge : Color::Black()).WithAlpha(0.85f);
+    int n = 0;
+    for (const Arena::StepController* s : c->myStepList) {
+      const Vec3 f = {std::sin(s->heading), 0, std::cos(s->heading)}, side{f.z, 0, -f.x};
+      const float sign = (n++ % 2) ? 1.0f : -1.0f;
+      const Vec3 p = s->position + side * (0.5f * sign);
+      disc(p.x, p.z, 0.17f, ink, 10);
+      for (float toe : {-0.1f, 0.1f}) {
+        const Vec3 q = p + f * 0.24f + side * toe;
+        disc(q.x, q.z, 0.08f, ink, 8);
+      }
+    }
+  }
+  flush(kTrails + 1);
   for (const Vec3& coin : match->coins) {
     disc(coin.x, coin.z - 0.08f, 0.45f, Color::Hex("#D9861C"), 18);
     disc(coin.x, coin.z, 0.42f, Color::Hex("#FFD34A"), 18);

@@ -276,7 +276,14 @@ void Character::CloseTrail() {
     Ring inside;
     for (const Vec3& p : trail)
       if (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ && c->Inside(p)) inside.push_back(p);
+    const float before = c->meshArea;
     game->DeformCharacterArea(*c, inside, SpliceGoal::Shrink);
+    if (c->meshArea < before) {
+      const auto prints = std::count_if(myStepList.begin(), myStepList.end(),
+                                        [c](const StepController* s) { return s->steppedOnHim == c; });
+      engine::Log::Info("{} cut {}'s land from {:.1f} to {:.1f} ({} footprints)", characterName, c->characterName,
+                        before, c->meshArea, prints);
+    }
   }
   attackedCharacters.clear();
   newAreaVertices.clear();
