@@ -283,6 +283,7 @@ void ArenaGameManager::Start() {
 void ArenaGameManager::OnRunStart() {
   if (match.tutorialDebug) engine::Preferences::SetInt("ArenaTutorialComplete", 0);
   match.tutorialComplete = engine::Preferences::GetInt("ArenaTutorialComplete") == 1;
+  match.crowdedStart = engine::Preferences::GetInt("ArenaCrowdedStart") == 1;
   match.StartGame();
   if (cameraMovement) cameraMovement->ResetCamera();
   if (match.tutorialComplete) HoldFor(startDelay);

@@ -422,27 +422,27 @@ float AreaOfMesh(const AreaMesh& mesh) {
 }
 
 std::vector<Vec2> OutlineWithin(const Ring& ring, float tolerance) {
+  const std::vector<Vec2> p = Vertices2D(ring);
+  if (p.size() < 4) return p;
   std::vector<Vec2> out;
-  if (ring.size() < 4) return Vertices2D(ring);
-  out.reserve(ring.size());
-  out.push_back({ring[0].x, ring[0].z});
-  // Reumann-Witkam: a strip of half-width `tolerance` along the first edge out of the last kept
-  // point; the first point outside it starts a new strip from the point before it.
-  std::size_t from = 0;
-  for (std::size_t i = 2; i <= ring.size(); ++i) {
-    const Vec2 a{ring[from].x, ring[from].z};
-    const Vec3& nb = ring[from + 1];
-    const Vec2 d = Vec2(nb.x, nb.z) - a;
-    const float len = glm::length(d);
-    const Vec3& q3 = ring[i % ring.size()];
-    const Vec2 q{q3.x, q3.z};
-    const float off = len > 0 ? std::abs(d.x * (q.y - a.y) - d.y * (q.x - a.x)) / len : glm::length(q - a);
-    if (off > tolerance && i < ring.size()) {
-      from = i - 1;
-      out.push_back({ring[from].x, ring[from].z});
-    } else if (off > tolerance) {
-      out.push_back({ring[i - 1].x, ring[i - 1].z});
+  out.reserve(p.size());
+  // Greedy: from each kept point, the chord reaches as far as every point it skips stays within
+  // `tolerance` of it (at most 64 points, which bounds the cost on long straight runs).
+  auto within = [&](std::size_t from, std::size_t to) {
+    const Vec2 a = p[from], d = p[to % p.size()] - a;
+    const float dd = glm::dot(d, d);
+    for (std::size_t k = from + 1; k < to; ++k) {
+      const float t = dd > 0 ? std::clamp(glm::dot(p[k] - a, d) / dd, 0.0f, 1.0f) : 0.0f;
+      if (glm::length(p[k] - (a + d * t)) > tolerance) return false;
     }
+    return true;
+  };
+  std::size_t from = 0;
+  while (from < p.size()) {
+    out.push_back(p[from]);
+    std::size_t to = from + 1;
+    while (to + 1 <= p.size() && to - from < 64 && within(from, to + 1)) ++to;
+    from = to;
   }
   return out;
 }

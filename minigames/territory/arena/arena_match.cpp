@@ -180,7 +180,7 @@ void Character::DestroyObjects() {
 }
 
 void Character::UpdateArea() {
-  if (areaCollider) areaCollider->SetPoints(OutlineWithin(areaVertices, 0.01f));
+  if (areaCollider) areaCollider->SetPoints(OutlineWithin(areaVertices, 0.05f));
   mesh = GenerateMesh(areaVertices, characterName);
   meshArea = AreaOfMesh(mesh);
   ++areaVersion;
@@ -579,8 +579,27 @@ void ArenaMatch::StartGame() {
     c->SetCurrentScore(0);
     RespawnPlayer(*c);
   }
+  if (crowdedStart) CrowdTheArena();
   PauseGame(true);
   delayed_.push_back({1, [this] { PauseGame(false); }, generation_});
+}
+
+void ArenaMatch::CrowdTheArena() {
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    Character& c = *players[i];
+    if (c.isDead) continue;
+    const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(players.size());
+    const Vec3 centre{13 * std::sin(a), 0, 13 * std::cos(a)};
+    Ring ring;  // a wavy ring, as a long run of closings leaves it
+    for (int k = 0; k < 2000; ++k) {
+      const float t = static_cast<float>(k) / 2000 * 2 * engine::kPi;
+      const float r = 7 + 0.3f * std::sin(t * 40);
+      ring.emplace_back(centre.x + r * std::sin(t), 0, centre.z + r * std::cos(t));
+    }
+    c.MoveTo(centre);
+    c.areaVertices = std::move(ring);
+    c.UpdateArea();
+  }
 }
 
 void ArenaMatch::CloseTutorial() {

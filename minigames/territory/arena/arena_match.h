@@ -265,6 +265,9 @@ class ArenaMatch {
   bool isGameOver = false;
   bool tutorialComplete = true;
   bool tutorialDebug = false;  // a developer aid: the tutorial shows at every start
+  // A developer aid for measuring: every start gives each character a large land of 2,000 points,
+  // five of them round the island, so that the heaviest rings and trails are there from the first frame.
+  bool crowdedStart = false;
   int levelChanges = 0;
 
   ArenaMatch();
@@ -283,6 +286,7 @@ class ArenaMatch {
 
   void StartGame();
   void ContinueGame();
+  void CrowdTheArena();
   void PauseGame(bool active);
   void CloseTutorial();
   // Before each physics step: the pushes. `held`: the host holds play (a popup): characters coast.

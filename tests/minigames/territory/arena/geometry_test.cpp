@@ -227,6 +227,24 @@ TEST(ArenaSplice, CutLeavesTheVictimItsLargerSide) {
   }
 }
 
+// The outline that an area's trigger follows keeps ring points in order, and every ring point left
+// out lies within the tolerance of the outline's edge across it.
+void ExpectOutlineFollows(const Ring& ring, float tolerance) {
+  const std::vector<Vec2> outline = OutlineWithin(ring, tolerance);
+  ASSERT_GE(outline.size(), 3u);
+  std::size_t j = 0;  // outline[j] is the last kept point at or before ring point i
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Vec2 p{ring[i].x, ring[i].z};
+    if (j + 1 < outline.size() && outline[j + 1] == p) ++j;
+    if (outline[j] == p) continue;
+    const Vec2 a = outline[j], b = outline[(j + 1) % outline.size()];
+    const Vec2 d = b - a;
+    const float t = std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-12f), 0.0f, 1.0f);
+    EXPECT_LE(glm::length(p - (a + d * t)), tolerance + 1e-4f) << "ring point " << i;
+  }
+  EXPECT_EQ(j + 1, outline.size()) << "every kept point is a ring point, in order";
+}
+
 // Random closings and cuts of a few characters on the arena: after every splice the ring is simple,
 // lies inside the arena, its mesh measures its shoelace area, and a closing never shrinks nor a cut
 // grows it. The trails are random walks from the ring that never cross themselves, as in play.
@@ -262,6 +280,7 @@ TEST(ArenaSplice, RandomTrailsKeepRingsSound) {
       EXPECT_GE(Shoelace(ring), before - 1e-3) << "seed " << seed << " round " << round;
       for (const Vec3& q : ring) EXPECT_LE(glm::length(q), maxR + 1e-3f);
       ExpectMeshCovers(ring, "random closing");
+      ExpectOutlineFollows(ring, 0.05f);
       // The same trail cuts the other character where it crossed it.
       Ring inOther;
       for (const Vec3& q : trail)
