@@ -227,6 +227,33 @@ TEST(ArenaSplice, CutLeavesTheVictimItsLargerSide) {
   }
 }
 
+// A trail that crosses one area twice, up at x = 1 and back down at x = 3: the points inside it are
+// the two crossings in trail order, and the cut takes the strip between them.
+TEST(ArenaSplice, TrailCrossingOneAreaTwiceTakesTheStripBetween) {
+  Ring inside;
+  for (int i = 0; i <= 8; ++i) inside.emplace_back(1, 0, 0.05f + i * 0.4875f);
+  for (int i = 8; i >= 0; --i) inside.emplace_back(3, 0, 0.05f + i * 0.4875f);
+  const Ring r = SpliceRing(Square(), inside, 24.5f, SpliceGoal::Shrink);
+  EXPECT_TRUE(Simple(r));
+  EXPECT_NEAR(Shoelace(r), 8, 0.4);
+  ExpectMeshCovers(r, "twice");
+}
+
+// A long straight run out and back, 0.1 apart as trails are laid: every point is kept and the ring
+// gains the 2 x 17 strip.
+TEST(ArenaSplice, LongStraightRunsKeepEveryPoint) {
+  const Ring ring = GetStartArea({}, 45, 3);
+  Ring trail;
+  for (int i = 0; i <= 170; ++i) trail.emplace_back(0, 0, 3.05f + 0.1f * i);
+  for (int i = 1; i <= 20; ++i) trail.emplace_back(0.1f * i, 0, 20.05f);
+  for (int i = 170; i >= 0; --i) trail.emplace_back(2, 0, 3.05f + 0.1f * i);
+  const Ring r = SpliceRing(ring, trail, 24.5f, SpliceGoal::Grow);
+  EXPECT_TRUE(Simple(r));
+  EXPECT_NEAR(Shoelace(r), Shoelace(ring) + 2 * 17, 1.0);
+  EXPECT_GE(r.size(), trail.size());
+  ExpectMeshCovers(r, "straight");
+}
+
 // The outline that an area's trigger follows keeps ring points in order, and every ring point left
 // out lies within the tolerance of the outline's edge across it.
 void ExpectOutlineFollows(const Ring& ring, float tolerance) {

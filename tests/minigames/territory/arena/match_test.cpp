@@ -330,6 +330,35 @@ TEST(ArenaMatch, BotKillsOnlyByTouchingTheTrail) {
   EXPECT_EQ(f.events.userDeaths, 1);
 }
 
+// A cut that takes the ground from under a bot leaves it outside its land: it lays a trail from
+// there and comes home to close it, with its ring sound all the while.
+TEST(ArenaMatch, ABotWhoseGroundIsCutFromUnderItGoesHome) {
+  Fixture f(8, 1);
+  f.match.StartGame();
+  f.Run(1.1f);
+  EnemyMovement& bot = f.Bot(1);
+  f.match.User().DestroyObjects();
+  bot.DestroyObjects();
+  bot.MoveTo({10, 0, 0});
+  bot.Reborn();
+  bot.MoveTo({12, 0, 0});  // near its land's right side
+  Ring cut;
+  for (int i = 0; i <= 10; ++i) cut.emplace_back(11, 0, -2.6f + 0.52f * static_cast<float>(i));
+  f.match.DeformCharacterArea(bot, cut, SpliceGoal::Shrink);
+  ASSERT_FALSE(bot.Inside(bot.position));
+  ASSERT_TRUE(f.events.faults.empty()) << f.events.faults.front();
+  f.Step();
+  EXPECT_FALSE(bot.newAreaVertices.empty());
+  bool closed = false;
+  for (int i = 0; i < 20 * 50 && !closed && !bot.isDead; ++i) {
+    f.Step();
+    closed = bot.newAreaVertices.empty();
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(bot.isDead);
+  EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
+}
+
 TEST(ArenaMatch, TutorialHoldsTheFirstGame) {
   Fixture f(1);
   f.match.tutorialComplete = false;
