@@ -141,11 +141,13 @@ void Character::InitializeCharacter() {
   // The area object at the origin: its loop trigger follows the ring; the trail colliders go under it.
   engine::GameObject& a = engine::GameObject::Create(characterName + "Area");
   a.SetLayer(kAreaLayer);
-  a.Add<CharacterArea>().character = this;
+  auto& owner = a.Add<CharacterArea>();
+  owner.character = this;
   auto& loop = a.Add<engine::LoopCollider2D>();
   loop.SetIsTrigger(true);
+  owner.coll = loop;
   area = a;
-  areaCollider = loop;
+  areaOwner = owner;
   engine::GameObject& holder = a.AddChild(characterName + "TrailCollidersHolder");
   holder.SetLayer(kTrailLayer);
   trailCollidersHolder = holder;
@@ -162,7 +164,7 @@ void Character::DestroyObjects() {
   ClearTrailColliders();
   Drop(area);
   trailCollidersHolder = {};
-  areaCollider = {};
+  areaOwner = {};
   if (body) body->SetActive(false);
   areaVertices.clear();
   newAreaVertices.clear();
@@ -180,7 +182,7 @@ void Character::DestroyObjects() {
 }
 
 void Character::UpdateArea() {
-  if (areaCollider) areaCollider->SetPoints(OutlineWithin(areaVertices, 0.05f));
+  if (areaOwner && areaOwner->coll) areaOwner->coll->SetPoints(OutlineWithin(areaVertices, 0.05f));
   mesh = GenerateMesh(areaVertices, characterName);
   meshArea = AreaOfMesh(mesh);
   ++areaVersion;

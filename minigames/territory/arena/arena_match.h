@@ -38,10 +38,11 @@ struct TrailCollider {
   engine::Handle<engine::CircleCollider2D> collider;
 };
 
-// The area object: it tells a body whose area it crossed into.
+// The area object: it tells a body whose area it crossed into. Its trigger (`coll`) follows the ring.
 class CharacterArea : public engine::Behaviour {
  public:
   Character* character = nullptr;
+  engine::Handle<engine::LoopCollider2D> coll;
 };
 
 // The character's body: its trigger's contacts go to the rules.
@@ -92,7 +93,7 @@ class Character {
   Ring newAreaVertices;                   // the trail
   std::vector<TrailCollider> trailColls;  // oldest first
   engine::Handle<engine::GameObject> area, trailCollidersHolder;
-  engine::Handle<engine::LoopCollider2D> areaCollider;
+  engine::Handle<CharacterArea> areaOwner;  // the area object's behaviour
   float trailWidth = 0.6f;
   float trailRadius = 0.4f;  // trailWidth / 1.5
   float maxRadius = 24.5f;
