@@ -19,6 +19,19 @@
 namespace MiniGames_Territory::Arena {
 namespace {
 
+// Under the address sanitizer a frame costs about ten times as much: the seeded matches play a share of
+// their seeds and minutes there, on the same paths.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ARENA_ASAN 1
+#endif
+#endif
+#ifdef VELMORA_ARENA_ASAN
+constexpr int kSanitizedShare = 3;
+#else
+constexpr int kSanitizedShare = 1;
+#endif
+
 double Shoelace(const Ring& r) {
   double s = 0;
   for (std::size_t i = 0; i < r.size(); ++i) {
@@ -120,12 +133,14 @@ struct Fixture {
 TEST(ArenaMatch, SeededBotMatchesStaySound) {
   std::vector<int> firstRun;
   int closings = 0, cuts = 0, deaths = 0;
-  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 1u}) {
+  const std::vector<unsigned> seeds =
+      kSanitizedShare == 1 ? std::vector<unsigned>{1, 2, 3, 4, 5, 6, 1} : std::vector<unsigned>{1, 2, 1};
+  for (unsigned seed : seeds) {
     Fixture f(seed);
     f.match.StartGame();
     f.match.User().DestroyObjects();  // the bots alone
     int botDeaths = 0;
-    for (int t = 0; t < 300 * 50; ++t) {
+    for (int t = 0; t < 300 * 50 / kSanitizedShare; ++t) {
       std::vector<int> before;
       for (auto& c : f.match.players) before.push_back(c->isDead ? 1 : 0);
       f.Step();
