@@ -86,6 +86,12 @@ std::vector<ShapePiece> EdgeCollider2D::Pieces() const {
   return out;
 }
 
+void LoopCollider2D::SetPoints(std::vector<Vec2> points) {
+  points_ = std::move(points);
+  Reshape();
+}
+std::vector<ShapePiece> LoopCollider2D::Pieces() const { return {{ShapePiece::Kind::Loop, points_, 0}}; }
+
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
   points_ = std::move(points);
   Reshape();

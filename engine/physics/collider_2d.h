@@ -14,11 +14,13 @@ struct ColliderLink;
 class World2D;
 }  // namespace detail
 
-// One convex piece of a collider in its object's space, before scale and placement.
+// One piece of a collider in its object's space, before scale and placement: a convex shape, or a
+// loop (a closed outline of any shape, held as one chain of edges, with no inside).
 struct ShapePiece {
-  enum class Kind { Circle, Polygon, Segment };
+  enum class Kind { Circle, Polygon, Segment, Loop };
   Kind kind = Kind::Polygon;
-  std::vector<Vec2> points;  // the circle's centre, the polygon's corners (counter-clockwise) or the segment's ends
+  // The circle's centre, the polygon's corners (counter-clockwise), the segment's ends or the loop's outline.
+  std::vector<Vec2> points;
   float radius = 0;
 };
 
@@ -96,6 +98,18 @@ class EdgeCollider2D : public Collider2D {
 
  private:
   std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
+};
+
+// A closed outline of any shape and size held as one chain of edges: it has no inside, so a trigger
+// made of it reports what crosses its line. Reshaping it costs one link per point.
+class LoopCollider2D : public Collider2D {
+ public:
+  const std::vector<Vec2>& Points() const { return points_; }
+  void SetPoints(std::vector<Vec2> points);
+  std::vector<ShapePiece> Pieces() const override;
+
+ private:
+  std::vector<Vec2> points_;
 };
 
 // A closed outline, convex or not (it is split into convex pieces); it can be reshaped at run time.

@@ -110,12 +110,16 @@ void World2D::CollectSolidTouches(std::map<PairKey, Touch>& out) {
 }
 
 void World2D::CollectTriggerTouches(std::map<PairKey, Touch>& out) {
-  // Each trigger asks the broad phase what lies over it, then tests the shapes exactly. Any two bodies
-  // may meet here as long as one is not static, which Box2D's own contacts do not allow.
+  // Each trigger that moves asks the broad phase what lies over it, then tests the shapes exactly; a
+  // trigger that stands still is found by what moves, so that a field of static triggers (pickups, a
+  // trail of markers) costs nothing while nothing comes near. Any two bodies may meet here as long as
+  // one is not static, which Box2D's own contacts do not allow.
   struct Query : b2QueryCallback {
     ColliderLink* self;
     b2Fixture* fixture;
     int child;
+    b2AABB box;
+    bool staticTriggersOnly = false;  // a solid collider looks only for the static triggers over it
     std::map<PairKey, Touch>* out;
     bool ReportFixture(b2Fixture* f) override {
       ColliderLink* other = LinkOf(f);
@@ -123,10 +127,14 @@ void World2D::CollectTriggerTouches(std::map<PairKey, Touch>& out) {
       b2Body* a = fixture->GetBody();
       b2Body* b = f->GetBody();
       if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody) return true;
+      if (staticTriggersOnly && (!f->IsSensor() || b->GetType() != b2_staticBody)) return true;
       if (!LayersMeet(self->layer, other->layer)) return true;
       PairKey key = std::minmax(self->id, other->id);
       if (out->count(key)) return true;
-      for (int ci = 0; ci < f->GetShape()->GetChildCount(); ++ci) {
+      const int children = f->GetShape()->GetChildCount();
+      for (int ci = 0; ci < children; ++ci) {
+        // A chain has a child per edge: only those near the query are tested exactly.
+        if (children > 1 && !b2TestOverlap(f->GetAABB(ci), box)) continue;
         if (!b2TestOverlap(fixture->GetShape(), child, f->GetShape(), ci, a->GetTransform(), b->GetTransform()))
           continue;
         Touch t;
@@ -146,15 +154,19 @@ void World2D::CollectTriggerTouches(std::map<PairKey, Touch>& out) {
   };
   for (auto& up : colliders_) {
     ColliderLink& c = *up;
-    if (!c.collider->IsTrigger() || !c.owner || !c.owner->body->IsEnabled()) continue;
+    if (!c.owner || !c.owner->body->IsEnabled()) continue;
+    const bool still = c.owner->body->GetType() == b2_staticBody;
+    if (still) continue;  // found by whatever moves over it
     for (b2Fixture* f : c.fixtures)
       for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         Query q;
         q.self = &c;
         q.fixture = f;
         q.child = child;
+        q.box = f->GetAABB(child);
+        q.staticTriggersOnly = !c.collider->IsTrigger();
         q.out = &out;
-        world_->QueryAABB(&q, f->GetAABB(child));
+        world_->QueryAABB(&q, q.box);
       }
   }
 }

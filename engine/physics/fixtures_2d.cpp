@@ -86,6 +86,22 @@ void World2D::Attach(ColliderLink& c, BodyLink& owner) {
         c.fixtures.push_back(owner.body->CreateFixture(&def));
         break;
       }
+      case ShapePiece::Kind::Loop: {
+        // Box2D wants its links longer than the slop: corners closer than that are welded.
+        std::vector<b2Vec2> pts;
+        for (Vec2 v : piece.points) {
+          const b2Vec2 p = ToB2(place(v));
+          if (pts.empty() || b2Distance(pts.back(), p) > 2 * b2_linearSlop) pts.push_back(p);
+        }
+        while (pts.size() > 1 && b2Distance(pts.back(), pts.front()) <= 2 * b2_linearSlop) pts.pop_back();
+        if (pts.size() < 3) break;
+        if (mirrored) std::reverse(pts.begin(), pts.end());
+        b2ChainShape shape;
+        shape.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
+        def.shape = &shape;
+        c.fixtures.push_back(owner.body->CreateFixture(&def));
+        break;
+      }
     }
   }
   if (owner.rigidbody) UpdateMass(owner);

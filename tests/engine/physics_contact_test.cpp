@@ -91,6 +91,33 @@ TEST_F(PhysicsTest, AConcaveTriggerIsEnteredOnceAndCanBeReshaped) {
   EXPECT_EQ(barLog.events, (std::vector<std::string>{"TEnter:zone", "TExit:zone"}));
 }
 
+// A loop of many points is one collider: a body crossing its line enters it once, standing in its
+// hollow touches nothing, and a solid body finds static triggers as a trigger does.
+TEST_F(PhysicsTest, ALoopTriggerReportsWhatCrossesItsLine) {
+  Load();
+  auto& zone = GameObject::Create("zone");
+  auto& loop = zone.Add<LoopCollider2D>();
+  std::vector<Vec2> outline;
+  for (int i = 0; i < 2000; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 2000;
+    outline.push_back({4 * std::cos(a), 4 * std::sin(a)});
+  }
+  outline.push_back(outline.back());  // a repeated point is welded, not an error
+  loop.SetPoints(outline);
+  loop.SetIsTrigger(true);
+  auto& ball = Ball("ball", {-6, 0}, 0.3f);
+  auto& rb = *ball.Get<Rigidbody2D>();
+  rb.SetGravityScale(0);
+  auto& log = ball.Add<ContactLog>();
+  rb.SetVelocity({5, 0});
+  Steps(20);  // to x = -4: on the line
+  EXPECT_EQ(log.events, std::vector<std::string>{"TEnter:zone"});
+  Steps(20);  // in the hollow
+  EXPECT_EQ(log.events, (std::vector<std::string>{"TEnter:zone", "TExit:zone"}));
+  Steps(80);  // out across the far side
+  EXPECT_EQ(log.events, (std::vector<std::string>{"TEnter:zone", "TExit:zone", "TEnter:zone", "TExit:zone"}));
+}
+
 TEST_F(PhysicsTest, TriggersMeetTriggersAndKinematicTriggersMeetStaticOnes) {
   Load();
   auto& still = GameObject::Create("still");
@@ -108,6 +135,13 @@ TEST_F(PhysicsTest, TriggersMeetTriggersAndKinematicTriggersMeetStaticOnes) {
   }
   EXPECT_EQ(log.events, (std::vector<std::string>{"TEnter:still", "TExit:still"}));
   EXPECT_EQ(stillLog.events, (std::vector<std::string>{"TEnter:mover", "TExit:mover"}));
+  // A solid body finds a static trigger too.
+  auto& solid = Ball("solid", {0, 3});
+  solid.Get<Rigidbody2D>()->SetGravityScale(0);
+  solid.Get<Rigidbody2D>()->SetVelocity({0, -5});
+  auto& solidLog = solid.Add<ContactLog>();
+  Steps(60);
+  EXPECT_EQ(solidLog.events, (std::vector<std::string>{"TEnter:still", "TExit:still"}));
   // Two static triggers never meet.
   auto& other = GameObject::Create("other");
   other.Add<CircleCollider2D>().SetIsTrigger(true);

@@ -127,16 +127,10 @@ void ArenaView::Submit() {
     ++k;
   }
 
-  // Footprints, trails as ribbons, and coins.
+  // Trails as ribbons, then footprints and coins.
   for (const auto& c : match->players) {
     const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
-    const Color edge = look ? look->edge : Color::Black(), mid = look ? look->mid : Color::White();
-    for (const Arena::StepController* s : c->myStepList) {
-      const Vec3 f = {std::sin(s->heading), 0, std::cos(s->heading)}, side{f.z, 0, -f.x};
-      disc(s->position.x + side.x * 0.15f, s->position.z + side.z * 0.15f, 0.1f, edge.WithAlpha(0.7f), 6);
-      disc(s->position.x - side.x * 0.15f + f.x * 0.2f, s->position.z - side.z * 0.15f + f.z * 0.2f, 0.1f,
-           edge.WithAlpha(0.7f), 6);
-    }
+    const Color mid = look ? look->mid : Color::White();
     const auto& t = c->newAreaVertices;
     const float w = c->trailWidth * 0.5f;
     for (std::size_t i = 1; i < t.size(); ++i) {
@@ -155,6 +149,24 @@ void ArenaView::Submit() {
     }
   }
   flush(kTrails);
+  // Footprints over the ribbons, a step either side of the path: a pad and two toes each, in the
+  // walker's dark tone, so that a bite in the making shows whose it is.
+  for (const auto& c : match->players) {
+    const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
+    const Color ink = (look ? look->edge : Color::Black()).WithAlpha(0.85f);
+    int n = 0;
+    for (const Arena::StepController* s : c->myStepList) {
+      const Vec3 f = {std::sin(s->heading), 0, std::cos(s->heading)}, side{f.z, 0, -f.x};
+      const float sign = (n++ % 2) ? 1.0f : -1.0f;
+      const Vec3 p = s->position + side * (0.5f * sign);
+      disc(p.x, p.z, 0.17f, ink, 10);
+      for (float toe : {-0.1f, 0.1f}) {
+        const Vec3 q = p + f * 0.24f + side * toe;
+        disc(q.x, q.z, 0.08f, ink, 8);
+      }
+    }
+  }
+  flush(kTrails + 1);
   for (const Vec3& coin : match->coins) {
     disc(coin.x, coin.z - 0.08f, 0.45f, Color::Hex("#D9861C"), 18);
     disc(coin.x, coin.z, 0.42f, Color::Hex("#FFD34A"), 18);
@@ -163,7 +175,7 @@ void ArenaView::Submit() {
   flush(kCoins);
 }
 
-void CharacterView::Follow(float fraction) {
+void CharacterView::Follow() {
   if (!character) return;
   const bool alive = !character->isDead;
   if (body) body->SetActive(alive);
@@ -171,8 +183,9 @@ void CharacterView::Follow(float fraction) {
     if (sparkle) sparkle->rateOverTime = 0;
     return;
   }
-  const Vec3 p = last + (now - last) * std::clamp(fraction, 0.0f, 1.0f);
-  Object().SetPosition(Vec3(p.x, p.z, -1));
+  // The body is drawn between physics steps; the picture stands where it is drawn.
+  const Vec3 p = character->body ? character->body->Position() : Vec3(character->position.x, character->position.z, 0);
+  Object().SetPosition(Vec3(p.x, p.y, -1));
   const bool moving = glm::length(character->velocity) > 0.5f && !character->pause;
   if (moving) bob_ += engine::Time::Delta() * 12;
   const float s = 1 + 0.08f * std::abs(std::sin(bob_));
@@ -270,10 +283,9 @@ void ArenaGameManager::Start() {
 void ArenaGameManager::OnRunStart() {
   if (match.tutorialDebug) engine::Preferences::SetInt("ArenaTutorialComplete", 0);
   match.tutorialComplete = engine::Preferences::GetInt("ArenaTutorialComplete") == 1;
+  match.crowdedStart = engine::Preferences::GetInt("ArenaCrowdedStart") == 1;
   match.StartGame();
   if (cameraMovement) cameraMovement->ResetCamera();
-  for (auto& v : views)
-    if (v) v->last = v->now = v->character->position;
   if (match.tutorialComplete) HoldFor(startDelay);
   if (musicSource && music && !musicSource->IsPlaying()) {
     musicSource->SetClip(music);
@@ -285,8 +297,6 @@ void ArenaGameManager::OnRunStart() {
 void ArenaGameManager::OnRunContinue() {
   match.ContinueGame();
   if (cameraMovement) cameraMovement->ResetCamera();
-  for (auto& v : views)
-    if (v) v->last = v->now = v->character->position;
 }
 
 void ArenaGameManager::OnPause(bool paused) {
@@ -295,29 +305,23 @@ void ArenaGameManager::OnPause(bool paused) {
 }
 
 void ArenaGameManager::FixedUpdate() {
-  for (auto& v : views)
-    if (v) v->last = v->now;
   if (steering_) {
     const Vec2 d = engine::Input::PointerPosition() - engine::Screen::Size() * 0.5f;
     match.User().Steer(true, d);
   }
-  match.Step(engine::Time::FixedDelta(), !CanPlay());
-  for (auto& v : views)
-    if (v) v->now = v->character->position;
-  sinceStep_ = 0;
+  match.FixedStep(!CanPlay());
 }
 
 void ArenaGameManager::Update() {
-  sinceStep_ = std::min(sinceStep_ + engine::Time::Delta(), engine::Time::FixedDelta());
   if (engine::Input::PointerDown()) steering_ = !engine::ui::EventSystem::IsPointerOverUI(0);
   if (!engine::Input::PointerHeld()) steering_ = false;
+  match.FrameStep(engine::Time::Delta(), !CanPlay());
   LayOutBars();
 }
 
 void ArenaGameManager::LateUpdate() {
-  const float fraction = sinceStep_ / engine::Time::FixedDelta();
   for (auto& v : views)
-    if (v) v->Follow(fraction);
+    if (v) v->Follow();
   if (cameraMovement) cameraMovement->Follow();
 }
 

@@ -41,8 +41,7 @@ class CharacterView : public engine::Behaviour {
   Arena::Character* character = nullptr;
   engine::Handle<engine::GameObject> body;
   engine::Handle<engine::ParticleSystem> sparkle;
-  engine::Vec3 last{0, 0, 0}, now{0, 0, 0};
-  void Follow(float fraction);
+  void Follow();
 
  private:
   float bob_ = 0;
@@ -152,7 +151,6 @@ class ArenaGameManager : public HostedGame, public Arena::ArenaEvents {
   void Play(const engine::AudioClipPtr& clip) const;
   void LayOutBars();
   bool steering_ = false;
-  float sinceStep_ = 0;
 };
 
 }  // namespace MiniGames_Territory

@@ -132,16 +132,21 @@ void PushLoop(Ring& loop, const Ring& ring, int from, int to, Vec3 at) {
 using Key = std::array<float, 3>;
 Key KeyOf(Vec3 p) { return {p.x, p.y, p.z}; }
 
-// Removes every point equal to one of `drop`, and repeats after their first occurrence.
-Ring Without(const Ring& ring, const std::set<Key>& drop) {
+// Removes every point equal to one of `drop`, and repeats after their first occurrence. Sorted keys
+// rather than trees: rings reach thousands of points and this runs twice per splice.
+Ring Without(const Ring& ring, std::vector<Key> drop) {
+  std::sort(drop.begin(), drop.end());
+  std::vector<std::pair<Key, std::size_t>> keys(ring.size());
+  for (std::size_t i = 0; i < ring.size(); ++i) keys[i] = {KeyOf(ring[i]), i};
+  std::sort(keys.begin(), keys.end());
+  std::vector<char> keep(ring.size(), 0);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keep[keys[i].second] =
+        (i == 0 || keys[i - 1].first != keys[i].first) && !std::binary_search(drop.begin(), drop.end(), keys[i].first);
   Ring out;
   out.reserve(ring.size());
-  std::set<Key> seen;
-  for (const Vec3& p : ring) {
-    const Key k = KeyOf(p);
-    if (drop.count(k) || !seen.insert(k).second) continue;
-    out.push_back(p);
-  }
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    if (keep[i]) out.push_back(ring[i]);
   return out;
 }
 
@@ -257,13 +262,13 @@ Ring SpliceRing(const Ring& ring, const Ring& trail, float maxRadius, SpliceGoal
   t.reserve(trail.size());
   for (const Vec3& p : trail) t.push_back(ClampToRadius(p, maxRadius));
 
-  std::set<Key> forward, backward;
+  std::vector<Key> forward, backward;
   for (int k = s;; k = (k + 1) % n) {
-    forward.insert(KeyOf(ring[k]));
+    forward.push_back(KeyOf(ring[k]));
     if (k == e) break;
   }
   for (int k = s;; k = (k + n - 1) % n) {
-    backward.insert(KeyOf(ring[k]));
+    backward.push_back(KeyOf(ring[k]));
     if (k == e) break;
   }
   Ring tempAreaClockwise(ring.begin(), ring.begin() + s), tempAreaCounterclockwise(ring.begin(), ring.begin() + s);
@@ -419,6 +424,32 @@ float AreaOfMesh(const AreaMesh& mesh) {
     sum += glm::length(glm::cross(b - a, c - a)) * 0.5;
   }
   return static_cast<float>(sum);
+}
+
+std::vector<Vec2> OutlineWithin(const Ring& ring, float tolerance) {
+  const std::vector<Vec2> p = Vertices2D(ring);
+  if (p.size() < 4) return p;
+  std::vector<Vec2> out;
+  out.reserve(p.size());
+  // Greedy: from each kept point, the chord reaches as far as every point it skips stays within
+  // `tolerance` of it (at most 64 points, which bounds the cost on long straight runs).
+  auto within = [&](std::size_t from, std::size_t to) {
+    const Vec2 a = p[from], d = p[to % p.size()] - a;
+    const float dd = glm::dot(d, d);
+    for (std::size_t k = from + 1; k < to; ++k) {
+      const float t = dd > 0 ? std::clamp(glm::dot(p[k] - a, d) / dd, 0.0f, 1.0f) : 0.0f;
+      if (glm::length(p[k] - (a + d * t)) > tolerance) return false;
+    }
+    return true;
+  };
+  std::size_t from = 0;
+  while (from < p.size()) {
+    out.push_back(p[from]);
+    std::size_t to = from + 1;
+    while (to + 1 <= p.size() && to - from < 64 && within(from, to + 1)) ++to;
+    from = to;
+  }
+  return out;
 }
 
 }  // namespace MiniGames_Territory

@@ -57,6 +57,11 @@ enum class SpliceGoal { Grow, Shrink };
 // `maxRadius`.
 Ring SpliceRing(const Ring& ring, const Ring& trail, float maxRadius, SpliceGoal goal);
 
+// The ring's outline for a trigger along it: points that stray less than `tolerance` from the line
+// through their kept neighbours are left out (straight runs of a trail hold many). The ring itself is
+// never thinned.
+std::vector<Vec2> OutlineWithin(const Ring& ring, float tolerance);
+
 // Ear clipping over a simple polygon.
 class Triangulator {
  public:

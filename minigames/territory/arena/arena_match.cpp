@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/log.h"
 
 namespace MiniGames_Territory::Arena {
@@ -15,7 +16,46 @@ float Dist2(Vec3 a, Vec3 b) {
   const Vec3 d = a - b;
   return glm::dot(d, d);
 }
+engine::Vec2 Plane(Vec3 p) { return {p.x, p.z}; }
+
+// Hides an object at once (out of contacts and queries) and lets it go at the frame's end.
+void Drop(engine::Handle<engine::GameObject>& o) {
+  if (o) {
+    o->SetActive(false);
+    o->Destroy();
+  }
+  o = {};
+}
 }  // namespace
+
+// ---- Contacts ----
+
+void CharacterBody::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!character || !character->game) return;
+  // A bot's hunt circle rides on its body: what only the circle meets is not the body's.
+  if (collider && other.Object().Layer() == kTrailLayer && !collider->IsTouching(other)) return;
+  character->game->BodyContact(*character, other);
+}
+
+void CharacterBody::OnTriggerStay2D(engine::Collider2D& other) {
+  const int layer = other.Object().Layer();
+  if (!character || !character->game || (layer != kTrailLayer && layer != kCoinLayer)) return;
+  if (collider && layer == kTrailLayer && !collider->IsTouching(other)) return;
+  character->game->BodyContact(*character, other);
+}
+
+void HuntCollider::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!character || character->isDead || other.Object().Layer() != kTrailLayer) return;
+  Character* owner = ArenaMatch::TrailOwner(other);
+  if (owner && owner->player && !character->isHunting) character->Hunt();
+}
+
+Character* ArenaMatch::TrailOwner(const engine::Collider2D& trail) {
+  const engine::GameObject* holder = trail.Object().Parent();
+  const engine::GameObject* area = holder ? holder->Parent() : nullptr;
+  const CharacterArea* a = area ? area->Get<CharacterArea>() : nullptr;
+  return a ? a->character : nullptr;
+}
 
 // ---- Character ----
 
@@ -24,21 +64,108 @@ void Character::SetCurrentScore(int value) {
   score = value;
 }
 
+void Character::MakeBody() {
+  if (body) return;
+  engine::GameObject& o = engine::GameObject::Create(characterName);
+  o.SetLayer(kBodyLayer);
+  o.SetPosition(Vec3(position.x, position.z, 0));
+  auto& r = o.Add<engine::Rigidbody2D>();
+  r.SetGravityScale(0);
+  r.SetLinearDrag(drag);
+  r.SetMass(1);
+  r.SetFreezeRotation(true);
+  auto& circle = o.Add<engine::CircleCollider2D>();
+  circle.SetRadius(bodyRadius);
+  circle.SetIsTrigger(true);
+  auto& contacts = o.Add<CharacterBody>();
+  contacts.character = this;
+  body = o;
+  rb = r;
+  if (!player) {
+    // The hunt circle only calls Hunt; it meets nothing but trails.
+    engine::GameObject& h = o.AddChild("HuntCollider");
+    h.SetLayer(kHuntLayer);
+    auto& hunt = h.Add<HuntCollider>();
+    hunt.character = static_cast<EnemyMovement*>(this);
+    auto& ring = h.Add<engine::CircleCollider2D>();
+    ring.SetRadius(hunt.colliderRadius);
+    ring.SetIsTrigger(true);
+    static_cast<EnemyMovement*>(this)->huntCollider = hunt;
+    contacts.collider = circle;
+  }
+  o.SetActive(!isDead);
+}
+
+void Character::MoveTo(Vec3 p) {
+  MakeBody();
+  position = p;
+  velocity = {0, 0, 0};
+  body->SetPosition(engine::Vec2(p.x, p.z));
+  if (rb) rb->SetPosition({p.x, p.z}), rb->SetVelocity({0, 0});
+}
+
+void Character::ReadBody() {
+  if (!rb || !body->ActiveInHierarchy()) return;
+  const engine::Vec2 p = rb->Position(), v = rb->Velocity();
+  position = {p.x, 0, p.y};
+  velocity = {v.x, 0, v.y};
+}
+
+void Character::AddTrailCollider(Vec3 at, bool enabled) {
+  TrailCollider t{at, trailRadius, enabled, {}, {}};
+  if (trailCollidersHolder) {
+    engine::GameObject& o = trailCollidersHolder->AddChild("TrailCollider");
+    o.SetLayer(kTrailLayer);
+    o.SetPosition(Vec3(at.x, at.z, 0));
+    auto& c = o.Add<engine::CircleCollider2D>();
+    c.SetRadius(trailRadius);
+    c.SetIsTrigger(true);
+    c.SetEnabled(enabled);
+    t.object = o;
+    t.collider = c;
+  }
+  trailColls.push_back(t);
+}
+
+void Character::ClearTrailColliders() {
+  for (TrailCollider& t : trailColls) Drop(t.object);
+  trailColls.clear();
+}
+
 void Character::InitializeCharacter() {
   isDead = false;
   active = true;
   trailEmitting = false;
+  MakeBody();
+  body->SetActive(true);
+  // The area object at the origin: its loop trigger follows the ring; the trail colliders go under it.
+  engine::GameObject& a = engine::GameObject::Create(characterName + "Area");
+  a.SetLayer(kAreaLayer);
+  auto& owner = a.Add<CharacterArea>();
+  owner.character = this;
+  auto& loop = a.Add<engine::LoopCollider2D>();
+  loop.SetIsTrigger(true);
+  owner.coll = loop;
+  area = a;
+  areaOwner = owner;
+  engine::GameObject& holder = a.AddChild(characterName + "TrailCollidersHolder");
+  holder.SetLayer(kTrailLayer);
+  trailCollidersHolder = holder;
   areaVertices = GetStartArea(position, startAreaPoints, startAreaRadius);
   UpdateArea();
   heading = 0;
-  velocity = {0, 0, 0};
+  MoveTo(position);
   curDir = {0, 0, 0};
   lastAttackedCharacter = nullptr;
 }
 
 void Character::DestroyObjects() {
   if (isDead) return;
-  trailColls.clear();
+  ClearTrailColliders();
+  Drop(area);
+  trailCollidersHolder = {};
+  areaOwner = {};
+  if (body) body->SetActive(false);
   areaVertices.clear();
   newAreaVertices.clear();
   attackedCharacters.clear();
@@ -55,6 +182,7 @@ void Character::DestroyObjects() {
 }
 
 void Character::UpdateArea() {
+  if (areaOwner && areaOwner->coll) areaOwner->coll->SetPoints(OutlineWithin(areaVertices, 0.05f));
   mesh = GenerateMesh(areaVertices, characterName);
   meshArea = AreaOfMesh(mesh);
   ++areaVersion;
@@ -74,27 +202,28 @@ bool Character::GetClosestPointInTrail(Vec3 fromPos, Vec3& closestPointInTrail) 
   return found;
 }
 
-void Character::PhysicsStep(float dt) {
-  if (isDead) return;
-  if (!pause) {
-    velocity += Forward() * speed;
-    if (curDir != Vec3(0, 0, 0)) {
-      const float target = std::atan2(curDir.x, curDir.z);
-      float diff = std::remainder(target - heading, 2 * engine::kPi);
-      const float maxTurn = turnSpeed * engine::kDeg2Rad;
-      heading = std::remainder(heading + std::clamp(diff, -maxTurn, maxTurn), 2 * engine::kPi);
-    }
+void Character::PhysicsStep() {
+  if (isDead || !rb) return;
+  ReadBody();
+  // Held inside the arena's radius (the frame step has already read where it stood).
+  const Vec3 held = ClampToRadius(position, maxRadius);
+  if (held != position) rb->Shift(Plane(held - position)), position = held;
+  if (pause) return;
+  // A velocity change of `speed` each step against the body's drag: it settles at
+  // speed / (step x drag), about 6 units a second; unpushed it coasts to a stop.
+  rb->AddImpulse(Plane(Forward()) * speed * rb->Mass());
+  if (curDir != Vec3(0, 0, 0)) {
+    const float target = std::atan2(curDir.x, curDir.z);
+    float diff = std::remainder(target - heading, 2 * engine::kPi);
+    const float maxTurn = turnSpeed * engine::kDeg2Rad;
+    heading = std::remainder(heading + std::clamp(diff, -maxTurn, maxTurn), 2 * engine::kPi);
   }
-  // The body's drag, as the physics applies it, then the move: pushed every step it settles at
-  // speed / (dt x drag), about 6 units a second; unpushed it coasts to a stop.
-  velocity *= 1.0f / (1.0f + dt * drag);
-  position += velocity * dt;
 }
 
 void Character::FrameStep(float dt) {
   if (pause || isDead) return;
+  ReadBody();
   const Vec3 at = position;
-  position = ClampToRadius(position, maxRadius);
   if (Inside(at)) {
     if (newAreaVertices.empty()) {
       trailEmitting = !Inside(at + Forward() * 0.5f);
@@ -124,9 +253,13 @@ void Character::RecordTrail(Vec3 at) {
   }
   newAreaVertices.push_back(at);
   if (trailColls.empty() || glm::length(trailColls.back().centre - at) > trailWidth) {
-    trailColls.push_back({at, trailRadius, false, game->NextId()});
+    AddTrailCollider(at, false);
     // The two newest stay off, so that a character does not hit what it has just laid.
-    if (trailColls.size() >= 3) trailColls[trailColls.size() - 3].enabled = true;
+    if (trailColls.size() >= 3) {
+      TrailCollider& t = trailColls[trailColls.size() - 3];
+      t.enabled = true;
+      if (t.collider) t.collider->SetEnabled(true);
+    }
   }
 }
 
@@ -145,12 +278,19 @@ void Character::CloseTrail() {
     Ring inside;
     for (const Vec3& p : trail)
       if (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ && c->Inside(p)) inside.push_back(p);
+    const float before = c->meshArea;
     game->DeformCharacterArea(*c, inside, SpliceGoal::Shrink);
+    if (c->meshArea < before) {
+      const auto prints = std::count_if(myStepList.begin(), myStepList.end(),
+                                        [c](const StepController* s) { return s->steppedOnHim == c; });
+      engine::Log::Info("{} cut {}'s land from {:.1f} to {:.1f} ({} footprints)", characterName, c->characterName,
+                        before, c->meshArea, prints);
+    }
   }
   attackedCharacters.clear();
   newAreaVertices.clear();
   trailEmitting = false;
-  trailColls.clear();
+  ClearTrailColliders();
   FinishMySteps();
   std::vector<std::function<void()>> listeners;
   listeners.swap(stopHunting);
@@ -169,7 +309,7 @@ void Character::FinishMySteps() {
 }
 
 void Character::DestroyTrail() {
-  trailColls.clear();
+  ClearTrailColliders();
   newAreaVertices.clear();
   trailEmitting = false;
 }
@@ -177,14 +317,15 @@ void Character::DestroyTrail() {
 void Character::ContinueGame() {
   if (isDead) return;
   trailEmitting = false;
+  ReadBody();
   if (!Inside(position)) {
     const int i = GetClosestAreaVertice(areaVertices, position);
     if (i >= 0) position = areaVertices[static_cast<std::size_t>(i)];
   }
-  velocity = {0, 0, 0};
+  MoveTo(position);
   trailEmitting = !Inside(position + Forward() * 0.5f);
   FinishMySteps();
-  trailColls.clear();
+  ClearTrailColliders();
   newAreaVertices.clear();
 }
 
@@ -242,30 +383,10 @@ bool EnemyMovement::TargetUnreacable(Vec3 targetPosition) const {
   Vec3 dir = targetPosition - position;
   if (glm::length(dir) == 0) return false;
   dir = glm::normalize(dir);
-  const Vec3 origin = position + dir;
-  // A circle of trailRadius swept from there along dir, without end: which trail collider comes first.
-  float bestT = 0;
-  const Character* first = nullptr;
-  for (const auto& c : game->players) {
-    if (c->isDead) continue;
-    for (const TrailCollider& col : c->trailColls) {
-      if (!col.enabled) continue;
-      const float r = trailRadius + col.radius;
-      const Vec3 m = origin - col.centre;
-      const float b = glm::dot(m, dir), cc = glm::dot(m, m) - r * r;
-      float t;
-      if (cc <= 0) {
-        t = 0;
-      } else {
-        if (b > 0) continue;
-        const float disc = b * b - cc;
-        if (disc < 0) continue;
-        t = -b - std::sqrt(disc);
-      }
-      if (!first || t < bestT) first = c.get(), bestT = t;
-    }
-  }
-  return first == this;
+  // A circle of trailRadius swept from a unit ahead toward the target, without end, seeing trails only.
+  const engine::RaycastHit2D hit = engine::Physics2D::CircleCast(
+      Plane(position + dir), trailRadius, Plane(dir), engine::Physics2D::kInfinity, engine::LayerBit(kTrailLayer));
+  return hit && ArenaMatch::TrailOwner(*hit.collider) == this;
 }
 
 bool EnemyMovement::GoHunting(float dt) {
@@ -285,6 +406,7 @@ void EnemyMovement::Hunt() {
   isHunting = true;
   targetPos = p;
   targetTimer_ = 0;
+  targetDistance_ = glm::length(targetPos - position);
 }
 
 void EnemyMovement::StopHunting() {
@@ -294,23 +416,9 @@ void EnemyMovement::StopHunting() {
   targetTimer_ = 0;
 }
 
-void EnemyMovement::CheckHuntCircle() {
-  if (isDead) return;
-  std::vector<int> now;
-  bool entered = false;
-  for (const TrailCollider& col : game->User().trailColls) {
-    if (!col.enabled) continue;
-    const float r = huntRadius + col.radius;
-    if (Dist2(col.centre, position) >= r * r) continue;
-    now.push_back(col.id);
-    if (std::find(huntSeen.begin(), huntSeen.end(), col.id) == huntSeen.end()) entered = true;
-  }
-  huntSeen.swap(now);
-  if (entered && !isHunting) Hunt();
-}
-
 void EnemyMovement::FrameStep(float dt) {
   if (isDead) return;
+  ReadBody();
   if (GoHunting(dt)) Hunt();
   targetTimer_ += dt;
   // With its least turning circle about a unit across, a bot can orbit a point just beside it for
@@ -411,12 +519,20 @@ std::string ScorePanelController::SetText(int place, float value, const std::str
 // ---- The match ----
 
 ArenaMatch::ArenaMatch() {
+  // Bodies meet trails, coins and areas; hunt circles meet trails; nothing else meets.
+  const int layers[] = {kTrailLayer, kCoinLayer, kBodyLayer, kAreaLayer, kHuntLayer};
+  for (int a : layers)
+    for (int b : layers) engine::Physics2D::IgnoreLayerCollision(a, b);
+  for (int b : {kTrailLayer, kCoinLayer, kAreaLayer}) engine::Physics2D::IgnoreLayerCollision(kBodyLayer, b, false);
+  engine::Physics2D::IgnoreLayerCollision(kHuntLayer, kTrailLayer, false);
   auto user = std::make_unique<MainPlayerMovement>();
   user->player = true;
   user->game = this;
   user->characterName = "Player";
   players.push_back(std::move(user));
 }
+
+ArenaMatch::~ArenaMatch() { engine::Physics2D::ResetSettings(); }
 
 void ArenaMatch::SetUserLook(PlayerParamSO* look, const std::string& name) {
   User().playerParam = look;
@@ -465,8 +581,27 @@ void ArenaMatch::StartGame() {
     c->SetCurrentScore(0);
     RespawnPlayer(*c);
   }
+  if (crowdedStart) CrowdTheArena();
   PauseGame(true);
   delayed_.push_back({1, [this] { PauseGame(false); }, generation_});
+}
+
+void ArenaMatch::CrowdTheArena() {
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    Character& c = *players[i];
+    if (c.isDead) continue;
+    const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(players.size());
+    const Vec3 centre{13 * std::sin(a), 0, 13 * std::cos(a)};
+    Ring ring;  // a wavy ring, as a long run of closings leaves it
+    for (int k = 0; k < 2000; ++k) {
+      const float t = static_cast<float>(k) / 2000 * 2 * engine::kPi;
+      const float r = 7 + 0.3f * std::sin(t * 40);
+      ring.emplace_back(centre.x + r * std::sin(t), 0, centre.z + r * std::cos(t));
+    }
+    c.MoveTo(centre);
+    c.areaVertices = std::move(ring);
+    c.UpdateArea();
+  }
 }
 
 void ArenaMatch::CloseTutorial() {
@@ -525,12 +660,7 @@ bool ArenaMatch::RespawnPlayer(Character& character) {
   const float half = ground.mapSize * 0.5f - 2 * R;
   for (int attempt = 0; attempt < 10; ++attempt) {
     const Vec3 p = ClampToRadius({Uniform(-half, half), 0, Uniform(-half, half)}, GetMaxRadius() - 2 * R);
-    bool rejected = false;
-    for (auto& c : players) {
-      if (c->isDead) continue;
-      for (const TrailCollider& col : c->trailColls)
-        if (Dist2(col.centre, p) < (2 * R + col.radius) * (2 * R + col.radius)) rejected = true;
-    }
+    bool rejected = engine::Physics2D::OverlapCircle(Plane(p), 2 * R, engine::LayerBit(kTrailLayer)) != nullptr;
     for (auto& c : players) {
       if (rejected) break;
       if (c.get() == &character || c->isDead) continue;
@@ -540,7 +670,7 @@ bool ArenaMatch::RespawnPlayer(Character& character) {
         if (!rejected && c->Inside(q)) rejected = true;
     }
     if (rejected) continue;
-    character.position = p;
+    character.MoveTo(p);
     character.Reborn();
     CheckCoinsInNewArea(character);
     return true;
@@ -557,11 +687,22 @@ void ArenaMatch::SpawnCoin() {
   for (auto& c : players)
     if (!c->isDead && c->Inside(p)) return;
   coins.push_back(p);
+  engine::GameObject& o = engine::GameObject::Create("Coin");
+  o.SetLayer(kCoinLayer);
+  o.SetPosition(Vec3(p.x, p.z, 0));
+  auto& trigger = o.Add<engine::CircleCollider2D>();
+  trigger.SetRadius(coinRadius);
+  trigger.SetIsTrigger(true);
+  coinObjects.push_back(o);
 }
 
 void ArenaMatch::RemoveCoin(std::size_t index, bool player) {
   const Vec3 at = coins[index];
   coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < coinObjects.size()) {
+    Drop(coinObjects[index]);
+    coinObjects.erase(coinObjects.begin() + static_cast<std::ptrdiff_t>(index));
+  }
   if (events) events->CoinTaken(at, player);
 }
 
@@ -601,6 +742,13 @@ void ArenaMatch::UpdateMeshArea(int id, float meshArea, bool player) {
 void ArenaMatch::DeformCharacterArea(Character& character, const Ring& points, SpliceGoal goal) {
   if (!points.empty()) character.areaVertices = SpliceRing(character.areaVertices, points, GetMaxRadius(), goal);
   character.UpdateArea();
+  // An area that grew over a body has been entered by it, though its line never crossed the body.
+  for (auto& o : players) {
+    if (o.get() == &character || o->isDead || character.isDead || !character.Inside(o->position)) continue;
+    auto& list = o->attackedCharacters;
+    if (std::find(list.begin(), list.end(), &character) == list.end()) list.push_back(&character);
+    o->lastAttackedCharacter = &character;
+  }
   if (events) events->AreaChanged(character);
 }
 
@@ -622,48 +770,39 @@ void ArenaMatch::RemoveStep(StepController* step) {
   std::erase_if(steps_, [&](const std::unique_ptr<StepController>& s) { return s.get() == step; });
 }
 
-void ArenaMatch::Contacts(Character& c) {
+void ArenaMatch::BodyContact(Character& c, engine::Collider2D& other) {
   if (c.isDead) return;
-  if (c.touching.size() != players.size()) c.touching.assign(players.size(), 0);
-  for (auto& o : players) {
-    const auto k = static_cast<std::size_t>(o->PlayerID);
-    if (o.get() == &c || o->isDead) {
-      c.touching[k] = 0;
-      continue;
-    }
-    const bool in = o->Inside(c.position);
-    if (in && !c.touching[k]) {
-      c.lastAttackedCharacter = o.get();
-      if (std::find(c.attackedCharacters.begin(), c.attackedCharacters.end(), o.get()) == c.attackedCharacters.end())
-        c.attackedCharacters.push_back(o.get());
-    }
-    c.touching[k] = in ? 1 : 0;
+  c.ReadBody();
+  const int layer = other.Object().Layer();
+  if (layer == kAreaLayer) {
+    const CharacterArea* a = other.Object().Get<CharacterArea>();
+    Character* owner = a ? a->character : nullptr;
+    if (!owner || owner == &c || owner->isDead) return;
+    c.lastAttackedCharacter = owner;
+    if (std::find(c.attackedCharacters.begin(), c.attackedCharacters.end(), owner) == c.attackedCharacters.end())
+      c.attackedCharacters.push_back(owner);
+    return;
   }
-  // A trail contact counts only while the trail's owner lives and the game is not over: one crash
-  // across several colliders is one death and one kill.
-  for (auto& o : players) {
-    for (std::size_t i = 0; i < o->trailColls.size(); ++i) {
-      if (o->isDead || isGameOver || c.isDead) break;
-      const TrailCollider& col = o->trailColls[i];
-      if (!col.enabled) continue;
-      const float r = c.bodyRadius + col.radius;
-      if (Dist2(col.centre, c.position) >= r * r) continue;
-      engine::Log::Info("Death: {} ran into {}'s trail", c.characterName, o->characterName);
-      o->Death(c.position);
-      c.Kill();
-      break;
-    }
+  // Trails and coins count only in play; one that is still touched when play resumes counts then.
+  if (isPause || held_) return;
+  if (layer == kTrailLayer) {
+    // A trail contact counts only while the trail's owner lives and the game is not over: one crash
+    // across several colliders is one death and one kill.
+    Character* owner = TrailOwner(other);
+    if (!owner || owner->isDead || isGameOver) return;
+    engine::Log::Info("Death: {} ran into {}'s trail", c.characterName, owner->characterName);
+    owner->Death(c.position);
+    c.Kill();
+    return;
   }
-  if (c.isDead) return;
-  for (std::size_t i = 0; i < coins.size();) {
-    const float r = c.bodyRadius + coinRadius;
-    if (Dist2(coins[i], c.position) < r * r) {
-      engine::Log::Info("Get coin");
-      c.AddCoin(5, false);
-      RemoveCoin(i, c.player);
-    } else {
-      ++i;
-    }
+  if (layer == kCoinLayer) {
+    for (std::size_t i = 0; i < coinObjects.size(); ++i)
+      if (coinObjects[i].Get() == &other.Object()) {
+        engine::Log::Info("Get coin");
+        c.AddCoin(5, false);
+        RemoveCoin(i, c.player);
+        return;
+      }
   }
 }
 
@@ -698,14 +837,20 @@ void ArenaMatch::Timers(float dt, bool held) {
   }
 }
 
-void ArenaMatch::Step(float dt, bool held) {
+void ArenaMatch::FixedStep(bool held) {
+  held_ = held;
+  for (auto& c : players) {
+    if (held) c->pause = true;
+    c->PhysicsStep();
+    if (held) c->pause = isPause;
+  }
+}
+
+void ArenaMatch::FrameStep(float dt, bool held) {
+  held_ = held;
+  for (auto& c : players) c->ReadBody();
   if (held)
     for (auto& c : players) c->pause = true;
-  for (auto& c : players) c->PhysicsStep(dt);
-  if (!isPause && !held)
-    for (auto& c : players) Contacts(*c);
-  for (auto& c : players)
-    if (!c->player) static_cast<EnemyMovement&>(*c).CheckHuntCircle();
   for (auto& c : players) c->FrameStep(dt);
   if (held)
     for (auto& c : players) c->pause = isPause;

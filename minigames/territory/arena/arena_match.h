@@ -1,8 +1,11 @@
 #pragma once
-// One arena game's rules, without the scene: the characters on the round island, their movement,
-// trails, closings and cuts, contacts with trails, areas and coins, the bots' steering and hunting,
-// placements, respawns, coin drops, levels, continues and the share bars' order. The plane is (x, z).
-// The scene's game manager owns one and answers its events; tests and seeded matches run it alone.
+// One arena game's rules: the characters on the round island, their movement, trails, closings and
+// cuts, contacts with trails, areas and coins, the bots' steering and hunting, placements, respawns,
+// coin drops, levels, continues and the share bars' order. The floor (x, z) is the 2D physics plane
+// (x, y): every character is a dynamic body with a trigger circle, its trail a row of static trigger
+// circles, its area one loop trigger along its ring, a coin a trigger circle; contacts come from the
+// physics after each step. The scene's game manager owns one and answers its events; tests and seeded
+// matches run it in a bare scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/object.h"
 #include "minigames/territory/arena/arena_geometry.h"
 #include "minigames/territory/player_param_so.h"
 
@@ -17,13 +23,43 @@ namespace MiniGames_Territory::Arena {
 
 class ArenaMatch;
 class Character;
+class EnemyMovement;
 
-// One trail collider: a trigger circle on the floor, laid every `trailWidth` of travel.
+// The layers of the arena's colliders: which meet is set by the match (bodies meet trails, coins and
+// areas; hunt circles meet trails; nothing else meets).
+inline constexpr int kTrailLayer = 8, kCoinLayer = 9, kBodyLayer = 20, kAreaLayer = 21, kHuntLayer = 22;
+
+// One trail collider: a static trigger circle on the floor, laid every `trailWidth` of travel.
 struct TrailCollider {
   Vec3 centre;
   float radius = 0;
   bool enabled = false;
-  int id = 0;  // unique within a match, for the hunt circles' enter events
+  engine::Handle<engine::GameObject> object;
+  engine::Handle<engine::CircleCollider2D> collider;
+};
+
+// The area object: it tells a body whose area it crossed into. Its trigger (`coll`) follows the ring.
+class CharacterArea : public engine::Behaviour {
+ public:
+  Character* character = nullptr;
+  engine::Handle<engine::LoopCollider2D> coll;
+};
+
+// The character's body: its trigger's contacts go to the rules.
+class CharacterBody : public engine::Behaviour {
+ public:
+  Character* character = nullptr;
+  engine::Handle<engine::CircleCollider2D> collider;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerStay2D(engine::Collider2D& other) override;
+};
+
+// A bot's hunt circle: a user trail collider entering it starts a hunt.
+class HuntCollider : public engine::Behaviour {
+ public:
+  EnemyMovement* character = nullptr;
+  float colliderRadius = 5;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 
 // A footprint left in another character's area.
@@ -54,8 +90,10 @@ class Character {
   float startAreaRadius = 3;
   float minPointDistance = 0.1f;
   Ring areaVertices;
-  Ring newAreaVertices;  // the trail
-  std::vector<TrailCollider> trailColls;
+  Ring newAreaVertices;                   // the trail
+  std::vector<TrailCollider> trailColls;  // oldest first
+  engine::Handle<engine::GameObject> area, trailCollidersHolder;
+  engine::Handle<CharacterArea> areaOwner;  // the area object's behaviour
   float trailWidth = 0.6f;
   float trailRadius = 0.4f;  // trailWidth / 1.5
   float maxRadius = 24.5f;
@@ -74,8 +112,11 @@ class Character {
   float turnSpeed = 14;  // degrees per physics step
   float drag = 16;
   float bodyRadius = 0.3f;
+  // Where the body stood and how it moved at the last step (read from it), on the floor.
   Vec3 position{0, 0, 0};
   Vec3 velocity{0, 0, 0};
+  engine::Handle<engine::GameObject> body;
+  engine::Handle<engine::Rigidbody2D> rb;
   float heading = 0;  // radians about the vertical, 0 = +z, positive toward +x
   Vec3 curDir{0, 0, 0};
 
@@ -85,7 +126,6 @@ class Character {
   float stepTimeLength = 0.25f;
   float stepTimer = 0;
   std::vector<StepController*> myStepList, enemyStepList;
-  std::vector<char> touching;  // per PlayerID: this body stands in that character's area
 
   ArenaMatch* game = nullptr;
   // Raised when this character closes a trail (hunting bots listen on the user's).
@@ -100,9 +140,18 @@ class Character {
   virtual void InitializeCharacter();
   void DestroyObjects();
   void UpdateArea();
+  // Makes the body when it has none yet (bots also get their hunt circle).
+  void MakeBody();
+  // Puts the body at a point of the floor, at rest.
+  void MoveTo(Vec3 p);
+  // Reads position and velocity from the body.
+  void ReadBody();
+  // A trail collider at `at`, off until two newer ones exist (or on, for tests that lay a trail).
+  void AddTrailCollider(Vec3 at, bool enabled);
+  void ClearTrailColliders();
   bool GetClosestPointInTrail(Vec3 fromPos, Vec3& closestPointInTrail) const;
-  // One physics step: push and turn.
-  void PhysicsStep(float dt);
+  // Before each physics step: push and turn, and hold the body inside the arena.
+  void PhysicsStep();
   // One frame: the trail, a closing, footprints.
   virtual void FrameStep(float dt);
   virtual void ContinueGame();
@@ -139,7 +188,7 @@ class EnemyMovement : public Character {
   Vec3 targetPos{0, 0, 0};
   bool isHunting = false;
   float huntingTimer = 0;
-  std::vector<int> huntSeen;  // user trail colliders inside the hunt circle
+  engine::Handle<HuntCollider> huntCollider;
 
   void InitializeCharacter() override;
   void FrameStep(float dt) override;
@@ -149,8 +198,6 @@ class EnemyMovement : public Character {
   void StopHunting();
   Vec3 GetRandomVector();
   bool TargetUnreacable(Vec3 targetPosition) const;
-  // The hunt circle: a user trail collider that enters it starts a hunt.
-  void CheckHuntCircle();
 
  private:
   float targetTimer_ = 0, targetDistance_ = 0;
@@ -205,6 +252,7 @@ class ArenaMatch {
   float physicsStep = 0.02f;
   std::vector<std::unique_ptr<Character>> players;  // the user first
   std::vector<Vec3> coins;
+  std::vector<engine::Handle<engine::GameObject>> coinObjects;  // beside `coins`
   float coinRadius = 0.5f;
   ScorePanelController scorePanelController;
   ArenaEvents* events = nullptr;
@@ -218,9 +266,13 @@ class ArenaMatch {
   bool isGameOver = false;
   bool tutorialComplete = true;
   bool tutorialDebug = false;  // a developer aid: the tutorial shows at every start
+  // A developer aid for measuring: every start gives each character a large land of 2,000 points,
+  // five of them round the island, so that the heaviest rings and trails are there from the first frame.
+  bool crowdedStart = false;
   int levelChanges = 0;
 
   ArenaMatch();
+  ~ArenaMatch();
   ArenaMatch(const ArenaMatch&) = delete;
   ArenaMatch& operator=(const ArenaMatch&) = delete;
 
@@ -230,14 +282,21 @@ class ArenaMatch {
   float GetMaxRadius() const { return ground.GetMaxRaius(); }
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
   int NextId() { return ++ids_; }
+  // The character whose trail a collider belongs to (its holder's area's), or null.
+  static Character* TrailOwner(const engine::Collider2D& trail);
 
   void StartGame();
   void ContinueGame();
+  void CrowdTheArena();
   void PauseGame(bool active);
   void CloseTutorial();
-  // One physics step and one frame of `dt` seconds: movement, contacts, trails, then the timers.
-  // `held`: the host holds play (a popup): characters coast, bots keep their timers, nothing else runs.
-  void Step(float dt, bool held = false);
+  // Before each physics step: the pushes. `held`: the host holds play (a popup): characters coast.
+  void FixedStep(bool held = false);
+  // Each frame of `dt` seconds, after the steps and their contacts: trails, closings, the bots'
+  // steering, then the timers. While held, bots keep their timers and nothing else runs.
+  void FrameStep(float dt, bool held = false);
+  // A body's trigger met another collider, or still does.
+  void BodyContact(Character& c, engine::Collider2D& other);
   bool LevelHeld() const { return levelPending_; }
 
   void UpdateUserScore(int userScore);
@@ -259,7 +318,7 @@ class ArenaMatch {
 
  private:
   void ShowGameOverWhenFree();
-  void Contacts(Character& c);
+  bool held_ = false;
   void Timers(float dt, bool held);
   struct Delayed {
     float wait;

@@ -83,12 +83,14 @@ CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, con
   GameObject& body = o.AddChild("Body");
   auto& shadow = body.AddChild("Shadow").Add<engine::SpriteRenderer>("territory/shadow");
   shadow.orderInLayer = kCharacterOrder - 1;
-  shadow.SetSize({1.0f, 1.0f});
-  shadow.Object().SetLocalPosition(Vec3(0, -0.12f, 0));
+  // Drawn well beyond the body's 0.3 radius, so that a child reads each one at a glance: about a
+  // seventh of the screen's width for the unicorn, a little less for a bot.
+  shadow.SetSize({2.1f, 2.1f});
+  shadow.Object().SetLocalPosition(Vec3(0, -0.22f, 0));
   auto& picture = body.Add<engine::SpriteRenderer>(c.playerParam->skin);
   picture.orderInLayer = kCharacterOrder;
   const Vec2 size = picture.Size();
-  const float fit = (look.character == Character::Unicorn ? 1.5f : 1.1f) / std::max(size.x, size.y);
+  const float fit = (look.character == Character::Unicorn ? 3.0f : 2.5f) / std::max(size.x, size.y);
   picture.SetSize(size * fit);
   view.body = body;
 
@@ -97,9 +99,9 @@ CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, con
   sparkle.rateOverTime = 0;
   sparkle.startLifetime = {0.35f, 0.7f};
   sparkle.startSpeed = {0.2f, 0.6f};
-  sparkle.startSize = {0.1f, 0.25f};
+  sparkle.startSize = {0.2f, 0.45f};
   sparkle.shape.type = engine::ParticleShape::Circle;
-  sparkle.shape.radius = 0.2f;
+  sparkle.shape.radius = 0.35f;
   sparkle.startColor = engine::ColorMinMax{engine::Color::White(), look.light};
   sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
   sparkle.sprite = engine::Sprites::Find("territory/sparkle");

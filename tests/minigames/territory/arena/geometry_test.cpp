@@ -227,6 +227,51 @@ TEST(ArenaSplice, CutLeavesTheVictimItsLargerSide) {
   }
 }
 
+// A trail that crosses one area twice, up at x = 1 and back down at x = 3: the points inside it are
+// the two crossings in trail order, and the cut takes the strip between them.
+TEST(ArenaSplice, TrailCrossingOneAreaTwiceTakesTheStripBetween) {
+  Ring inside;
+  for (int i = 0; i <= 8; ++i) inside.emplace_back(1, 0, 0.05f + i * 0.4875f);
+  for (int i = 8; i >= 0; --i) inside.emplace_back(3, 0, 0.05f + i * 0.4875f);
+  const Ring r = SpliceRing(Square(), inside, 24.5f, SpliceGoal::Shrink);
+  EXPECT_TRUE(Simple(r));
+  EXPECT_NEAR(Shoelace(r), 8, 0.4);
+  ExpectMeshCovers(r, "twice");
+}
+
+// A long straight run out and back, 0.1 apart as trails are laid: every point is kept and the ring
+// gains the 2 x 17 strip.
+TEST(ArenaSplice, LongStraightRunsKeepEveryPoint) {
+  const Ring ring = GetStartArea({}, 45, 3);
+  Ring trail;
+  for (int i = 0; i <= 170; ++i) trail.emplace_back(0, 0, 3.05f + 0.1f * i);
+  for (int i = 1; i <= 20; ++i) trail.emplace_back(0.1f * i, 0, 20.05f);
+  for (int i = 170; i >= 0; --i) trail.emplace_back(2, 0, 3.05f + 0.1f * i);
+  const Ring r = SpliceRing(ring, trail, 24.5f, SpliceGoal::Grow);
+  EXPECT_TRUE(Simple(r));
+  EXPECT_NEAR(Shoelace(r), Shoelace(ring) + 2 * 17, 1.0);
+  EXPECT_GE(r.size(), trail.size());
+  ExpectMeshCovers(r, "straight");
+}
+
+// The outline that an area's trigger follows keeps ring points in order, and every ring point left
+// out lies within the tolerance of the outline's edge across it.
+void ExpectOutlineFollows(const Ring& ring, float tolerance) {
+  const std::vector<Vec2> outline = OutlineWithin(ring, tolerance);
+  ASSERT_GE(outline.size(), 3u);
+  std::size_t j = 0;  // outline[j] is the last kept point at or before ring point i
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Vec2 p{ring[i].x, ring[i].z};
+    if (j + 1 < outline.size() && outline[j + 1] == p) ++j;
+    if (outline[j] == p) continue;
+    const Vec2 a = outline[j], b = outline[(j + 1) % outline.size()];
+    const Vec2 d = b - a;
+    const float t = std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-12f), 0.0f, 1.0f);
+    EXPECT_LE(glm::length(p - (a + d * t)), tolerance + 1e-4f) << "ring point " << i;
+  }
+  EXPECT_EQ(j + 1, outline.size()) << "every kept point is a ring point, in order";
+}
+
 // Random closings and cuts of a few characters on the arena: after every splice the ring is simple,
 // lies inside the arena, its mesh measures its shoelace area, and a closing never shrinks nor a cut
 // grows it. The trails are random walks from the ring that never cross themselves, as in play.
@@ -262,6 +307,7 @@ TEST(ArenaSplice, RandomTrailsKeepRingsSound) {
       EXPECT_GE(Shoelace(ring), before - 1e-3) << "seed " << seed << " round " << round;
       for (const Vec3& q : ring) EXPECT_LE(glm::length(q), maxR + 1e-3f);
       ExpectMeshCovers(ring, "random closing");
+      ExpectOutlineFollows(ring, 0.05f);
       // The same trail cuts the other character where it crossed it.
       Ring inOther;
       for (const Vec3& q : trail)

@@ -7,11 +7,30 @@
 #include <cstdio>
 #include <deque>
 
+#include "engine/modules.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "minigames/territory/arena/arena_match.h"
 #include "minigames/territory/character_looks.h"
 
 namespace MiniGames_Territory::Arena {
 namespace {
+
+// Under the address sanitizer a frame costs about ten times as much: the seeded matches play a share of
+// their seeds and minutes there, on the same paths.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ARENA_ASAN 1
+#endif
+#endif
+#ifdef VELMORA_ARENA_ASAN
+constexpr int kSanitizedShare = 3;
+#else
+constexpr int kSanitizedShare = 1;
+#endif
 
 double Shoelace(const Ring& r) {
   double s = 0;
@@ -59,7 +78,29 @@ struct Recorder : ArenaEvents {
   }
 };
 
+// A bare scene with the physics in the frame, and a behaviour that steps the match as the game does.
+struct ArenaScene {
+  ArenaScene() {
+    engine::FrameLoop::Reset();
+    engine::FrameLoop::ClearSystems();
+    engine::modules::RegisterPhysics();
+    engine::Physics2D::ResetSettings();
+    engine::SceneManager::Register("Arena", [](engine::Scene&) {});
+    engine::SceneManager::Load("Arena");
+    engine::FrameLoop::RunFrame(0, false);
+  }
+  ~ArenaScene() { engine::FrameLoop::Reset(); }
+};
+
+class Stepper : public engine::Behaviour {
+ public:
+  ArenaMatch* match = nullptr;
+  void FixedUpdate() override { match->FixedStep(); }
+  void Update() override { match->FrameStep(engine::Time::Delta()); }
+};
+
 struct Fixture {
+  ArenaScene scene;
   ArenaMatch match;
   Recorder events;
   std::deque<PlayerParamSO> looks;
@@ -74,9 +115,15 @@ struct Fixture {
       looks.push_back(MakePlayerParam(static_cast<MiniGames_Territory::Character>(1 + i)));
       match.AddBot(&looks.back(), names[i]);
     }
+    engine::GameObject::Create("Stepper").Add<Stepper>().match = &match;
+  }
+  // One frame of one physics step; what the test made meanwhile wakes first, as in a callback.
+  void Step() {
+    engine::Dispatch("test", [] {});
+    engine::FrameLoop::RunFrame(match.physicsStep, false);
   }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / match.physicsStep + 0.5f); ++i) match.Step(match.physicsStep);
+    for (int i = 0; i < static_cast<int>(seconds / match.physicsStep + 0.5f); ++i) Step();
   }
   EnemyMovement& Bot(int i) { return static_cast<EnemyMovement&>(*match.players[static_cast<std::size_t>(i)]); }
 };
@@ -86,15 +133,17 @@ struct Fixture {
 TEST(ArenaMatch, SeededBotMatchesStaySound) {
   std::vector<int> firstRun;
   int closings = 0, cuts = 0, deaths = 0;
-  for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 1u}) {
+  const std::vector<unsigned> seeds =
+      kSanitizedShare == 1 ? std::vector<unsigned>{1, 2, 3, 4, 5, 6, 1} : std::vector<unsigned>{1, 2, 1};
+  for (unsigned seed : seeds) {
     Fixture f(seed);
     f.match.StartGame();
     f.match.User().DestroyObjects();  // the bots alone
     int botDeaths = 0;
-    for (int t = 0; t < 300 * 50; ++t) {
+    for (int t = 0; t < 300 * 50 / kSanitizedShare; ++t) {
       std::vector<int> before;
       for (auto& c : f.match.players) before.push_back(c->isDead ? 1 : 0);
-      f.match.Step(f.match.physicsStep);
+      f.Step();
       for (std::size_t i = 1; i < f.match.players.size(); ++i)
         if (!before[i] && f.match.players[i]->isDead) ++botDeaths;
     }
@@ -120,7 +169,7 @@ void Drive(Fixture& f, const std::function<engine::Vec2(Vec3)>& steer, const std
            float maxSeconds) {
   for (int i = 0; i < static_cast<int>(maxSeconds * 50) && !done(); ++i) {
     f.match.User().Steer(true, steer(f.match.User().position));
-    f.match.Step(f.match.physicsStep);
+    f.Step();
   }
 }
 
@@ -129,7 +178,7 @@ TEST(ArenaMatch, UserLapsTheRimAndReachesLevelTwoOnce) {
   f.match.StartGame();
   f.Run(1.1f);
   MainPlayerMovement& u = f.match.User();
-  u.position = {0, 0, 0};
+  u.MoveTo({0, 0, 0});
   u.areaVertices = GetStartArea({0, 0, 0}, 45, 3);
   u.UpdateArea();
   auto angle = [](Vec3 p) { return std::atan2(p.z, p.x); };
@@ -182,11 +231,10 @@ TEST(ArenaMatch, OneCrashAcrossManyCollidersIsOneGameOver) {
   MainPlayerMovement& u = f.match.User();
   EnemyMovement& bot = f.Bot(1);
   // The user's trail: five enabled colliders bunched where the bot stands.
-  for (int i = 0; i < 5; ++i)
-    u.trailColls.push_back({bot.position + Vec3(0.05f * i, 0, 0), u.trailRadius, true, f.match.NextId()});
+  for (int i = 0; i < 5; ++i) u.AddTrailCollider(bot.position + Vec3(0.05f * i, 0, 0), true);
   u.newAreaVertices.push_back(bot.position);
   const int coinsBefore = f.match.userCoinsCount;
-  f.match.Step(f.match.physicsStep);
+  f.Step();
   f.match.exitPopupOpen = true;  // the exit popup opens at once
   f.Run(3);
   EXPECT_EQ(f.events.userDeaths, 1);
@@ -205,10 +253,10 @@ TEST(ArenaMatch, RunningIntoOwnTrailStillPaysTheKill) {
   f.match.StartGame();
   f.Run(1.1f);
   MainPlayerMovement& u = f.match.User();
-  u.position = {10, 0, 10};  // outside its area
-  for (int i = 0; i < 3; ++i) u.trailColls.push_back({u.position, u.trailRadius, true, f.match.NextId()});
+  u.MoveTo({10, 0, 10});  // outside its area
+  for (int i = 0; i < 3; ++i) u.AddTrailCollider(u.position, true);
   u.newAreaVertices.push_back({9, 0, 10});
-  f.match.Step(f.match.physicsStep);
+  f.Step();
   EXPECT_EQ(f.events.userDeaths, 1);
   EXPECT_EQ(f.events.kills, 1);
   EXPECT_EQ(f.match.userCoinsCount, 3);
@@ -236,7 +284,7 @@ TEST(ArenaMatch, RestartPlacesUserAndStaleRespawnsLeaveBotsAlone) {
     std::vector<char> alive;
     for (auto& c : f.match.players) last.push_back(c->position), alive.push_back(!c->isDead);
     for (int s = 0; s < 7 * 50; ++s) {
-      f.match.Step(f.match.physicsStep);
+      f.Step();
       for (std::size_t i = 1; i < f.match.players.size(); ++i) {
         const Character& b = *f.match.players[i];
         if (alive[i] && !b.isDead && glm::length(b.position - last[i]) > 0.5f)
@@ -257,7 +305,7 @@ TEST(ArenaMatch, BotHuntsTheUsersTrailAndGivesUpWhenItGetsHome) {
   EnemyMovement& bot = f.Bot(1);
   // The user runs out along +x; the bot waits a few units beside its path.
   bot.DestroyObjects();
-  bot.position = u.position + Vec3(6, 0, 3);
+  bot.MoveTo(u.position + Vec3(6, 0, 3));
   bot.Reborn();
   bot.speed = 0;  // it waits
   Drive(f, [](Vec3) { return engine::Vec2(1, 0); }, [&] { return bot.isHunting; }, 3);
@@ -281,12 +329,11 @@ TEST(ArenaMatch, BotKillsOnlyByTouchingTheTrail) {
   EnemyMovement& bot = f.Bot(1);
   bot.DestroyObjects();
   const Vec3 home = u.position;
-  bot.position = home + Vec3(5, 0, 4);
+  bot.MoveTo(home + Vec3(5, 0, 4));
   bot.Reborn();
-  u.position = home + Vec3(4, 0, -2);
+  u.MoveTo(home + Vec3(4, 0, -2));
   // The user stands still outside its land with a trail beside the bot; the bot hunts and hits it.
-  for (int i = 0; i < 4; ++i)
-    u.trailColls.push_back({home + Vec3(4 + 0.6f * i, 0, 0), u.trailRadius, true, f.match.NextId()});
+  for (int i = 0; i < 4; ++i) u.AddTrailCollider(home + Vec3(4 + 0.6f * i, 0, 0), true);
   u.newAreaVertices.push_back(home + Vec3(4, 0, 0));
   u.speed = 0;
   u.pause = false;
@@ -296,6 +343,35 @@ TEST(ArenaMatch, BotKillsOnlyByTouchingTheTrail) {
   f.Run(4);
   EXPECT_TRUE(f.match.isGameOver);
   EXPECT_EQ(f.events.userDeaths, 1);
+}
+
+// A cut that takes the ground from under a bot leaves it outside its land: it lays a trail from
+// there and comes home to close it, with its ring sound all the while.
+TEST(ArenaMatch, ABotWhoseGroundIsCutFromUnderItGoesHome) {
+  Fixture f(8, 1);
+  f.match.StartGame();
+  f.Run(1.1f);
+  EnemyMovement& bot = f.Bot(1);
+  f.match.User().DestroyObjects();
+  bot.DestroyObjects();
+  bot.MoveTo({10, 0, 0});
+  bot.Reborn();
+  bot.MoveTo({12, 0, 0});  // near its land's right side
+  Ring cut;
+  for (int i = 0; i <= 10; ++i) cut.emplace_back(11, 0, -2.6f + 0.52f * static_cast<float>(i));
+  f.match.DeformCharacterArea(bot, cut, SpliceGoal::Shrink);
+  ASSERT_FALSE(bot.Inside(bot.position));
+  ASSERT_TRUE(f.events.faults.empty()) << f.events.faults.front();
+  f.Step();
+  EXPECT_FALSE(bot.newAreaVertices.empty());
+  bool closed = false;
+  for (int i = 0; i < 20 * 50 && !closed && !bot.isDead; ++i) {
+    f.Step();
+    closed = bot.newAreaVertices.empty();
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(bot.isDead);
+  EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
 }
 
 TEST(ArenaMatch, TutorialHoldsTheFirstGame) {
@@ -362,12 +438,12 @@ TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
   f.match.StartGame();
   f.Run(1.1f);
   MainPlayerMovement& u = f.match.User();
-  u.position = {0, 0, 20};
+  u.MoveTo({0, 0, 20});
   u.areaVertices = GetStartArea(u.position, 45, 3);
   u.UpdateArea();
   for (int i = 1; i <= 4; ++i) {
     Character& b = *f.match.players[static_cast<std::size_t>(i)];
-    if (b.isDead) b.position = {0, 0, 0}, b.Reborn();
+    if (b.isDead) b.MoveTo({0, 0, 0}), b.Reborn();
     const float a = static_cast<float>(i) * 1.5708f + 0.7854f;
     Ring ring;  // a wavy ring of 2,000 points reaching out to radius 22
     for (int k = 0; k < 2000; ++k) {
@@ -388,11 +464,15 @@ TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
     const float r = 24.4f - 14 * std::pow(dip, 6.0f);
     u.newAreaVertices.emplace_back(r * std::sin(t), 0, r * std::cos(t));
   }
-  u.position = {0, 0, 20};
+  u.MoveTo({0, 0, 20});
   f.match.events = nullptr;  // the checks below, not in the frame
-  const auto start = std::chrono::steady_clock::now();
+  auto start = std::chrono::steady_clock::now();
   u.FrameStep(0.02f);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // The physics takes the five new rings at the next step.
+  start = std::chrono::steady_clock::now();
+  f.Step();
+  const double next = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_TRUE(u.newAreaVertices.empty());
   EXPECT_GT(u.meshArea, 1500);
   for (auto& c : f.match.players) {
@@ -401,7 +481,8 @@ TEST(ArenaMatch, ClosingTheRimLapWhileCuttingEveryBotStaysCheap) {
   }
   EXPECT_TRUE(f.events.faults.empty()) << f.events.faults.front();
   RecordProperty("worst_frame_ms", std::to_string(ms));
-  std::printf("worst frame: %.2f ms\n", ms);
+  RecordProperty("next_frame_ms", std::to_string(next));
+  std::printf("worst frame: %.2f ms, the frame after it: %.2f ms\n", ms, next);
 }
 }  // namespace
 }  // namespace MiniGames_Territory::Arena
