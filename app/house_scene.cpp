@@ -17,6 +17,7 @@
 #include "pet/pet_castomization_manager.h"
 #include "pet/pet_effects_fasad.h"
 #include "pet/stats_update_controller.h"
+#include "rooms/care_view.h"
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/light_controller.h"
@@ -165,6 +166,7 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
+  rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers});
 }
 
 }  // namespace house_scene

@@ -248,6 +248,10 @@ std::vector<InteriorItemSO> LoadInteriorCatalogue(const std::string& resource) {
         c.useByDefault = v.value("useByDefault", false);
         c.isBirthday = v.value("isBirthday", false);
         c.prefab = v.value("prefab", std::string());
+        c.material = v.value("material", std::string());
+        if (!c.material.empty() && (c.material.size() != 7 || c.material[0] != '#' ||
+                                    c.material.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos))
+          throw std::runtime_error("\"material\" must be a colour \"#RRGGBB\"");
         c.expire = v.value("expire", false);
         c.hoursToExpire = v.value("hoursToExpire", 0.0f);
         auto money = engine::EnumFromName<MoneyType>(v.value("moneyType", std::string("Gold")));

@@ -26,6 +26,8 @@ struct InteriorItemComponentSO {
   float hoursToExpire = 0;
   std::int64_t boughtDateBinary = 0;
 
+  std::string material;  // a toothpaste's foam colour, "#RRGGBB"; empty: white
+
   // The new flag lives in the preferences ("InteriorItemComponent" + id + itemName).
   bool IsNew() const;
   void SetIsNew(bool value) const;
