@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event.h"
 #include "pet/care_zones.h"
 #include "pet/eyes_controller.h"
 #include "pet/health_care_controller.h"
@@ -77,7 +78,7 @@ BackButtonStateSaver& ExitButton(ui::CanvasGroup& canvas, RoomSwitcher* s, const
 }
 
 // Picks its medicine on the press, so that one drag from the button carries it to the pet.
-class PressPicker : public engine::Behaviour {
+class PressPicker : public engine::Behaviour, public ui::PressHandler {
  public:
   std::function<void()> onPress;
   void OnPointerDown(const engine::PointerEvent&) override {
