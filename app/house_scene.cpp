@@ -166,7 +166,7 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
-  rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers});
+  rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers, &hints});
 }
 
 }  // namespace house_scene

@@ -1,5 +1,7 @@
 #include "rooms/bubble_chank.h"
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 
 using engine::Vec3;
@@ -36,7 +38,7 @@ void BubbleChank::DecreaseSize(float decrease) {
   if (!Object().ActiveSelf()) return;  // already back in the pool this frame
   if (bubbleController) bubbleController->SetIsFlushing(true);
   if (GetSize() > turnOffRate * bubbleStartSize) {
-    Object().SetLocalScale(Object().LocalScale() - Vec3(decrease));
+    Object().SetLocalScale(std::max(0.0f, GetSize() - decrease));  // never turned inside out
     return;
   }
   if (bubbleController) bubbleController->DisableBubbleChank();

@@ -66,3 +66,9 @@ void PetFraming::Apply(RoomType room) {
 void PetFraming::OnEnable() {
   Listen(RoomSwitcherSignals::OnRoomSwitchedCullback, [this](RoomType, RoomType to) { Apply(to); });
 }
+
+void InviteSwell::Update() {
+  t_ += engine::Time::Delta();
+  const float swell = 0.5f - 0.5f * std::cos(t_ / period * 6.2831853f);
+  Object().SetLocalScale(rest_ * (1 + amplitude * swell));
+}

@@ -37,6 +37,20 @@ class SquashAnim : public engine::Behaviour {
   float t_ = 1e9f;
 };
 
+// A gentle, endless swell that invites a tap (not a need's hint).
+class InviteSwell : public engine::Behaviour {
+ public:
+  float period = 1.4f;      // seconds
+  float amplitude = 0.05f;  // share of the size added at the peak
+  void Awake() override { rest_ = Object().LocalScale(); }
+  void OnDisable() override { Object().SetLocalScale(rest_); }
+  void Update() override;
+
+ private:
+  engine::Vec3 rest_{1, 1, 1};
+  float t_ = 0;
+};
+
 // Frames the pet close in the shower and the health-care corner, whatever its size, so that soap fits on
 // it and a finger finds its sore places; elsewhere it stands at its usual size.
 class PetFraming : public engine::Behaviour {

@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event.h"
 #include "pet/care_zones.h"
+#include "pet/check_needs_controller.h"
 #include "pet/eyes_controller.h"
 #include "pet/health_care_controller.h"
 #include "pet/hint_pulse.h"
@@ -60,11 +61,20 @@ engine::BoxCollider2D& TapBox(GameObject& parent, Vec2 size, Vec2 offset = {0, 0
 }
 
 // A gentle swell that says "tap me".
-void Invite(GameObject& o, float amplitude = 0.05f) {
-  auto& pulse = o.Add<HintPulse>();
-  pulse.amplitude = amplitude;
-  pulse.period = 1.4f;
-  pulse.pulseAtStart = true;
+void Invite(GameObject& o, float amplitude = 0.05f) { o.Add<InviteSwell>().amplitude = amplitude; }
+
+// A need's hint in a room: a hand pointing at the thing that meets the need, shown while the hint is on.
+HintPulse& NeedHint(GameObject& room, const char* name, Vec3 fingertip, float turn = 0) {
+  GameObject& hint = room.AddChild(name);
+  hint.SetLocalPosition(fingertip);
+  GameObject& hand = hint.AddChild("Hand");
+  hand.SetLocalEuler(Vec3(0, 0, turn));
+  hand.Add<engine::SpriteRenderer>("ui/pointing_hand").orderInLayer = kFrontOfPet + 6;
+  auto& pulse = hint.Add<HintPulse>();
+  pulse.amplitude = 0.15f;
+  pulse.marker = hand;
+  hand.SetActive(false);
+  return pulse;
 }
 
 // A violet back button at the top left that leads back to the toilet room; the back key presses it.
@@ -161,6 +171,10 @@ ToiletController& BuildToilet(const CareParts& p) {
   GameObject& kit = CareSprite(room, "toilet_kit", RoomPoint(860, 520), -9).Object();
   toilet.firstAidKitCollider = TapBox(kit, {2.4f, 2.1f});
   Invite(kit);
+  if (p.hints) {
+    p.hints->bathroomAnimator = NeedHint(room, "BathHint", RoomPoint(200, 1340, -3), 180);
+    p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(860, 635, -3));
+  }
   GameObject& seat = room.AddChild("ToiletSeat");
   seat.SetLocalPosition(RoomPoint(860, 1300));
   toilet.unicornToiletPos = seat;

@@ -8,6 +8,7 @@ class RoomSwitcher;
 class CanvasesController;
 class MainMenuController;
 class BehavioursInitialisator;
+class CheckNeedsController;
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,7 @@ struct CareParts {
   MainMenuController* menu = nullptr;
   BehavioursInitialisator* start = nullptr;
   engine::GameObject* controllers = nullptr;  // holds the rooms' interiors too
+  CheckNeedsController* hints = nullptr;
 };
 
 void BuildCare(const CareParts& parts);

@@ -97,7 +97,9 @@ void WatercanMovement::WaterTheChunks() {
     BubbleChank* chunk = handle.Get();
     if (!chunk || !chunk->Object().ActiveInHierarchy()) continue;
     const Vec3 c = chunk->Object().Position();
-    const float r = chunk->hitRadius * chunk->Object().LossyScale().x;
+    // A chunk shrunk nearly to nothing is still found by the water, which then washes it away.
+    const float parent = chunk->Object().Parent() ? std::abs(chunk->Object().Parent()->LossyScale().x) : 1.0f;
+    const float r = chunk->hitRadius * parent * std::max(chunk->GetSize(), chunk->bubbleStartSize);
     for (const engine::Particle& p : water->Particles()) {
       const Vec3 at = world ? p.position : water->Object().TransformPoint(p.position);
       const float dx = at.x - c.x, dy = at.y - c.y;

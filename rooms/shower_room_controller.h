@@ -82,6 +82,7 @@ class ShowerRoomController : public engine::Behaviour, public IBubbleController 
   // A shower now would pay: 10 whole hours since the last one.
   bool ComputeCanDoShower() const;
   int GetBubbleCount() const { return bubbleChankCount; }
+  engine::Vec3 WashclothRest() const { return washclothOriginalPos; }
   void SetIsFlushing(bool value) override { isFlushing = value; }
   void DisableBubbleChank() override;
   void EndUsingWatersingCan();
