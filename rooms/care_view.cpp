@@ -69,6 +69,7 @@ HintPulse& NeedHint(GameObject& room, const char* name, Vec3 fingertip, float tu
   hint.SetLocalPosition(fingertip);
   GameObject& hand = hint.AddChild("Hand");
   hand.SetLocalEuler(Vec3(0, 0, turn));
+  hand.SetLocalScale(0.8f);
   hand.Add<engine::SpriteRenderer>("ui/pointing_hand").orderInLayer = kFrontOfPet + 6;
   auto& pulse = hint.Add<HintPulse>();
   pulse.amplitude = 0.15f;
@@ -173,12 +174,13 @@ ToiletController& BuildToilet(const CareParts& p) {
   Invite(kit);
   if (p.hints) {
     p.hints->bathroomAnimator = NeedHint(room, "BathHint", RoomPoint(200, 1340, -3), 180);
-    p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(860, 635, -3));
+    p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(860, 405, -3), 180);
   }
   GameObject& seat = room.AddChild("ToiletSeat");
-  seat.SetLocalPosition(RoomPoint(860, 1300));
+  seat.SetLocalPosition(RoomPoint(775, 1300));
+  seat.SetLocalScale(0.9f);  // sitting, it looks a little smaller
   toilet.unicornToiletPos = seat;
-  auto& door = CareSprite(room, "toilet_stall_door", RoomPoint(860, 1420), kFrontOfPet);
+  auto& door = CareSprite(room, "toilet_stall_door", RoomPoint(790, 1420), kFrontOfPet);
   door.Object().SetActive(false);
   toilet.toiletDoor = door.Object();
   return toilet;

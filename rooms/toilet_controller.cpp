@@ -87,12 +87,13 @@ void ToiletController::ActiveToilet(bool active, bool showAnimation) {
   doToiletStaff = false;
   seated = false;
   if (toiletDoor) toiletDoor->SetActive(false);
+  if (unicorn) unicorn->SetLocalScale(1);  // taken off the seat by the switcher, at its own size again
 }
 
 void ToiletController::DoToiletStaf() {
   PetAnimations(false);
   if (unicorn && unicornToiletPos) {
-    unicorn->SetParent(unicornToiletPos.Get());
+    unicorn->SetParent(unicornToiletPos.Get(), false);  // takes the seat's size
     unicorn->SetLocalPosition(engine::Vec3(0, 0, 0));
   }
   if (toiletDoor) toiletDoor->SetActive(true);
@@ -146,8 +147,9 @@ void ToiletController::TeleportUnicorn() {
   if (!ToiletShown()) return;  // the pet has left the room meanwhile: the switcher placed it
   if (toiletDoor) toiletDoor->SetActive(false);
   if (unicorn && unicornNormalPos) {
-    unicorn->SetParent(unicornNormalPos.Get());
+    unicorn->SetParent(unicornNormalPos.Get(), false);
     unicorn->SetLocalPosition(engine::Vec3(0, 0, 0));
+    unicorn->SetLocalScale(1);
   }
 }
 
