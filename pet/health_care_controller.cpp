@@ -109,6 +109,15 @@ void HealthCareController::RoomSwitched(RoomType from, RoomType to) {
   if (to == RoomType::HealthCareRoom && from != RoomType::HealthCareRoom) {
     shown_ = true;
     if (!playerData) playerData = PlayerDataManager::Instance.Get();
+    auto dress = [](const std::vector<engine::Handle<engine::SpriteRenderer>>& renderers,
+                    const std::function<std::string()>& picture) {
+      const std::string name = picture ? picture() : std::string();
+      if (name.empty()) return;
+      for (const auto& r : renderers)
+        if (engine::SpriteRenderer* sprite = r.Get()) sprite->SetSprite(name);
+    };
+    dress(tiles, tileData);
+    dress(wallpapers, wallpaperData);
     for (SicknessType s : {SicknessType::Scratch, SicknessType::Splinter, SicknessType::Nausea, SicknessType::Cold})
       if (HintPulse* hint = HintOf(s)) {
         if (playerData && playerData->IsPetSick(s))

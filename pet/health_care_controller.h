@@ -6,9 +6,12 @@
 // has it.
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/data/player_data_manager.h"
 #include "core/data/types.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "pet/hint_pulse.h"
@@ -27,6 +30,9 @@ class ForcepsAnimator : public engine::Behaviour {
 class HealthCareController : public engine::Behaviour {
  public:
   engine::Handle<PetAnimationsManager> petAnimationsManager;
+  // The walls and tiles, dressed on entering with the pictures of the variants in use of two slots.
+  std::vector<engine::Handle<engine::SpriteRenderer>> wallpapers, tiles;
+  std::function<std::string()> wallpaperData, tileData;
   engine::Handle<HintPulse> splinterAnimator, scratchAnimator, coldAnimator, nauseaAnimator;
   int splinterLayerMask = 0, scratchLayerMask = 0, buttLayerMask = 0, mouthLayerMask = 0;
   engine::Handle<engine::GameObject> forceps;

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "pet/house_signals.h"
 #include "pet/pet_model.h"
+#include "rooms/interior_item_so.h"
 
 using engine::Vec3;
 
@@ -72,3 +73,18 @@ void InviteSwell::Update() {
   const float swell = 0.5f - 0.5f * std::cos(t_ / period * 6.2831853f);
   Object().SetLocalScale(rest_ * (1 + amplitude * swell));
 }
+
+namespace care {
+
+std::string ActivePicture(const InteriorItemSO* slot) {
+  const InteriorItemComponentSO* variant = slot ? slot->GetActiveComponent() : nullptr;
+  return variant ? variant->prefab : std::string();
+}
+
+void DressWetRoom(const std::vector<engine::Handle<engine::SpriteRenderer>>& renderers, const std::string& picture) {
+  if (picture.empty()) return;
+  for (const auto& r : renderers)
+    if (engine::SpriteRenderer* sprite = r.Get()) sprite->SetSprite(picture);
+}
+
+}  // namespace care

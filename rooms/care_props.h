@@ -1,10 +1,15 @@
 #pragma once
 // Small moving pieces shared by the care rooms: a coin that rises from a reward, a toy that squashes when
 // touched; and (from the pet) the rays at the pet's care targets.
+#include <string>
+#include <vector>
+
 #include "core/data/types.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "pet/care_zones.h"
+
+struct InteriorItemSO;
 
 // A coin that rises from where a reward was earned and fades; Rewind puts it back, unseen.
 class CoinRiseAnim : public engine::Behaviour {
@@ -64,3 +69,12 @@ class PetFraming : public engine::Behaviour {
   void Apply(RoomType room);
   void OnEnable() override;
 };
+
+namespace care {
+
+// The picture of a slot's variant in use ("atlas/name"), or empty when the room's own drawing shows.
+std::string ActivePicture(const InteriorItemSO* slot);
+// Dresses a wet room's walls and tiles with the variants in use of the toilet room's slots.
+void DressWetRoom(const std::vector<engine::Handle<engine::SpriteRenderer>>& renderers, const std::string& picture);
+
+}  // namespace care

@@ -154,6 +154,22 @@ GameObject* Model(RoomSwitcher& s, PetSizeType size) {
   return pet->Find(std::string("Pet") + std::string(engine::EnumName(size)));
 }
 
+// The toilet room's slot of this name (the wet rooms wear the toilet room's tiles and walls).
+const InteriorItemSO* ToiletSlot(const CareParts& p, const char* name) {
+  for (RoomInterior* interior : p.controllers->GetAll<RoomInterior>())
+    if (interior->roomType == RoomType::Toilet)
+      for (const InteriorItemSO& slot : interior->interiorItems)
+        if (slot.name == name) return &slot;
+  return nullptr;
+}
+
+std::vector<engine::Handle<engine::SpriteRenderer>> Pieces(GameObject& room, const char* name) {
+  std::vector<engine::Handle<engine::SpriteRenderer>> out;
+  if (GameObject* piece = room.Find(name))
+    if (auto* picture = piece->Get<engine::SpriteRenderer>()) out.emplace_back(picture);
+  return out;
+}
+
 // ------------------------------------------------------------------ toilet room
 
 ToiletController& BuildToilet(const CareParts& p) {
@@ -192,6 +208,10 @@ ShowerRoomController& BuildShower(const CareParts& p) {
   RoomSwitcher& s = *p.switcher;
   GameObject& room = *s.showerRoom;
   auto& shower = p.controllers->Add<ShowerRoomController>();
+  shower.tiles = Pieces(room, "wet_tiles");
+  shower.tileData = ToiletSlot(p, "wet_tiles");
+  shower.wallpapers = Pieces(room, "toilet_wallpaper");
+  shower.wallpaperData = ToiletSlot(p, "toilet_wallpaper");
 
   GameObject& cloth = CareSprite(room, "washcloth", RoomPoint(170, 1000, -3), kFrontOfPet + 3).Object();
   shower.washcloth = cloth;
@@ -271,6 +291,10 @@ SinkRoomController& BuildSink(const CareParts& p) {
   auto& sink = p.controllers->Add<SinkRoomController>();
   sink.canvasesController = p.canvases;
   sink.houseUnicorn = s.unicorn;
+  sink.tiles = Pieces(room, "wet_tiles");
+  sink.tileData = ToiletSlot(p, "wet_tiles");
+  sink.wallpapers = Pieces(room, "toilet_wallpaper");
+  sink.wallpaperData = ToiletSlot(p, "toilet_wallpaper");
   for (RoomInterior* interior : p.controllers->GetAll<RoomInterior>())
     if (interior->roomType == RoomType::SinkRoom)
       for (const InteriorItemSO& slot : interior->interiorItems) {
@@ -314,7 +338,7 @@ SinkRoomController& BuildSink(const CareParts& p) {
     tube->SetLocalPosition(Vec3(0));
     tube->SetLocalScale(1.6f);
     if (auto* picture = tube->Get<engine::SpriteRenderer>()) picture->orderInLayer = kFrontOfPet + 4;
-    sink.toothpaste = holder;
+    sink.toothpasteAnimator = holder.Add<ToothpasteTube>();
   }
 
   GameObject& pool = room.AddChild("FoamPool");
@@ -384,7 +408,7 @@ SinkRoomController& BuildSink(const CareParts& p) {
     animator->face = model.Get<pet::PetFace>();
     animator->mouth = mouth;
     animator->teethColl = box;
-    sc->teethDirt = dirt;
+    sc->teethRenders = {engine::Handle<engine::SpriteRenderer>(dirt)};
     sc->bubbleParent = mouthSpace;
     brushMove->mouthCenter = mouthSpace;
     auto& eyes = model.Add<EyesController>();
@@ -426,6 +450,12 @@ HealthCareController& BuildHealth(const CareParts& p) {
   RoomSwitcher& s = *p.switcher;
   GameObject& room = *s.healthCareRoom;
   auto& health = p.controllers->Add<HealthCareController>();
+  health.tiles = Pieces(room, "wet_tiles");
+  health.wallpapers = Pieces(room, "toilet_wallpaper");
+  const InteriorItemSO* tiles = ToiletSlot(p, "wet_tiles");
+  const InteriorItemSO* walls = ToiletSlot(p, "toilet_wallpaper");
+  health.tileData = [tiles] { return care::ActivePicture(tiles); };
+  health.wallpaperData = [walls] { return care::ActivePicture(walls); };
   health.scratchLayerMask = care::Mask(care::kScratchLayer);
   health.splinterLayerMask = care::Mask(care::kSplinterLayer);
   health.buttLayerMask = care::Mask(care::kButtLayer);

@@ -35,10 +35,11 @@ void StopAreaSounds() {
 
 // ------------------------------------------------------------------ watering can
 
-void WatercanMovement::Awake() { defPos = Object().Position(); }
-
-Vec2 WatercanMovement::MoveLimitMin() const { return {defPos.x - moveRange / 2, defPos.y - (moveRange - 0.8f)}; }
-Vec2 WatercanMovement::MoveLimitMax() const { return {defPos.x + moveRange / 2, defPos.y + (moveRange - 0.8f)}; }
+void WatercanMovement::Awake() {
+  defPos = Object().Position();
+  moveLimit.min = {defPos.x - moveRange / 2, defPos.y - (moveRange - 0.8f)};
+  moveLimit.max = {defPos.x + moveRange / 2, defPos.y + (moveRange - 0.8f)};
+}
 
 void WatercanMovement::Update() {
   ShowerRoomController* shower = showerController.Get();
@@ -147,6 +148,8 @@ void ShowerRoomController::ActiveShower(bool active) {
       coin->Rewind();
       coin->Object().SetLocalPosition(Vec3(0, -4, 0));
     }
+    care::DressWetRoom(tiles, care::ActivePicture(tileData));
+    care::DressWetRoom(wallpapers, care::ActivePicture(wallpaperData));
     bubbleChankCount = 0;
     canWash = false;
     if (PetCastomizationManager* looks = petCastomization.Get()) bubbleParent = looks->GetBubbleParent();

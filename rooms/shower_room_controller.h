@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "rooms/bubble_chank.h"
 #include "rooms/care_props.h"
+#include "rooms/interior_item_so.h"
 
 class PetCastomizationManager;
 class ShowerRoomController;
@@ -24,14 +25,18 @@ class WatercanMovement : public engine::Behaviour {
   engine::Handle<engine::ParticleSystem> waterPartical;
   engine::Handle<ShowerRoomController> showerController;
   float heightAboveFinger = 5;  // world units
+  // The box the can stays in, round its rest place: moveRange wide and (moveRange - 0.8) x 2 high.
+  struct Box {
+    engine::Vec2 min{0, 0}, max{0, 0};
+  } moveLimit;
 
   bool IsInUse() const { return isUse; }
   // Puts the can back at rest, as a release does, without the release's sounds and clip.
   void PutBack();
   engine::Vec3 RestPosition() const { return defPos; }
   // The box the can stays in.
-  engine::Vec2 MoveLimitMin() const;
-  engine::Vec2 MoveLimitMax() const;
+  engine::Vec2 MoveLimitMin() const { return moveLimit.min; }
+  engine::Vec2 MoveLimitMax() const { return moveLimit.max; }
 
   void Awake() override;
   void Update() override;
@@ -52,6 +57,10 @@ class ShowerRoomController : public engine::Behaviour, public IBubbleController 
  public:
   static constexpr int kBubbleMax = 25;  // the whole number nearest to 8 pi
 
+  // The walls and tiles, dressed on entering with the variants in use of these slots.
+  std::vector<engine::Handle<engine::SpriteRenderer>> wallpapers, tiles;
+  const InteriorItemSO* wallpaperData = nullptr;
+  const InteriorItemSO* tileData = nullptr;
   engine::Handle<PetCastomizationManager> petCastomization;
   engine::Handle<BackButtonStateSaver> showerExitBtn;
   engine::Handle<WatercanMovement> watercanMovement;

@@ -86,6 +86,11 @@ void SinkPetAnimator::Update() {
   }
 }
 
+void ToothpasteTube::Update() {
+  const float wiggle = move ? 4 * std::sin(static_cast<float>(engine::Time::Now()) * 5) : 0;
+  Object().SetLocalEuler(Vec3(0, 0, wiggle));
+}
+
 // ------------------------------------------------------------------ expiry
 
 void ToothpasteExpireController::SetExpireAmount(float maxAmount, float currentAmount) {
@@ -126,8 +131,10 @@ void ToothbrushMovement::Update() {
   } else if (canUse && isUse && Input::PointerHeld()) {
     Vec3 p = care::TouchAtDepthOf(Object());
     const Vec3 centre = (mouthCenter ? mouthCenter->Position() : defPos) + Vec3(handleOffset, yOffset, 0);
-    p.x = std::clamp(p.x, centre.x - moveRangeX / 2, centre.x + moveRangeX / 2);
-    p.y = std::clamp(p.y, centre.y - moveRangeY / 2, centre.y + moveRangeY / 2);
+    moveLimit.min = {centre.x - moveRangeX / 2, centre.y - moveRangeY / 2};
+    moveLimit.max = {centre.x + moveRangeX / 2, centre.y + moveRangeY / 2};
+    p.x = std::clamp(p.x, moveLimit.min.x, moveLimit.max.x);
+    p.y = std::clamp(p.y, moveLimit.min.y, moveLimit.max.y);
     p.z = Object().Position().z;
     const Vec3 now = Object().Position();
     Object().SetPosition(now + (p - now) * engine::mathf::Clamp01(dt * moveSpeed));
@@ -177,6 +184,10 @@ void ToothbrushMovement::OnApplicationFocus(bool focused) {
 
 void SinkRoomController::OnEnable() {
   Listen(RoomSwitcher::OnRoomSwitchedCullback, [this](RoomType from, RoomType to) { RoomSwitched(from, to); });
+  Listen(sinkroomSettings.onBuy, [this](const InteriorItemSO& item) { OnBuyOrUse(item); });
+  Listen(sinkroomSettings.onUse, [this](const InteriorItemSO& item) { OnBuyOrUse(item); });
+  Listen(sinkroomSettings.onSelect, [this](const InteriorItemSO& item) { OnSelectOrSwap(item); });
+  Listen(sinkroomSettings.onSwap, [this](const InteriorItemSO& item) { OnSelectOrSwap(item); });
   if (ToothbrushMovement* brush = toothbrushController.Get()) {
     Listen(brush->startUsingToothbrush, [this] { StartUsingToothbrush(); });
     Listen(brush->stopUsingToothbrush, [this] { StopUsingToothbrush(); });
@@ -198,8 +209,10 @@ void SinkRoomController::Enter() {
     c->ActiveSinkroomSettingsCanvas(true);
   }
   if (houseUnicorn) houseUnicorn->SetActive(false);
+  care::DressWetRoom(tiles, care::ActivePicture(tileData));
+  care::DressWetRoom(wallpapers, care::ActivePicture(wallpaperData));
   const InteriorItemComponentSO* paste = toothpastesItem ? toothpastesItem->GetActiveComponent() : nullptr;
-  if (paste && paste->useByDefault) toothpasteMoving = true;
+  if (paste && paste->useByDefault && toothpasteAnimator) toothpasteAnimator->SetBool("move", true);
   ApplyToothpaste();
   CheckDirt();
   ActiveRoomWithSink(true);
@@ -208,6 +221,7 @@ void SinkRoomController::Enter() {
     coin->Rewind();
     coin->Object().SetLocalPosition(Vec3(0, -4, 0));
   }
+  if (sinkroomSettings.SelectInteriorItem) sinkroomSettings.SelectInteriorItem(toothbrushesItem, 0);
   done = false;
   wasCleanedNow = false;
 }
@@ -220,7 +234,7 @@ void SinkRoomController::Leave() {
     c->ActiveSinkRoomCanvas(false);
     c->ActiveSinkroomSettingsCanvas(false);
   }
-  if (roomSettingsPanel) roomSettingsPanel(false);
+  if (sinkroomSettings.CloseSettings) sinkroomSettings.CloseSettings();
   // The brush goes back to rest; a brushing under way ends as a release ends it.
   if (ToothbrushMovement* brush = toothbrushController.Get()) brush->PutBack();
   RemoveFoam();
@@ -243,10 +257,11 @@ void SinkRoomController::SetTeeth(const char* property, float value) {
   const std::string name = property;
   if (name == "_UseDirt") useDirt = value;
   if (name == "_AlphaDirt") alphaDirt = value;
-  if (engine::SpriteRenderer* stains = teethDirt.Get()) {
-    stains->Object().SetActive(useDirt > 0);
-    stains->color.a = std::clamp(alphaDirt, 0.0f, 1.0f);
-  }
+  for (const auto& teeth : teethRenders)
+    if (engine::SpriteRenderer* stains = teeth.Get()) {
+      stains->Object().SetActive(useDirt > 0);
+      stains->color.a = std::clamp(alphaDirt, 0.0f, 1.0f);
+    }
 }
 
 void SinkRoomController::ActiveRoomWithSink(bool active) {
@@ -299,7 +314,7 @@ void SinkRoomController::OnBuyOrUse(const InteriorItemSO& item) {
 void SinkRoomController::OnSelectOrSwap(const InteriorItemSO& item) {
   if (item.interiorItemType == InteriorItemType::Toothpaste) {
     if (ToothpasteExpireController* gauge = toothpasteExpire.Get()) gauge->SetSpriteMaskActive(false);
-    toothpasteMoving = false;
+    if (toothpasteAnimator) toothpasteAnimator->SetBool("move", false);
     return;
   }
   const InteriorItemComponentSO* paste = toothpastesItem ? toothpastesItem->GetActiveComponent() : nullptr;
@@ -315,7 +330,7 @@ void SinkRoomController::ShowRoomSettings(bool active) {
   }
   if (sinkroomSettingsExitBtn) sinkroomSettingsExitBtn->ActiveMenu(active);
   if (active) {
-    if (roomSettingsPanel) roomSettingsPanel(true);
+    if (sinkroomSettings.ActiveRoom) sinkroomSettings.ActiveRoom();
     RemoveFoam();
     if (ToothpasteExpireController* gauge = toothpasteExpire.Get()) gauge->SetSpriteMaskActive(false);
   } else {
@@ -324,7 +339,7 @@ void SinkRoomController::ShowRoomSettings(bool active) {
 }
 
 void SinkRoomController::StartUsingToothbrush() {
-  if (roomSettingsPanel) roomSettingsPanel(false);
+  if (sinkroomSettings.CloseSettings) sinkroomSettings.CloseSettings();
   if (SinkPetAnimator* face = unicornAnimator.Get()) face->OpenMouth();
 }
 
@@ -362,11 +377,6 @@ void SinkRoomController::RemoveFoam() {
 
 void SinkRoomController::Update() {
   if (!shown_) return;
-  if (engine::GameObject* tube = toothpaste.Get()) {
-    // The tube wiggles while it is the one the sink offers.
-    const float wiggle = toothpasteMoving ? 4 * std::sin(static_cast<float>(engine::Time::Now()) * 5) : 0;
-    tube->SetLocalEuler(Vec3(0, 0, wiggle));
-  }
   if (toothbrushController && toothbrushController->IsInUse()) CheckBubble();
 }
 

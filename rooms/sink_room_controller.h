@@ -49,6 +49,25 @@ class SinkPetAnimator : public engine::Behaviour {
   float t_ = 0;
 };
 
+// The toothpaste tube's state machine: while "move" is on, it wiggles to be noticed.
+class ToothpasteTube : public engine::Behaviour {
+ public:
+  bool move = false;
+  void SetBool(const std::string& parameter, bool value) {
+    if (parameter == "move") move = value;
+  }
+  void Update() override;
+};
+
+// What the sink asks of its room-settings panel (the toothbrushes and toothpastes); the panel fills the
+// calls and raises the signals with the slot concerned. Until it exists the calls do nothing.
+struct SinkSettingsPanel {
+  std::function<void()> ActiveRoom;
+  std::function<void()> CloseSettings;
+  std::function<void(const InteriorItemSO*, int)> SelectInteriorItem;
+  engine::Signal<const InteriorItemSO&> onBuy, onUse, onSelect, onSwap;
+};
+
 // The indicator of how much of an expiring toothpaste is left.
 class ToothpasteExpireController : public engine::Behaviour {
  public:
@@ -67,6 +86,10 @@ class ToothbrushMovement : public engine::Behaviour {
   float moveSpeed = 20, backSpeed = 20;
   engine::Handle<engine::GameObject> mouthCenter, lookAtPoint;
   float lookAtPointOffset = 0;
+  // Where the brush may go: a box round the mouth, moved by the handle's offset.
+  struct Box {
+    engine::Vec2 min{0, 0}, max{0, 0};
+  } moveLimit;
   engine::Signal<> startUsingToothbrush, stopUsingToothbrush;
   engine::Quat defaultQuaternion{1, 0, 0, 0};
 
@@ -97,19 +120,22 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   engine::Handle<BackButtonStateSaver> sinkroomExitBtn, sinkroomSettingsExitBtn;
   engine::Handle<CoinRiseAnim> coinRiseAnim;
   engine::Handle<SinkPetAnimator> unicornAnimator;
-  engine::Handle<engine::GameObject> toothpaste;    // the tube on the basin; it wiggles while "move"
-  engine::Handle<engine::GameObject> houseUnicorn;  // hidden here: only the close-up shows
+  engine::Handle<ToothpasteTube> toothpasteAnimator;  // the tube on the basin
+  engine::Handle<engine::GameObject> houseUnicorn;    // hidden here: only the close-up shows
   // Builds the close-up pet of the record's size, dressed; made when first needed.
   std::function<PetCastomizationItemsFasad*(PetSizeType)> makeCloseUp;
   engine::Handle<engine::GameObject> glareParent;
-  // The room-settings panel of the sink, when it exists: opens or closes it.
-  std::function<void(bool)> roomSettingsPanel;
+  SinkSettingsPanel sinkroomSettings;
+  std::vector<engine::Handle<engine::SpriteRenderer>> wallpapers, tiles;
+  const InteriorItemSO* wallpaperData = nullptr;
+  const InteriorItemSO* tileData = nullptr;
   const InteriorItemSO* toothpastesItem = nullptr;
   const InteriorItemSO* toothbrushesItem = nullptr;
   engine::Handle<ToothpasteExpireController> toothpasteExpire;
   std::vector<engine::Handle<BubbleChank>> bubbleChankPool;
   engine::Handle<engine::GameObject> bubbleParent, bubbleDefaultParent;
-  engine::Handle<engine::SpriteRenderer> teethDirt;  // the stains: "_UseDirt" shows them, "_AlphaDirt" fades
+  // The teeth's stains: "_UseDirt" shows them, "_AlphaDirt" fades them.
+  std::vector<engine::Handle<engine::SpriteRenderer>> teethRenders;
   engine::Handle<ToothbrushMovement> toothbrushController;
   engine::Handle<engine::GameObject> toothbrushOrigin;  // the brush head
 
@@ -120,7 +146,6 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   int bubbleChankCount = 0;
   bool isBubbleSoundPlaying = false, done = false, wasCleanedNow = false;
   float useDirt = 1, alphaDirt = 1;  // the teeth's two properties
-  bool toothpasteMoving = false;
 
   void SetIsFlushing(bool) override {}
   void DisableBubbleChank() override {}
