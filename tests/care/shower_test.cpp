@@ -60,7 +60,7 @@ TEST_F(Shower, AShowerAfterTenHoursPaysOnceAndOneWithinOnlyStampsTheTime) {
   struct Case {
     double hoursAgo;
     bool pays;
-  } cases[] = {{9 + 59.0 / 60, false}, {10.01, true}};
+  } cases[] = {{9 + 59.0 / 60, false}, {10, true}};
   for (const Case& c : cases) {
     EnterShower(
         "\"goldCount\": 100, \"intertainmentCurrent\": 50, \"petExperienceCurrent\": 0, \"petExperienceeMax\": 500",

@@ -2,6 +2,7 @@
 // the brush can be picked up, and the toothpaste's foam colour and expiry.
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/platform/resources.h"
 #include "engine/scene/log.h"
@@ -55,6 +56,28 @@ TEST_F(Sink, EachBrushingOfFifteenChunksCleansAndPays) {
   // Clean teeth are brushed and paid for again.
   Brushing();
   EXPECT_EQ(Record().PlayerGold(), 50);
+}
+
+// Over many seeds and every size, plain back-and-forth brushing cleans the teeth within 15 s.
+TEST_F(Sink, PlainBrushingCleansWithinFifteenSecondsAtEverySize) {
+  for (int size = 0; size < 3; ++size)
+    for (int seed = 1; seed <= 3; ++seed) {
+      EnterSink("\"goldCount\": 0, \"petSize\": " + std::to_string(size));
+      game->Press("Toothbrush/sink_toothbrush");
+      game->Wait(0.6);
+      const engine::Vec2 mouth = game->PointOf("CloseUp/Pet/Hips/Body/Neck/Head/MouthSpace/Mouth");
+      std::mt19937 rng(static_cast<unsigned>(seed));
+      double t = 0;
+      for (int k = 0; t < 15 && !Room().done; ++k) {
+        const float y = mouth.y - 150 + static_cast<float>(rng() % 300);
+        const double stroke = 0.25 + (rng() % 4) * 0.05;
+        game->Move(std::to_string(k % 2 ? mouth.x - 280 : mouth.x + 280) + "," + std::to_string(y), stroke);
+        t += stroke;
+      }
+      game->Release();
+      game->Wait(0.1);
+      EXPECT_EQ(Record().PlayerGold(), 25) << "size " << size << " seed " << seed << " after " << t << " s";
+    }
 }
 
 TEST_F(Sink, EachNewChunkFadesTheStainsByAFifteenth) {
