@@ -9,6 +9,7 @@
 #include "core/widgets/kit.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/draw.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/sequence.h"
 #include "engine/scene/time.h"
 #include "engine/ui/builders.h"
@@ -386,6 +387,8 @@ SinkRoomController& BuildSink(const CareParts& p) {
     model.SetLocalScale(scale);
     model.SetLocalPosition(Vec3(0, -m.HeadCentreY() * scale, 0));
     if (auto* idle = model.Get<pet::PetIdle>()) idle->sway = false;
+    // The close-up fills the screen: its edges are long and smooth enough drawn at the screen's own density.
+    for (auto* renderer : model.GetAllInChildren<engine::MeshRenderer>(true)) renderer->supersampling = 1;
     PetCastomizationItemsFasad& looks = pet::AddPetItemsAndEffects(model, size);
     // The mouth, in world units in front of the muzzle: the open mouth, its stains, and the teeth that
     // the brush's foam sticks to.
