@@ -29,6 +29,22 @@ TEST_F(Toilet, BelowSixtyFiveThePetSitsAndAtSixtyFiveItDoesNot) {
   }
 }
 
+// The room restored at start is not announced: the pet stands until it enters the room again. The
+// toilet-door setting changes nothing.
+TEST_F(Toilet, AGameThatStartsInTheToiletRoomDoesNotSeatThePet) {
+  for (bool door : {true, false}) {
+    Open(std::string("\"currentLocation\": 2, \"toiletCurrent\": 10, \"toiletDoor\": ") + (door ? "true" : "false"));
+    game->Wait(1);
+    EXPECT_FALSE(OnSeat());
+    EXPECT_EQ(Record().ToiletCurrent(), 10);
+    game->Tap("KitchenButton");
+    game->Wait(0.3);
+    game->Tap("ToiletButton");
+    game->Wait(0.3);
+    EXPECT_TRUE(OnSeat()) << door;
+  }
+}
+
 TEST_F(Toilet, FromSixtyToFullTakesFortyStepsAndEarnsAboutFourPoints) {
   EnterWith(60, ", \"petExperienceCurrent\": 0, \"petExperienceeMax\": 300");
   game->Wait(3.8);
