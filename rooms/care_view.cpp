@@ -524,7 +524,7 @@ void BuildCare(const CareParts& p) {
   RoomSwitcher& s = *p.switcher;
   ToiletController& toilet = BuildToilet(p);
   ShowerRoomController& shower = BuildShower(p);
-  BuildSink(p);
+  SinkRoomController& sink = BuildSink(p);
   HealthCareController& health = BuildHealth(p);
   if (p.menu) BuildTransition(*p.menu);
   // Once the pet exists: the looks, the animation controller and the targets on each model.
@@ -532,8 +532,9 @@ void BuildCare(const CareParts& p) {
   ToiletController* t = &toilet;
   ShowerRoomController* sh = &shower;
   HealthCareController* h = &health;
+  SinkRoomController* si = &sink;
   if (p.start)
-    p.start->toiletInit = [sw, t, sh, h] {
+    p.start->toiletInit = [sw, t, sh, h, si] {
       PetCastomizationManager* looks = nullptr;
       if (sw->unicorn)
         if (auto* figure = sw->unicorn->Get<PetFigure>()) looks = figure->Pet().looks;
@@ -543,6 +544,7 @@ void BuildCare(const CareParts& p) {
       for (PetSizeType size : {PetSizeType::Baby, PetSizeType::Teenager, PetSizeType::Adult})
         if (GameObject* model = Model(*sw, size)) care::AddCareZones(*model, size);
       t->Init();
+      si->PrepareCloseUp();
     };
   auto& framing = p.controllers->Add<PetFraming>();
   framing.usualScale = kPetScale;

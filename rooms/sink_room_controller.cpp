@@ -264,14 +264,18 @@ void SinkRoomController::SetTeeth(const char* property, float value) {
     }
 }
 
-void SinkRoomController::ActiveRoomWithSink(bool active) {
-  if (active && makeCloseUp && playerParam) {
-    const PetSizeType size = playerParam->PetSize();
-    if (!unicorn || closeUpSize_ != size) {
-      unicorn = makeCloseUp(size);
-      closeUpSize_ = size;
-    }
+void SinkRoomController::PrepareCloseUp() {
+  if (!playerParam) playerParam = PlayerDataManager::Instance.Get();
+  if (!makeCloseUp || !playerParam) return;
+  const PetSizeType size = playerParam->PetSize();
+  if (!unicorn || closeUpSize_ != size) {
+    unicorn = makeCloseUp(size);
+    closeUpSize_ = size;
   }
+}
+
+void SinkRoomController::ActiveRoomWithSink(bool active) {
+  if (active) PrepareCloseUp();
   if (!unicorn) return;
   unicorn->LoadPetItems();
   if (playerParam) {

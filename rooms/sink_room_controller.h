@@ -158,6 +158,8 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   void ApplyToothpaste();
   void SetTeeth(const char* property, float value);
   bool Shown() const { return shown_; }
+  // Builds the close-up of the record's size now (at start-up), so that entering the sink has no long frame.
+  void PrepareCloseUp();
 
   void OnEnable() override;
   void Update() override;
