@@ -18,6 +18,7 @@
 #include "pet/pet_castomization_manager.h"
 #include "pet/pet_effects_fasad.h"
 #include "pet/stats_update_controller.h"
+#include "rooms/care_view.h"
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/light_controller.h"
@@ -173,6 +174,9 @@ void Build(engine::Scene&) {
   auto& music = controllers.Add<MusicRoomController>();
   rooms::BuildMusicRoom({&switcher, &canvases, &music});
   house_view::BuildTalkBack(parts, unicorn, start);
+
+  // The toilet's seat, the shower, the sink and the health-care corner.
+  rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers, &hints});
 }
 
 }  // namespace house_scene

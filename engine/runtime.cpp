@@ -38,7 +38,15 @@ void ConnectModules() {
     return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
   };
   ui::EventSystem::worldPicker = [](Vec2 p) { return PickAtScreenPoint(p); };
-  ui::EventSystem::worldBounds = [](const GameObject& o) { return RendererScreenBounds(o); };
+  // A picture's box; an object that only takes touches (a collider, 2D or 3D) gets the finger-sized box
+  // round its place that the screen's list gives it.
+  ui::EventSystem::worldBounds = [](const GameObject& o) -> std::optional<Rect> {
+    if (std::optional<Rect> box = RendererScreenBounds(o)) return box;
+    Camera* c = Camera::Main();
+    if (!c || (!o.Get<Collider2D>() && !o.Get<Collider3D>())) return std::nullopt;
+    Vec3 s = c->WorldToScreen(o.Position());
+    return Rect{s.x - 65, s.y - 65, 130, 130};
+  };
   ui::EventSystem::worldNodes = [] {
     // Objects with colliders are what a touch can reach in the world; their box is their picture's,
     // or a finger-sized box round their place when they draw nothing themselves.

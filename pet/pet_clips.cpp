@@ -572,40 +572,45 @@ std::vector<Perf> Performances() {
                   .At(0, {{ReachL, 75}, {RaiseL, 25}, {Turn, 30}, {Lids, 0.8f}, {Mouth, F}})
                   .At(0.5f, {{Turn, -20}, {NeckX, 10}, {Lids, 0}, {Brow, 8}, {Mouth, S}})
                   .Wave(Nod, 4, 8, 0.7f, 1.4f, 2));
-  // Says "ah" for the medicine.
+  // Turns its rear to the syringe and looks back over its shoulder, a little worried.
   p.push_back(Perf("STARTCURECOLD", 1.4f, true)
-                  .At(0, {{NeckX, -14}, {Mouth, O}, {Open, 1}, {Lids, 0.2f}, {Brow, 12}, {EyeScale, 1.05f}})
-                  .At(0.7f, {{NeckX, -16}, {Open, 0.9f}}));
+                  .At(0, {{Twist, 70}, {Turn, -45}, {Tilt, 6}, {Mouth, F}, {Lids, 0.3f}, {Brow, 22}, {Wag, 10}})
+                  .At(0.7f, {{Twist, 72}, {Turn, -48}, {Wag, -10}}));
   p.push_back(Perf("CURECOLD", 1.8f)
-                  .At(0, {{NeckX, -14}, {Mouth, O}, {Open, 1}})
-                  .At(0.3f, {{NeckX, 0}, {Mouth, F}, {Lids, 1}, {Brow, -10}})
-                  .Wave(Twist, 0, 8, 0.3f, 0.9f, 3)
-                  .At(1.2f, {{Mouth, S}, {Lids, 0}, {Brow, 12}, {Hop, 0.05f}})
+                  .At(0, {{Twist, 70}, {Turn, -45}, {Mouth, F}, {Lids, 0.3f}, {Brow, 22}})
+                  .At(0.2f, {{Hop, 0.07f}, {Lids, 1}, {Mouth, O}, {Open, 0.8f}, {Ears, -15}})
+                  .At(0.45f, {{Hop, 0}})
+                  .At(0.9f, {{Twist, 0}, {Turn, 0}, {Tilt, 0}, {Mouth, S}, {Lids, 0}, {Brow, 12}, {Ears, 10}})
+                  .At(1.2f, {{Hop, 0.05f}})
                   .At(1.45f, {{Hop, 0}}));
-  // Waits for the cure, hooves on its tummy, eyes half shut.
+  // Hooves on its tummy, it opens its mouth wide for the pill: "ah".
   p.push_back(Perf("STARTCURENAUSEA", 1.8f, true)
                   .At(0, {{ReachL, 45},
                           {ReachR, 45},
                           {RaiseL, -30},
                           {RaiseR, -30},
-                          {Lids, 0.55f},
-                          {NeckX, 14},
-                          {Mouth, F},
+                          {Lids, 0.4f},
+                          {NeckX, -12},
+                          {Mouth, O},
+                          {Open, 1},
                           {Brow, 24}})
-                  .At(0.9f, {{NeckX, 18}, {Lids, 0.65f}}));
-  p.push_back(Perf("CURENAUSEA", 1.6f)
-                  .At(0, {{ReachL, 45}, {ReachR, 45}, {RaiseL, -30}, {RaiseR, -30}, {Lids, 0.55f}, {NeckX, 14}})
-                  .At(0.5f, {{ReachL, 0},
-                             {ReachR, 0},
-                             {RaiseL, 30},
-                             {RaiseR, 30},
-                             {NeckX, -8},
-                             {Squash, 1.06f},
-                             {Lids, 0},
-                             {Mouth, O},
-                             {Brow, 10}})
-                  .At(0.9f, {{Hop, 0.05f}})
-                  .At(1.1f, {{Hop, 0}, {Mouth, S}}));
+                  .At(0.9f, {{NeckX, -14}, {Open, 0.9f}, {Lids, 0.5f}}));
+  p.push_back(
+      Perf("CURENAUSEA", 1.6f)
+          .At(0, {{ReachL, 45}, {ReachR, 45}, {RaiseL, -30}, {RaiseR, -30}, {NeckX, -12}, {Mouth, O}, {Open, 1}})
+          .At(0.25f, {{Mouth, F}, {NeckX, 6}, {Squash, 0.96f}, {Lids, 0.6f}})
+          .At(0.6f, {{ReachL, 0},
+                     {ReachR, 0},
+                     {RaiseL, 30},
+                     {RaiseR, 30},
+                     {NeckX, -8},
+                     {Squash, 1.06f},
+                     {Lids, 0},
+                     {Mouth, O},
+                     {Open, 0.5f},
+                     {Brow, 10}})
+          .At(0.9f, {{Hop, 0.05f}})
+          .At(1.1f, {{Hop, 0}, {Mouth, S}}));
   // Asleep: curled low, slow deep breaths.
   p.push_back(Perf(kSleepState, 4.4f, true)
                   .At(0, {{Lids, 1},

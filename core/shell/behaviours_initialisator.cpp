@@ -25,7 +25,7 @@ void BehavioursInitialisator::Initialise() {
   if (statsUpdateController) statsUpdateController->Init();
   // (the daily quest, offer and reward come with the progression)
   if (miniGamesController) miniGamesController->Init();
-  // (the toilet comes with the care rooms)
+  if (toiletInit) toiletInit();
   if (kitchenController) kitchenController->Init();
   // (the new-item badges come with the shop)
   if (roomSwitcher) roomSwitcher->Init();

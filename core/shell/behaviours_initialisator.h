@@ -28,6 +28,8 @@ class BehavioursInitialisator : public engine::Behaviour {
   // The interiors of the living room, toilet room, sink room, bedroom and kitchen, in that order.
   std::vector<std::function<void()>> interiorInits;
   PlayerDataManager* playerParam = nullptr;
+  // The toilet, after the mini-game launcher and before the kitchen.
+  std::function<void()> toiletInit;
   // The start-up popups step: until they exist it hands the pet over at once.
   std::function<void()> startPopupChecker;
 

@@ -302,7 +302,11 @@ void MainMenuController::DoToiletStaff(bool active) {
 void MainMenuController::UpdateToiletMaskEveryFrame() { UpdateNeed(RoomType::Toilet, HygieneFraction(), false); }
 
 void MainMenuController::StartTransitionScreenAnimation(std::function<void()> doActionCullback) {
-  // The transition is a quick fade; its action runs at the darkest point, at once here.
+  // The transition is a quick fade; its action runs at the darkest point.
+  if (transitionPlayer) {
+    transitionPlayer(std::move(doActionCullback));
+    return;
+  }
   transitionAction_ = std::move(doActionCullback);
   if (mainMenuUI) mainMenuUI->screenTransitionAction = transitionAction_;
   if (mainMenuUI) mainMenuUI->ScreenTransitionAction();

@@ -94,6 +94,8 @@ class MainMenuController : public engine::Behaviour {
   bool roulettePopupToggle = true;
   // Quits the game (the quit popup's Yes).
   std::function<void()> exitGame;
+  // Plays the screen transition, running the action when the screen is covered; none: at once.
+  std::function<void(std::function<void()>)> transitionPlayer;
 
   void Awake() override;
   void OnEnable() override;

@@ -105,8 +105,8 @@ TEST_F(Hints, TheMostUrgentNeedPulsesWhereItLeadsOrWhereItIsMet) {
   } cases[] = {
       // Dirty, needing the toilet and hungry: the toilet room, then its shower inside.
       {"\"showerCurrent\": 0, \"toiletCurrent\": 0, \"hungryCurrent\": 10", RoomType::Livingroom, "ToiletButton"},
-      {"\"showerCurrent\": 0, \"toiletCurrent\": 0, \"hungryCurrent\": 10", RoomType::Toilet,
-       ""},  // the shower's hint is hidden
+      {"\"showerCurrent\": 0, \"toiletCurrent\": 0, \"hungryCurrent\": 10", RoomType::Toilet, "BathHint"},
+      {"\"petSickness\": [true, false, false, false]", RoomType::Toilet, "MedkitHint"},
       {"\"hungryCurrent\": 35", RoomType::Livingroom, "KitchenButton"},
       {"\"hungryCurrent\": 35", RoomType::Kitchen, "FoodHint"},
       {"\"hungryCurrent\": 36", RoomType::Kitchen, ""},
