@@ -24,6 +24,26 @@ bool running = false;
 bool developer = false;
 bool wasFocused = true;
 bool quitBroadcast = false;
+// The screen box of an object that draws nothing but takes touches: a 2D collider's shape as the main
+// camera sees it, at least finger-sized; otherwise a finger-sized box round its place.
+std::optional<Rect> TouchBox(const GameObject& o) {
+  Camera* c = Camera::Main();
+  if (!c) return std::nullopt;
+  constexpr float kFinger = 130;
+  Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  if (const Collider2D* collider = o.Get<Collider2D>()) {
+    for (const ShapePiece& piece : collider->Pieces())
+      for (Vec2 p : piece.points)
+        for (Vec2 d : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+          Vec2 s(c->WorldToScreen(o.TransformPoint(Vec3(p + d * piece.radius, 0))));
+          lo = glm::min(lo, s), hi = glm::max(hi, s);
+        }
+  }
+  if (lo.x > hi.x) lo = hi = Vec2(c->WorldToScreen(o.Position()));
+  const Vec2 centre = (lo + hi) * 0.5f, size = glm::max(hi - lo, Vec2(kFinger));
+  return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
 // Connects the modules' hooks: touches in the world go through the main camera.
 void ConnectModules() {
   WorldPicker::screenToWorld = [](Vec2 p) {
@@ -38,14 +58,11 @@ void ConnectModules() {
     return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
   };
   ui::EventSystem::worldPicker = [](Vec2 p) { return PickAtScreenPoint(p); };
-  // A picture's box; an object that only takes touches (a collider, 2D or 3D) gets the finger-sized box
-  // round its place that the screen's list gives it.
+  // A picture's box; an object that only takes touches (a collider, 2D or 3D) gets its touch box.
   ui::EventSystem::worldBounds = [](const GameObject& o) -> std::optional<Rect> {
     if (std::optional<Rect> box = RendererScreenBounds(o)) return box;
-    Camera* c = Camera::Main();
-    if (!c || (!o.Get<Collider2D>() && !o.Get<Collider3D>())) return std::nullopt;
-    Vec3 s = c->WorldToScreen(o.Position());
-    return Rect{s.x - 65, s.y - 65, 130, 130};
+    if (!o.Get<Collider2D>() && !o.Get<Collider3D>()) return std::nullopt;
+    return TouchBox(o);
   };
   ui::EventSystem::worldNodes = [] {
     // Objects with colliders are what a touch can reach in the world; their box is their picture's,
@@ -53,12 +70,8 @@ void ConnectModules() {
     std::vector<ScreenNode> nodes;
     auto add = [&](GameObject& o) {
       std::optional<Rect> box = RendererScreenBounds(o);
-      if (!box) {
-        Camera* c = Camera::Main();
-        if (!c) return;
-        Vec3 s = c->WorldToScreen(o.Position());
-        box = Rect{s.x - 65, s.y - 65, 130, 130};
-      }
+      if (!box) box = TouchBox(o);
+      if (!box) return;
       nodes.push_back(ScreenNode{&o, o.Path(), "", *box, true, false});
     };
     for (Collider2D* c : Scene::FindObjectsOfType<Collider2D>()) add(c->Object());

@@ -29,6 +29,15 @@ RoomType RoomOf(const std::string& slot) {
   return RoomType::Toilet;
 }
 
+// A room's piece by name, wherever in the room it hangs: the sink holds its brush and tube in hand.
+engine::GameObject* PieceOf(const engine::GameObject& room, const std::string& name) {
+  for (engine::GameObject* child : room.Children()) {
+    if (child->Name() == name) return child;
+    if (engine::GameObject* found = PieceOf(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 std::vector<const InteriorItemComponentSO*> Bought(const std::vector<InteriorItemSO>& slots) {
   std::vector<const InteriorItemComponentSO*> out;
   for (const auto& s : slots)
@@ -131,7 +140,7 @@ TEST_F(HouseTest, EveryVariantInUseDressesItsRoomWithItsPicture) {
         if (v.id == id) c = &v;
       ASSERT_TRUE(c) << slot.name;
       EXPECT_EQ(Record().GetRoomItemActiveID(slot.interiorItemType), id) << slot.name;
-      engine::GameObject* piece = Switcher().RoomObject(RoomOf(slot.name))->Find(slot.name);
+      engine::GameObject* piece = PieceOf(*Switcher().RoomObject(RoomOf(slot.name)), slot.name);
       ASSERT_TRUE(piece) << slot.name;
       const engine::Sprite* shown = piece->Get<engine::SpriteRenderer>()->GetSprite();
       if (c->prefab.empty()) {

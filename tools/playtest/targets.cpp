@@ -1,6 +1,7 @@
 // Finding what a target names, and the checks and listings that read the screen.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -46,6 +47,12 @@ bool OnScreen(const Rect& box) {
   return c.x >= 0 && c.y >= 0 && c.x <= engine::Screen::Width() && c.y <= engine::Screen::Height();
 }
 
+// Any part of the box on the screen: a long floor is seen while its middle lies far ahead.
+bool PartlyOnScreen(const Rect& box) {
+  return box.x + box.width >= 0 && box.y + box.height >= 0 && box.x <= engine::Screen::Width() &&
+         box.y <= engine::Screen::Height();
+}
+
 }  // namespace
 
 GameObject* Driver::Find(const std::string& target) const {
@@ -75,8 +82,13 @@ Vec2 Driver::PointOf(const std::string& target) const {
   if (!o->ActiveInHierarchy()) throw Failure("\"" + target + "\" is hidden");
   auto box = Hooks::Get().rectOf(*o);
   if (!box) throw Failure("\"" + target + "\" has no box on the screen");
-  if (!OnScreen(*box)) throw Failure("\"" + target + "\" is off the screen");
-  return box->Center();
+  if (OnScreen(*box)) return box->Center();
+  if (!PartlyOnScreen(*box)) throw Failure("\"" + target + "\" is off the screen");
+  // Its middle lies off the screen: the middle of the part that is on it.
+  const float x0 = std::max(box->x, 0.0f), y0 = std::max(box->y, 0.0f);
+  const float x1 = std::min(box->x + box->width, static_cast<float>(engine::Screen::Width()));
+  const float y1 = std::min(box->y + box->height, static_cast<float>(engine::Screen::Height()));
+  return {(x0 + x1) / 2, (y0 + y1) / 2};
 }
 
 bool Driver::Shown(const std::string& target) const {
@@ -84,7 +96,7 @@ bool Driver::Shown(const std::string& target) const {
   GameObject* o = Find(target);
   if (!o || !o->ActiveInHierarchy()) return false;
   auto box = Hooks::Get().rectOf(*o);
-  return !box || OnScreen(*box);  // an object with nothing to draw is shown when active
+  return !box || PartlyOnScreen(*box);  // an object with nothing to draw is shown when active
 }
 
 std::string Driver::TextOf(const std::string& target) const {
