@@ -10,6 +10,7 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
+#include "economy/economy_view.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/builders.h"
@@ -165,6 +166,8 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
+  economy_view::EconomyParts economy{&switcher, &canvases, &kitchen, &start, &controllers, &unicorn};
+  economy_view::BuildEconomy(economy);
 }
 
 }  // namespace house_scene
