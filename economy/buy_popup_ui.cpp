@@ -28,22 +28,22 @@ void BuyPopupUI::Open() {
 
 void BuyPopupUI::OpenLockPopup(int cost, int unlockLvl, std::function<void()> onBuyCullback) {
   buyCullback = std::move(onBuyCullback);
+  Open();  // first, so that the title's translator is awake when it learns its key
   SetTitle(nameTxt.Get(), "Закрыто");
   if (unlockTxt) unlockTxt->SetText(std::to_string(unlockLvl));
   if (costUnlockTxt) costUnlockTxt->SetText(std::to_string(cost));
   if (lockType) lockType->SetActive(true);
   if (noMoneyType) noMoneyType->SetActive(false);
-  Open();
 }
 
 void BuyPopupUI::OpenNoMoneyPopup(int cristalCost, int moneyMiss, std::function<void()> onBuyCullback) {
   buyCullback = std::move(onBuyCullback);
+  Open();
   SetTitle(nameTxt.Get(), "Монет не достаточно");
   if (moneyMissTxt) moneyMissTxt->SetText(std::to_string(moneyMiss));
   if (costBuyTxt) costBuyTxt->SetText(std::to_string(cristalCost));
   if (lockType) lockType->SetActive(false);
   if (noMoneyType) noMoneyType->SetActive(true);
-  Open();
 }
 
 void BuyPopupUI::Buy() {

@@ -95,7 +95,7 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
     button.interiorComponent = &slot;
     button.back = chosen.Object();
     chosen.Object().SetActive(false);
-    kit::Picture(o, "Face", "ui/need_back", {140, 140});
+    kit::Picture(o, "Face", "ui/need_back", {140, 140}).raycastTarget = true;  // takes the press
     // The slot's own piece, drawn small on its button.
     const InteriorItemComponentSO* first = slot.components.empty() ? nullptr : &slot.components.front();
     ui::Image& icon = kit::Picture(o, "Icon", first ? first->prefab : std::string("ui/icon_star"), {104, 104});

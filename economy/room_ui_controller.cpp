@@ -24,7 +24,12 @@ void RoomSettingsItemUI::CheckInfo(int petLevel) {
 }
 
 void InteriorLineToButton::LateUpdate() {
-  if (!from || !to || !line || !line->Object().ActiveInHierarchy()) return;
+  if (!from || !to || !line) return;
+  // Only the chosen slot's line shows.
+  const RoomSettingsItemUI* button = from->Get<RoomSettingsItemUI>();
+  const bool chosen = button && button->back && button->back->ActiveSelf();
+  if (line->Object().ActiveSelf() != chosen) line->Object().SetActive(chosen);
+  if (!chosen || !line->Object().ActiveInHierarchy()) return;
   ui::RectTransform& start = ui::RectOf(*from);
   start.ApplyUp();
   const engine::Vec2 a = start.WorldRect().Center();
@@ -120,9 +125,7 @@ void RoomUIController::ShowInfo(bool firstOpen) {
   if (!v) return;
   const bool isNew = v->IsNew();
   if (SelectingBotElementsUI* panel = selectingBotElementsUI.Get()) {
-    panel->priceAffordable = record->IsEnoughMoney(v->cost, v->moneyType) ||
-                             (v->moneyType == MoneyType::Gold &&
-                              record->PlayerCristals() >= economy::CoinToCristal(v->cost - record->PlayerGold()));
+    panel->priceAffordable = record->IsEnoughMoney(v->cost, v->moneyType);
     panel->ShowInfo(
         v->GetLocalisedName(), std::to_string(v->cost), std::to_string(v->levelToUnlock),
         record->IsInteriorComponentWasBought(slot.interiorItemType, v->id) || v->useByDefault, slot.IsComponentActive(),

@@ -45,7 +45,7 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   kit::Place(cell, {284, 364}, x, fromTop);
   auto& view = cell.Add<ShopPurchasedItemUI>();
   ShopPurchasedItemUI* v = &view;
-  ui::Image& back = ui::MakePanel(cell, "Back", "shop/cell");
+  ui::Image& back = ui::MakePanel(cell, "Card", "shop/cell");
   back.raycastTarget = false;
   ui::Image& fill = ui::MakePanel(cell, "CookFill", "shop/cell_fill");
   fill.type = ui::ImageType::Filled;
@@ -90,7 +90,7 @@ void MakePotionRow(GameObject& page, ShopController& shop, int row, PotionType t
                    const char* name, const char* desc) {
   GameObject& o = page.AddChild(std::string("Potion") + engine::EnumName(type));
   kit::Place(o, {940, 250}, 0, 750.0f + 260.0f * static_cast<float>(row));
-  ui::MakePanel(o, "Back", "shop/cell").raycastTarget = false;
+  ui::MakePanel(o, "Card", "shop/cell").raycastTarget = false;
   auto& view = o.Add<ShopPotionItemUI>();
   view.potion = type;
   view.costInCristal = cost;

@@ -52,7 +52,7 @@ IAPUIComtroller& BuildStore(GameObject& controllers, RoomSwitcher& switcher) {
   ShippedOffers(store.iAPItems, store.productsIAPId);
   Backdrop(canvas);
   const bool developer = engine::Runtime::Developer();
-  const float height = developer ? 1620.0f : 1360.0f;
+  const float height = developer ? 1680.0f : 1400.0f;
   ui::Image& panel = ui::MakePanel(canvas, "Panel", "ui/panel");
   panel.type = ui::ImageType::Sliced;
   panel.raycastTarget = true;
@@ -81,16 +81,16 @@ IAPUIComtroller& BuildStore(GameObject& controllers, RoomSwitcher& switcher) {
   store.goldCountTxt = gold.amount;
   store.cristalCountTxt = crystals.amount;
   // The five offers on show, each with its own picture.
-  const Card cards[] = {{"shop/gold_1", -235, 340},
-                        {"shop/gold_2", 235, 340},
-                        {"shop/gold_3", -235, 700},
-                        {"shop/gold_4", 235, 700},
-                        {"shop/coins_x2", 0, 1060}};
+  const Card cards[] = {{"shop/gold_1", -235, 300},
+                        {"shop/gold_2", 235, 300},
+                        {"shop/gold_3", -235, 650},
+                        {"shop/gold_4", 235, 650},
+                        {"shop/coins_x2", 0, 1000}};
   IAPUIComtroller* st = &store;
   for (int i = 0; i < 5; ++i) {
     GameObject& card = p.AddChild("Offer" + std::to_string(i));
     ui::RectOf(card).SetAnchor({0.5f, 1}, {440, 340}, {cards[i].x, -cards[i].fromTop});
-    ui::MakePanel(card, "Back", "shop/cell").raycastTarget = false;
+    ui::MakePanel(card, "Card", "shop/cell").raycastTarget = false;
     kit::Picture(card, "Picture", cards[i].picture, {230, 170}).preserveAspect = true;
     ui::RectOf(card.Require("Picture")).SetAnchor({0.5f, 0.5f}, {230, 170}, {0, 70});
     auto& view = card.Add<IAPItemUI>();

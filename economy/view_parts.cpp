@@ -132,7 +132,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   house_view::PlaceBottom(root, {1040, 420}, 0, 30);
   auto& view = root.Add<SelectingBotElementsUI>();
   SelectingBotElementsUI* v = &view;
-  ui::Image& back = ui::MakePanel(root, "Back", "ui/panel");
+  ui::Image& back = ui::MakePanel(root, "Frame", "ui/panel");
   back.type = ui::ImageType::Sliced;
   back.raycastTarget = true;  // the room behind the panel takes no touch
   engine::TextStyle nameStyle = kit::InkStyle(52);
@@ -169,7 +169,9 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   view.useButton = use.Object();
   GameObject& used = root.AddChild("Used");
   Centre(used, {520, 130}, 0, -50);
-  kit::Picture(used, "Check", "ui/icon_check", {110, 110}).Rect().SetAnchor({0, 0.5f}, {110, 110}, {0, 0});
+  ui::Image& check = kit::Picture(used, "Check", "ui/icon_check", {110, 110});
+  check.Rect().SetAnchor({0, 0.5f}, {110, 110}, {0, 0});
+  check.color = engine::Color::Hex("#3FC583");
   engine::TextStyle usedStyle = kit::InkStyle(50);
   usedStyle.hAlign = engine::HAlign::Left;
   KeyText(used, "Text", "Используется", usedStyle, {390, 110}, 70, 0);

@@ -95,9 +95,7 @@ void WardrobeController::ShowInfo(bool firstOpen) {
   const bool owned = record->IsCastomizationItemWasBought(currentType, item->id) || item->useByDefault;
   const bool freed = record->IsCastomizationItemIgnoreLevel(currentType, item->id);
   if (SelectingBotElementsUI* panel = selectingBotElementsUI.Get()) {
-    panel->priceAffordable = record->IsEnoughMoney(item->cost, item->moneyType) ||
-                             (item->moneyType == MoneyType::Gold &&
-                              record->PlayerCristals() >= economy::CoinToCristal(item->cost - record->PlayerGold()));
+    panel->priceAffordable = record->IsEnoughMoney(item->cost, item->moneyType);
     panel->ShowInfo(
         item->GetLocalisedName(), std::to_string(item->cost), std::to_string(item->levelToUnlock), owned,
         looks->IsActiveItemEnable(currentType), item->isBirthday, item->IsUnlock(level), freed, isNew, item->expBoost,

@@ -62,8 +62,8 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
   kit::Place(turn.Object(), {1080, 1000}, 0, 960);
   turn.Object().Add<PetTurner>().switcher = switcher;
   RoomSwitcher* s = &switcher;
-  ui::Button& back =
-      kit::IconButton(canvas, "Back", "ui/icon_back", kit::Tone::Violet, [s] { s->ActiveWardrobe(false); }, 150);
+  ui::Button& back = kit::IconButton(
+      canvas, "ExitWardrobe", "ui/icon_back", kit::Tone::Violet, [s] { s->ActiveWardrobe(false); }, 150);
   house_view::PlaceTop(back.Object(), {150, 160}, -440, 40);
   auto& saver = back.Object().Add<BackButtonStateSaver>();
   saver.availableAtStart = true;
