@@ -201,11 +201,11 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   view.shopNameTxt = title;
   pages.shopNameTxt = title;
   // The arrows.
-  ui::Button& left = kit::IconButton(
-      canvas, "LeftArrow", "ui/icon_arrow_left", kit::Tone::Violet, [sh] { sh->SwitchShop(true); }, 150);
+  ui::Button& left =
+      kit::IconButton(canvas, "ShopLeft", "ui/icon_arrow_left", kit::Tone::Violet, [sh] { sh->SwitchShop(true); }, 150);
   kit::Place(left.Object(), {150, 160}, -430, 1485);
   ui::Button& right = kit::IconButton(
-      canvas, "RightArrow", "ui/icon_arrow_right", kit::Tone::Violet, [sh] { sh->SwitchShop(false); }, 150);
+      canvas, "ShopRight", "ui/icon_arrow_right", kit::Tone::Violet, [sh] { sh->SwitchShop(false); }, 150);
   kit::Place(right.Object(), {150, 160}, 430, 1485);
   // The basket: its back, the icons that fall in, its front.
   GameObject& basket = canvas.AddChild("Basket");
