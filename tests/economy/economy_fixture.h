@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,38 @@ class EconomyTest : public HouseTest {
     for (const auto& b : game->Find("Controllers")->Behaviours())
       if (auto* r = dynamic_cast<RoomInterior*>(b.get()); r && r->roomType == room) return *r;
     throw std::runtime_error("no interior");
+  }
+
+  // What a kill would leave on the disk: the save file's record, read by a game that is not started.
+  nlohmann::json DiskRecord() {
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.dataFolder = game->DataFolder();
+    playtest::Driver reader(options);
+    return nlohmann::json::parse(playtest::RecordJson(reader));
+  }
+  // The room's slot of this type, given extra variants to browse and buy.
+  InteriorItemSO& SlotWithVariants(RoomType room, InteriorItemType type) {
+    for (InteriorItemSO& slot : Interior(room).interiorItems)
+      if (slot.interiorItemType == type) {
+        const std::string picture = slot.components.front().prefab;
+        InteriorItemComponentSO gold;
+        gold.id = 1, gold.itemName = slot.components.front().itemName, gold.cost = 100, gold.levelToUnlock = 10;
+        gold.moneyType = MoneyType::Gold, gold.prefab = picture, gold.expBoost = 0.25f;
+        InteriorItemComponentSO crystal = gold;
+        crystal.id = 2, crystal.cost = 3, crystal.levelToUnlock = 1, crystal.moneyType = MoneyType::Cristal;
+        crystal.expBoost = 0.5f;
+        slot.components.push_back(gold);
+        slot.components.push_back(crystal);
+        slot.SortItems();
+        return slot;
+      }
+    throw std::runtime_error("no slot");
+  }
+  int InUse(InteriorItemType type) const {
+    int n = 0;
+    for (const auto& c : Record().playerData().playerInteriorComponents) n += c.itemType == type && c.isUse;
+    return n;
   }
 
   void OpenShop() {
