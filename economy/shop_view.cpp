@@ -72,9 +72,9 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   ui::Button& cook = kit::Button(cell, "", kit::Tone::Sun, [v] { v->CookItem(); }, {250, 120});
   cook.Object().SetName("Cook");
   Centre(cook.Object(), {250, 120}, 0, -122);
-  kit::Picture(cook.Object(), "Pot", "shop/pot_small", {86, 86}).Rect().SetAnchor({0, 0.5f}, {86, 86}, {22, 6});
+  kit::Picture(cook.Object(), "Pot", "shop/pot_small", {70, 70}).Rect().SetAnchor({0, 0.5f}, {70, 70}, {16, 6});
   engine::TextStyle cookStyle = kit::OutlinedStyle(42);
-  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {140, 80}, 44, 6);
+  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {166, 80}, 38, 6);
   view.cookBtn = cook.Object();
   ui::Button& free = kit::Button(cell, "", kit::Tone::Sky, [v] { v->BuyFreeItem(); }, {250, 120});
   free.Object().SetName("Free");
