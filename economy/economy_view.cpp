@@ -285,10 +285,14 @@ void OpenRoomSettingsOn(InteriorItemType slot, int variantId) {
       if (item.interiorItemType != slot) continue;
       for (auto& panel : links.panels) {
         if (!panel || panel->roomType != interior->roomType) continue;
-        if (interior->roomType == RoomType::SinkRoom)
+        if (interior->roomType == RoomType::SinkRoom) {
           ActiveSinkRoomSettings(true);
-        else
+        } else {
+          // The panel's own room first, so that the thing is in view.
+          if (links.switcher->ShownRoom() != interior->roomType)
+            links.switcher->SwitchRoom(std::string(engine::EnumName(interior->roomType)));
           links.switcher->ActiveRoomSettings(true, interior->roomType);
+        }
         panel->SelectItemFromLevelup(&item, variantId);
         return;
       }

@@ -434,11 +434,11 @@ void ShopController::BuyItem(const FoodItemSO& food, Vec2 foodPos) {
     // The popup pays for the food it was opened for, whatever is pressed meanwhile.
     const FoodItemSO item = food;
     popup->OpenNoMoneyPopup(economy::CoinToCristal(missing), missing,
-                            [this, item, foodPos] { PayShortfall(item, item.icon, foodPos); });
+                            [this, item, foodPos] { BuyFromePopup(item, item.icon, foodPos); });
   }
 }
 
-void ShopController::PayShortfall(const FoodItemSO& food, const std::string& icon, Vec2 from) {
+void ShopController::BuyFromePopup(const FoodItemSO& food, const std::string& icon, Vec2 from) {
   PlayerDataManager* record = Record();
   if (!record) return;
   if (economy::PayShortfall(*record, food.cost) == economy::ShortfallPaid::No) return;

@@ -191,7 +191,8 @@ class ShopController : public engine::Behaviour {
  private:
   void ShowShop();
   void SpawnFood(const std::string& icon, engine::Vec2 from);
-  void PayShortfall(const FoodItemSO& food, const std::string& icon, engine::Vec2 from);
+  // The shortfall popup's payment, for the food it was opened on.
+  void BuyFromePopup(const FoodItemSO& food, const std::string& icon, engine::Vec2 from);
   PlayerDataManager* Record();
   PlayerDataManager* playerParam = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "economy/dropdown_notification_chekker.h"
+#include "economy/economy_view.h"
 #include "economy/purchase_rule.h"
 #include "pet/customization_items.h"
 #include "pet/pet_castomization_manager.h"
@@ -190,4 +191,28 @@ TEST_F(RoomsTest, TheBadgesEqualAFreshCountAndReachZeroWhenAllIsSeen) {
   game->Wait(0.3);
   EXPECT_EQ(fresh(), 0);
   EXPECT_FALSE(game->Shown("MenuButton/Badge"));
+}
+
+TEST_F(RoomsTest, TheSinkHasItsOwnPanelOfToothbrushAndToothpasteAndTheLevelMapOpensPanelsOnAThing) {
+  Open("\"petLevel\": 7");
+  economy::ActiveSinkRoomSettings(true);
+  game->Wait(0.2);
+  EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/Slots/Slot_sink_toothbrush"));
+  EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/Slots/Slot_sink_toothpaste"));
+  EXPECT_FALSE(Switcher().unicorn->ActiveSelf());
+  game->Tap("SinkRoomSettingsCanvas/Done");
+  game->Wait(0.2);
+  EXPECT_TRUE(Switcher().unicorn->ActiveSelf());
+  // A reward row opens the wardrobe and a room panel on its item.
+  economy::OpenWardrobeOn(PetClothItemType::Hat, 2);
+  EXPECT_EQ(Switcher().ShownRoom(), RoomType::Wardrobe);
+  EXPECT_EQ(Wardrobe().petCastomization->GetActiveItem(PetClothItemType::Hat)->id, 2);
+  game->Tap("ExitWardrobe");
+  game->Wait(0.3);
+  economy::OpenRoomSettingsOn(InteriorItemType::Лампа, 0);
+  EXPECT_EQ(Panel(RoomType::Badroom).currInteriorItem->interiorItemType, InteriorItemType::Лампа);
+  EXPECT_EQ(Switcher().ShownRoom(), RoomType::Badroom);
+  EXPECT_TRUE(game->Shown("BadroomSettingsCanvas/ItemPanel/Used"));
+  economy::OpenShopOn(2);
+  EXPECT_EQ(Shop().currentShopOpenIndex, 1);
 }
