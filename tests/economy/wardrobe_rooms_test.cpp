@@ -1,3 +1,4 @@
+#include "core/localisation/localisation.h"
 #include "economy/dropdown_notification_chekker.h"
 #include "economy/economy_view.h"
 #include "economy/purchase_rule.h"
@@ -215,4 +216,62 @@ TEST_F(RoomsTest, TheSinkHasItsOwnPanelOfToothbrushAndToothpasteAndTheLevelMapOp
   EXPECT_TRUE(game->Shown("BadroomSettingsCanvas/ItemPanel/Used"));
   economy::OpenShopOn(2);
   EXPECT_EQ(Shop().currentShopOpenIndex, 1);
+}
+
+TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLanguages) {
+  for (const char* language : {"English", "Russian"}) {
+    Open("\"petLevel\": 60, \"goldCount\": 0, \"cristalsCount\": 0");
+    Localisation::LoadLanguage(language);
+    OpenWardrobe();
+    const std::pair<const char*, PetClothItemType> tabs[] = {
+        {"TabCloth", PetClothItemType::Cloth}, {"TabHat", PetClothItemType::Hat},   {"TabHair", PetClothItemType::Hair},
+        {"TabGlass", PetClothItemType::Glass}, {"TabEyes", PetClothItemType::Eyes}, {"TabFoot", PetClothItemType::Foot},
+        {"TabSkin", PetClothItemType::Skin}};
+    for (const auto& [tab, type] : tabs) {
+      game->Tap(tab);
+      const std::size_t count = PetItemCatalogue::Of(type).size();
+      for (std::size_t i = 0; i < count; ++i) {
+        const PetItem& item = *Looks().GetActiveItem(type);
+        auto* name = game->Find("WardrobeCanvas/ItemPanel/Name")->Get<engine::ui::Text>();
+        EXPECT_TRUE(name->Layout().fits) << language << ": " << name->GetText();
+        if (!Record().IsCastomizationItemWasBought(type, item.id) && !item.useByDefault) {
+          (item.moneyType == MoneyType::Gold ? Record().SetPlayerGold(item.cost)
+                                             : Record().SetPlayerCristals(item.cost));
+          game->Tap("WardrobeCanvas/ItemPanel/Buy");
+          EXPECT_TRUE(Record().IsCastomizationItemWasBought(type, item.id)) << item.itemName;
+          EXPECT_EQ(Gold() + Crystals(), 0) << item.itemName;
+        }
+        game->Tap("WardrobeCanvas/ItemPanel/Right");
+      }
+    }
+    for (const PetItem& item : PetItemCatalogue::All())
+      if (item.itemType != PetClothItemType::Horn)
+        EXPECT_TRUE(item.useByDefault || Record().IsCastomizationItemWasBought(item.itemType, item.id))
+            << item.itemName;
+    // Every variant of every room panel, likewise.
+    game->Tap("ExitWardrobe");
+    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom}) {
+      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
+      game->Tap("MenuButton");
+      game->Tap("MenuPopup/Panel/Content/RoomSettings");
+      const RoomType shown = Switcher().ShownRoom();
+      const std::string canvas = std::string(engine::EnumName(shown)) + "SettingsCanvas/";
+      for (InteriorItemSO& slot : Interior(shown).interiorItems) {
+        game->Tap(canvas + "Slots/Slot_" + slot.name);
+        for (int i = 0; i < slot.GetComponentsLeight(); ++i) {
+          const InteriorItemComponentSO& v = *slot.GetActiveComponent();
+          auto* name = game->Find(canvas + "ItemPanel/Name")->Get<engine::ui::Text>();
+          EXPECT_TRUE(name->Layout().fits) << language << ": " << name->GetText();
+          if (!Record().IsInteriorComponentWasBought(slot.interiorItemType, v.id)) {
+            (v.moneyType == MoneyType::Gold ? Record().SetPlayerGold(v.cost) : Record().SetPlayerCristals(v.cost));
+            game->Tap(canvas + "ItemPanel/Buy");
+            EXPECT_TRUE(Record().IsInteriorComponentWasBought(slot.interiorItemType, v.id)) << v.itemName;
+          }
+          game->Tap(canvas + "ItemPanel/Right");
+        }
+      }
+      game->Tap(canvas + "Done");
+      game->Wait(0.2);
+    }
+  }
 }
