@@ -138,6 +138,8 @@ void ShowHudControls(RoomSwitcher& switcher, DropdownNotificationChekker& badges
   if (menu) {
     ui::RectOf(menu->Require("Panel")).sizeDelta = {820, 1340};
     GameObject& content = menu->Require("Panel/Content");
+    for (const char* name : {"Settings", "PetInfo"})
+      if (GameObject* label = content.Require(name).Find("Label")) ui::RectOf(*label).SetOffsetMin({150, 36});
     ui::RectOf(content.Require("Settings")).anchoredPosition = {0, -250};
     ui::RectOf(content.Require("PetInfo")).anchoredPosition = {0, -440};
     kit::Popup* popup = menu->Get<kit::Popup>();

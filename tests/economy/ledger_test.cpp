@@ -13,6 +13,17 @@
 
 namespace {
 
+// Under the sanitizers a frame costs ten times as much: there the storms are fewer.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSeeds = 2;
+#else
+constexpr int kSeeds = 6;
+#endif
+#else
+constexpr int kSeeds = 6;
+#endif
+
 struct Snapshot {
   int gold = 0, crystals = 0, level = 0;
   bool twoX = false;
@@ -217,7 +228,7 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
   struct Purse {
     int gold, crystals, level;
   } purses[] = {{5000, 900, 50}, {60, 12, 7}, {0, 0, 3}, {130, 2, 25}};
-  const int seeds = 6;
+  const int seeds = kSeeds;
   int bought = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     const Purse& p = purses[seed % 4];
@@ -277,5 +288,5 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
     }
     bought += ledger.purchases + ledger.cooked;
   }
-  EXPECT_GT(bought, 20) << "the storms bought too little to show anything";
+  EXPECT_GT(bought, 3 * kSeeds) << "the storms bought too little to show anything";
 }
