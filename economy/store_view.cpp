@@ -86,7 +86,6 @@ IAPUIComtroller& BuildStore(GameObject& controllers, RoomSwitcher& switcher) {
                         {"shop/gold_3", -235, 650},
                         {"shop/gold_4", 235, 650},
                         {"shop/coins_x2", 0, 1000}};
-  IAPUIComtroller* st = &store;
   for (int i = 0; i < 5; ++i) {
     GameObject& card = p.AddChild("Offer" + std::to_string(i));
     ui::RectOf(card).SetAnchor({0.5f, 1}, {440, 340}, {cards[i].x, -cards[i].fromTop});
@@ -104,7 +103,6 @@ IAPUIComtroller& BuildStore(GameObject& controllers, RoomSwitcher& switcher) {
     view.costText = *price.amount;
     view.costIcon = price.icon->Object();
     store.iAPItems[static_cast<std::size_t>(i)].iAPItemsUI = view;
-    (void)st;
   }
   // Too few crystals: a message, and nothing else.
   kit::Popup& message = kit::MakePopup(canvas, "NoCrystalsPopup", "Не хватает кристаллов", {860, 640});
