@@ -117,6 +117,7 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
       picture.raycastTarget = false;
       auto& line = lines.AddChild("Link_" + slot.name).Add<InteriorLineToButton>();
       line.from = o;
+      line.button = button;
       line.to = interior.ItemPosiotions[static_cast<std::size_t>(i)];
       line.line = picture;
     }

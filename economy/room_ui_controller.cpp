@@ -26,7 +26,6 @@ void RoomSettingsItemUI::CheckInfo(int petLevel) {
 void InteriorLineToButton::LateUpdate() {
   if (!from || !to || !line) return;
   // Only the chosen slot's line shows.
-  const RoomSettingsItemUI* button = from->Get<RoomSettingsItemUI>();
   const bool chosen = button && button->back && button->back->ActiveSelf();
   if (line->Object().ActiveSelf() != chosen) line->Object().SetActive(chosen);
   if (!chosen || !line->Object().ActiveInHierarchy()) return;

@@ -42,7 +42,8 @@ class RoomSettingsItemUI : public engine::Behaviour {
 class InteriorLineToButton : public engine::Behaviour {
  public:
   engine::Handle<engine::GameObject> from;  // the button
-  engine::Handle<engine::GameObject> to;    // the piece in the room
+  engine::Handle<RoomSettingsItemUI> button;
+  engine::Handle<engine::GameObject> to;  // the piece in the room
   engine::Handle<engine::ui::Image> line;
   void LateUpdate() override;
   void ActiveLine(bool active) {
