@@ -1,3 +1,5 @@
+#include "core/localisation/choose_language.h"
+#include "core/localisation/localisation.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -87,4 +89,16 @@ TEST_F(EconomyTest, OnATableOfItsOwnAnAdvertOfferIsGrantedAtThePressWithItsWaitS
 TEST_F(EconomyTest, TheDeveloperPanelIsNotBuiltWithoutDeveloperMode) {
   Open("");
   EXPECT_EQ(game->Find("IAPMenuCanvas/Panel/DeveloperPanel"), nullptr);
+}
+
+TEST_F(EconomyTest, AfterALanguageChangeOnlyTheBoughtOfferReadsInUse) {
+  Open("\"cristalsCount\": 400");
+  Store().BuyButton(4);  // double coins
+  Localisation::LoadLanguage("Russian");
+  ChooseLanguage::OnLanguageChange();
+  auto text = [this](const char* path) { return game->Find(path)->Get<engine::ui::Text>()->GetText(); };
+  EXPECT_EQ(text("IAPMenuCanvas/Panel/Offer4/Buy/Price/Amount"), "Используется");
+  EXPECT_EQ(text("IAPMenuCanvas/Panel/Offer0/Buy/Price/Amount"), "10");
+  EXPECT_EQ(text("IAPMenuCanvas/Panel/Offer0/Description"), "400 монет");
+  Localisation::LoadLanguage("English");
 }

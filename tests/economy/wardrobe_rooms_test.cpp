@@ -274,4 +274,5 @@ TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLa
       game->Wait(0.2);
     }
   }
+  Localisation::LoadLanguage("English");
 }
