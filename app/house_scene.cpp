@@ -11,6 +11,7 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
+#include "economy/economy_view.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/builders.h"
@@ -177,6 +178,10 @@ void Build(engine::Scene&) {
 
   // The toilet's seat, the shower, the sink and the health-care corner.
   rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers, &hints});
+
+  // The shop, the wardrobe, the rooms' settings, the store and the badges.
+  economy_view::EconomyParts economy{&switcher, &canvases, &kitchen, &start, &controllers, &unicorn};
+  economy_view::BuildEconomy(economy);
 }
 
 }  // namespace house_scene

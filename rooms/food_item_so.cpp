@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/localisation/localisation.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
 
 namespace {
 
@@ -109,3 +111,11 @@ const FoodItemSO* FindFood(const std::vector<ShopTypeSO>& shops, const std::stri
       if (food.foodName == foodName) return &food;
   return nullptr;
 }
+
+namespace {
+std::string ShopNewKey(const ShopTypeSO& shop) { return "ShopTypeSO" + std::to_string(shop.id) + shop.shopName; }
+}  // namespace
+
+bool ShopTypeSO::IsNew() const { return engine::Preferences::GetInt(ShopNewKey(*this), 1) == 1; }
+void ShopTypeSO::SetIsNew(bool value) const { engine::Preferences::SetInt(ShopNewKey(*this), value ? 1 : 0); }
+std::string ShopTypeSO::GetLocalisationName() const { return Localisation::GetString(shopName); }

@@ -24,6 +24,12 @@ struct ShopTypeSO {
   std::string shopName;  // text key of the page's title
   int openLevel = 1;     // the pet level that unlocks it
   std::vector<FoodItemSO> shopItems;
+
+  bool IsUnlock(int lvl) const { return lvl >= openLevel; }
+  // The new flag lives in the preferences ("ShopTypeSO" + id + shopName); absent reads as new.
+  bool IsNew() const;
+  void SetIsNew(bool value) const;
+  std::string GetLocalisationName() const;
 };
 
 // Reads the pages in file order. A bad page or food is left out with an error naming the file, the entry

@@ -27,7 +27,7 @@ void BehavioursInitialisator::Initialise() {
   if (miniGamesController) miniGamesController->Init();
   if (toiletInit) toiletInit();
   if (kitchenController) kitchenController->Init();
-  // (the new-item badges come with the shop)
+  if (newItemBadges) newItemBadges();
   if (roomSwitcher) roomSwitcher->Init();
   if (startPopupChecker)
     startPopupChecker();

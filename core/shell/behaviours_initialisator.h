@@ -32,6 +32,8 @@ class BehavioursInitialisator : public engine::Behaviour {
   std::function<void()> toiletInit;
   // The start-up popups step: until they exist it hands the pet over at once.
   std::function<void()> startPopupChecker;
+  // The new-item badges' first count.
+  std::function<void()> newItemBadges;
 
   void Start() override;
   void Initialise();
