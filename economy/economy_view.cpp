@@ -157,13 +157,19 @@ void ShowHudControls(RoomSwitcher& switcher, DropdownNotificationChekker& badges
           s->ActiveWardrobe(true);
         },
         badges.wardrobeInfoIcon, badges.wardrobeInfoIconText);
-    MenuEntry(
+    ui::Button& decorate = MenuEntry(
         content, "RoomSettings", "Обустроить", "shop/icon_brush", kit::Tone::Mint, -50,
         [popup, s] {
           popup->Close();
           s->ActiveRoomSettings(true);
         },
         badges.interiorItemsInfoIcon, badges.interiorItemsInfoIconText);
+    // Health care, the music room and the wardrobe have no furniture of their own to choose: there the
+    // entry is hidden (the shower and the sink open the toilet room's panel).
+    GameObject* entry = &decorate.Object();
+    RoomSwitcherSignals::OnRoomSwitchedCullback.Connect(entry, [entry](RoomType, RoomType to) {
+      entry->SetActive(to != RoomType::HealthCareRoom && to != RoomType::MusicRoom && to != RoomType::Wardrobe);
+    });
   }
   // The kitchen's own way to the shop, beside its arrows.
   if (kitchen && canvases.kitchenCanvas) {
@@ -204,8 +210,8 @@ void BuildEconomy(EconomyParts& parts) {
     RoomSwitcher* s = &switcher;
     if (interior.roomType == RoomType::SinkRoom)
       close = [] { economy::ActiveSinkRoomSettings(false); };
-    else
-      close = [s] { s->ActiveRoomSettings(false); };
+    else  // the panel's own room: the pet may have been sent to another one meanwhile
+      close = [s, room = interior.roomType] { s->ActiveRoomSettings(false, room); };
     RoomUIController& panel = BuildRoomSettings(controllers, switcher, canvases, buyPopup, interior, close);
     links.panels.emplace_back(panel);
     ui::CanvasGroup* group = nullptr;

@@ -20,26 +20,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-// A drag across the wardrobe turns the pet about its upright axis; leaving the wardrobe faces it front.
-class PetTurner : public engine::Behaviour, public ui::DragHandler {
- public:
-  engine::Handle<RoomSwitcher> switcher;
-  void OnEnable() override {
-    Listen(RoomSwitcher::OnRoomSwitchedCullback, [this](RoomType from, RoomType) {
-      if (from == RoomType::Wardrobe) Face(0);
-    });
-  }
-  void OnDrag(const engine::PointerEvent& e) override { Face(angle_ + e.delta.x * 0.6f); }
-
- private:
-  void Face(float degrees) {
-    angle_ = std::fmod(degrees, 360.0f);
-    if (RoomSwitcher* s = switcher.Get(); s && s->unicorn)
-      s->unicorn->SetLocalRotation(glm::angleAxis(angle_ * 0.0174533f, engine::Vec3(0, 1, 0)));
-  }
-  float angle_ = 0;
-};
-
 struct Tab {
   PetClothItemType type;
   const char* icon;
@@ -55,12 +35,7 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
   auto& wardrobe = controllers.Add<WardrobeController>();
   wardrobe.roomSwitcher = switcher;
   wardrobe.buyPopupUI = buyPopup;
-  // The pet takes the drags that turn it.
-  ui::Image& turn = ui::MakeImage(canvas, "TurnArea", "", {1080, 1000});
-  turn.color = engine::Color(1, 1, 1, 0);
-  turn.raycastTarget = true;
-  kit::Place(turn.Object(), {1080, 1000}, 0, 960);
-  turn.Object().Add<PetTurner>().switcher = switcher;
+  // A swipe over the pet turns it (the pet's own rotation behaviour, awake in the wardrobe).
   RoomSwitcher* s = &switcher;
   ui::Button& back = kit::IconButton(
       canvas, "ExitWardrobe", "ui/icon_back", kit::Tone::Violet, [s] { s->ActiveWardrobe(false); }, 150);

@@ -46,6 +46,8 @@ class EconomyTest : public HouseTest {
   InteriorItemSO& SlotWithVariants(RoomType room, InteriorItemType type) {
     for (InteriorItemSO& slot : Interior(room).interiorItems)
       if (slot.interiorItemType == type) {
+        // The default and two variants of known prices, whatever the catalogue holds beside them.
+        slot.components.resize(1);
         const std::string picture = slot.components.front().prefab;
         InteriorItemComponentSO gold;
         gold.id = 1, gold.itemName = slot.components.front().itemName, gold.cost = 100, gold.levelToUnlock = 10;

@@ -55,7 +55,9 @@ Snapshot Take(PlayerDataManager& r) {
 
 // What a price may take: the price itself, or a shortfall's crystals and all the gold.
 bool PaidFor(const Snapshot& a, const Snapshot& b, int cost, MoneyType type, int& gold, int& crystals) {
-  if (type == MoneyType::Gold && a.gold - gold >= cost && b.gold == a.gold - gold - cost) {
+  // Several things may be bought between two looks (a double tap buys twice): each takes its price out of
+  // what is left, and the whole change must be explained at the end.
+  if (type == MoneyType::Gold && a.gold - gold >= cost && b.gold <= a.gold - gold - cost) {
     gold += cost;
     return true;
   }

@@ -190,6 +190,14 @@ TEST_F(RoomsTest, TheBadgesEqualAFreshCountAndReachZeroWhenAllIsSeen) {
   }
   game->Tap("ExitWardrobe");
   game->Wait(0.3);
+  // And every variant of the living room's slots, in its panel.
+  OpenPanel();
+  for (const InteriorItemSO& slot : Interior(RoomType::Livingroom).interiorItems) {
+    game->Tap("Slot_" + slot.name);
+    for (std::size_t i = 0; i < slot.components.size(); ++i) game->Tap("LivingroomSettingsCanvas/ItemPanel/Right");
+  }
+  game->Tap("LivingroomSettingsCanvas/Done");
+  game->Wait(0.3);
   EXPECT_EQ(fresh(), 0);
   EXPECT_FALSE(game->Shown("MenuButton/Badge"));
 }
