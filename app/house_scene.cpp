@@ -10,6 +10,8 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
+#include "economy/map_views.h"
+#include "economy/progress_map_controller.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/builders.h"
@@ -138,7 +140,9 @@ void Build(engine::Scene&) {
   house_view::BuildHud(parts);
   MakeKitchenCanvas(canvases, kitchen);
   house_view::BuildMiniGames(parts);
-  house_view::BuildLevelUp(parts);
+  ProgressMapController& map =
+      map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
+  map_view::BuildBirthday(controllers, canvases, switcher, map);
 
   auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
   // The interiors of the living room, the toilet room, the sink room, the bedroom and the kitchen.
@@ -165,6 +169,8 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
+  ProgressMapController* m = &map;
+  start.progressMapInit = [m] { m->Init(); };
 }
 
 }  // namespace house_scene

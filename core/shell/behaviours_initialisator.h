@@ -30,6 +30,8 @@ class BehavioursInitialisator : public engine::Behaviour {
   PlayerDataManager* playerParam = nullptr;
   // The start-up popups step: until they exist it hands the pet over at once.
   std::function<void()> startPopupChecker;
+  // The level map, after the bedroom light.
+  std::function<void()> progressMapInit;
 
   void Start() override;
   void Initialise();
