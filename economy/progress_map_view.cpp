@@ -28,7 +28,7 @@ namespace {
 constexpr float kContentHeight = 7920;
 constexpr float kLandHeight = 1320;
 constexpr float kStep = 118;
-constexpr float kFirstFromTop = 7380;  // level 1's centre below the content's top
+constexpr float kFirstFromTop = 7220;  // level 1's centre below the content's top: 1340 below the view's
 
 Vec2 ItemPosition(int level) {
   // A path that winds from side to side, wider in the middle of each landscape.
@@ -38,7 +38,12 @@ Vec2 ItemPosition(int level) {
 }
 
 void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
-void AtTop(GameObject& o, Vec2 size, Vec2 position) { ui::RectOf(o).SetAnchor({0.5f, 1}, size, position); }
+// Anchored to the content's top, placed by its centre.
+void AtTop(GameObject& o, Vec2 size, Vec2 position) {
+  ui::RectTransform& rect = ui::RectOf(o);
+  rect.SetAnchor({0.5f, 1}, size, position);
+  rect.pivot = {0.5f, 0.5f};
+}
 
 void MakeLandscapes(GameObject& content) {
   for (int n = 1; n <= 6; ++n) {
@@ -129,7 +134,7 @@ ui::Button& PanelButton(GameObject& row, const char* name, const char* icon, kit
 // the privacy page.
 void MakeBottomPanel(GameObject& canvas, ProgressMapUI& view, ProgressMapController& map) {
   GameObject& holder = canvas.AddChild("BotElem");
-  ui::RectOf(holder).SetAnchor({0.5f, 0}, {1080, 480}, {0, 240});
+  ui::RectOf(holder).SetAnchor({0.5f, 0}, {1080, 480}, {0, 0});
   view.botElem = holder;
   GameObject& slide = holder.AddChild("Slide");
   ui::RectOf(slide).SetAnchor({0.5f, 0.5f}, {1080, 480}, {0, 0});
@@ -146,6 +151,11 @@ void MakeBottomPanel(GameObject& canvas, ProgressMapUI& view, ProgressMapControl
   ui::RectOf(panel.Object()).Stretch(0);
   GameObject& buttons = panel.Object().AddChild("Buttons");
   Centre(buttons, {1000, 180}, 0, 100);
+  // The shown buttons share the row: the other screens' ones come when their screens do.
+  auto& row = buttons.Add<ui::HorizontalLayoutGroup>();
+  row.spacing = 36;
+  row.hAlign = engine::HAlign::Center;
+  row.vAlign = engine::VAlign::Middle;
   view.petParamBtn = PanelButton(buttons, "PetParam", "ui/icon_info", kit::Tone::Sky, -380, [m] {
     if (m->openPetParam) m->openPetParam();
   });

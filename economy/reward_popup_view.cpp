@@ -44,7 +44,7 @@ LevelRevardItemUI& MakeRow(GameObject& list, int index) {
   engine::TextStyle style = Fitting(kit::OutlinedStyle(44));
   style.hAlign = engine::HAlign::Left;
   ui::Text& name = ui::MakeText(button.Object(), "Name", "", style);
-  name.Rect().SetAnchor({0, 0.5f}, {440, 110}, {185, 8});
+  name.Rect().SetAnchor({0, 0.5f}, {420, 110}, {225, 8});
   view.itemName = name;
   ui::Image& arrow = kit::Picture(button.Object(), "Go", "ui/icon_arrow_right", {70, 70});
   arrow.Rect().SetAnchor({1, 0.5f}, {70, 70}, {-60, 8});
