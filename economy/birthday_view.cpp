@@ -99,13 +99,13 @@ void MakeRoomThings(GameObject& room, HappyBirthdayController& bd) {
   Sprite(hb, "Garland", "map/garland", rooms::RoomPoint(540, 330), -10);
   GameObject& things = hb.AddChild("BirthdayRoom");
   bd.roomAnim = things;
-  GameObject& table = Sprite(things, "Table", "map/bday_table", rooms::RoomPoint(840, 1480), 2).Object();
+  GameObject& table = Sprite(things, "Table", "map/bday_table", rooms::RoomPoint(770, 1330), -1).Object();
   bd.table = table;
   bd.tableY = table.LocalPosition().y;
   bd.tableHiddenY = bd.tableY - 8;
-  GameObject& cake = Sprite(table, "Cake", "map/bday_cake", {0, 2.7f, 0}, 3).Object();
+  GameObject& cake = Sprite(table, "Cake", "map/bday_cake", {0, 2.7f, 0}, 0).Object();
   bd.cake = cake;
-  GameObject& box = Sprite(things, "GiftBox", "map/bday_gift", rooms::RoomPoint(215, 1560), 4).Object();
+  GameObject& box = Sprite(things, "GiftBox", "map/bday_gift", rooms::RoomPoint(250, 1560), 4).Object();
   auto& coll = box.Add<engine::BoxCollider2D>();
   coll.SetSize({2.4f, 2.4f});
   bd.box = box;

@@ -70,32 +70,35 @@ void MakePath(GameObject& content) {
     }
 }
 
-LevelItemUI& MakeItem(GameObject& content, const LevelUpRewardSO& reward) {
-  GameObject& item = content.AddChild("Level" + std::to_string(reward.levelToUnlock));
+// One item: its stone and lock marks among the pictures, its number on the numbers' layer above them,
+// so that the map draws its pictures and its texts each in one go.
+LevelItemUI& MakeItem(GameObject& stones, GameObject& numbers, const LevelUpRewardSO& reward) {
+  const std::string name = "Level" + std::to_string(reward.levelToUnlock);
+  GameObject& item = stones.AddChild(name);
   AtTop(item, {170, 170}, ItemPosition(reward.levelToUnlock));
   auto& view = item.Add<LevelItemUI>();
   LevelItemUI* v = &view;
+  const char* stone = reward.isBirthday ? "map/stone_birthday" : "map/stone";
   ui::Button& button = kit::Button(item, "", kit::Tone::Violet, [v] { v->ShowReward(); }, {170, 170});
   button.Object().SetName("Stone");
   if (auto* image = button.Object().Get<ui::Image>()) {
-    image->SetSprite(reward.isBirthday ? "map/stone_birthday" : "map/stone");
+    image->SetSprite(stone);
     image->type = ui::ImageType::Simple;
   }
-  if (auto* picture = button.Object().Get<kit::PressedPicture>())
-    picture->pressed = picture->normal = reward.isBirthday ? "map/stone_birthday" : "map/stone";
+  if (auto* picture = button.Object().Get<kit::PressedPicture>()) picture->pressed = picture->normal = stone;
   view.button = button;
   ui::Image& mask = kit::Picture(button.Object(), "DarkMask", "map/stone_lock", {170, 170});
   view.darkMask = mask.Object();
-  ui::Text& number = ui::MakeText(button.Object(), "Number", "", kit::OutlinedStyle(58));
-  number.Rect().Stretch(0);
-  number.Rect().SetOffsetMin({0, 14});
-  view.levelTxt = number;
   ui::Image& gift = kit::Picture(button.Object(), "Gift", "map/gift", {84, 84});
   Centre(gift.Object(), {84, 84}, 62, 50);
   view.giftIcon = gift.Object();
   ui::Image& cake = kit::Picture(button.Object(), "BirthdayGift", "map/cake_icon", {100, 100});
   Centre(cake.Object(), {100, 100}, 62, 56);
   view.birthdayGiftIcon = cake.Object();
+  GameObject& label = numbers.AddChild("Number" + std::to_string(reward.levelToUnlock));
+  AtTop(label, {170, 156}, ItemPosition(reward.levelToUnlock) + Vec2{0, 7});
+  ui::Text& number = ui::MakeText(label, "Number", "", kit::OutlinedStyle(58));
+  view.levelTxt = number;
   return view;
 }
 
@@ -252,7 +255,11 @@ ProgressMapController& BuildMap(GameObject& controllers, CanvasesController& can
   view.scrollView = scroll;
   MakeLandscapes(content.Object());
   MakePath(content.Object());
-  for (const LevelUpRewardSO& reward : rewards) map.levelItemsUI.emplace_back(MakeItem(content.Object(), reward));
+  GameObject& stones = content.Object().AddChild("Stones");
+  ui::RectOf(stones).Stretch();
+  GameObject& numbers = content.Object().AddChild("Numbers");
+  ui::RectOf(numbers).Stretch();
+  for (const LevelUpRewardSO& reward : rewards) map.levelItemsUI.emplace_back(MakeItem(stones, numbers, reward));
   GameObject& icon = content.Object().AddChild("PetIcon");
   AtTop(icon, {190, 190}, ItemPosition(1) + Vec2{0, 120});
   ui::Image& picture = kit::Picture(icon, "Picture", "map/pet_icon", {190, 190});
