@@ -67,10 +67,10 @@ void ProgressMapUI::BotElemAnimActive(bool open) {
 }
 
 engine::Sequence ProgressMapUI::Slide(float to) {
-  engine::ui::RectTransform* rect = botElemSlide.Get();
+  engine::ui::RectTransform* rect = botElemAnim.Get();
   if (!rect) co_return;
   const float from = rect->anchoredPosition.y;
-  engine::Handle<engine::ui::RectTransform> h = botElemSlide;
+  engine::Handle<engine::ui::RectTransform> h = botElemAnim;
   co_await engine::tween::Value(
       [h](float y) {
         if (h) h->anchoredPosition.y = y;

@@ -33,7 +33,7 @@ class ProgressMapUI : public engine::Behaviour {
   engine::Handle<engine::ui::Button> petParamBtn, dailyQuestBtn, gameOptionsBtn, exitBtn;
   engine::Handle<engine::ui::Toggle> questNotificationToggle;
   // The bottom panel's slide: its object and how far it moves down when closed (logical pixels).
-  engine::Handle<engine::ui::RectTransform> botElemSlide;
+  engine::Handle<engine::ui::RectTransform> botElemAnim;
   float botElemOpenY = 0, botElemClosedY = -330;
 
   void SetPetLevel(const std::string& level);

@@ -141,7 +141,7 @@ void MakeBottomPanel(GameObject& canvas, ProgressMapUI& view, ProgressMapControl
   view.botElem = holder;
   GameObject& slide = holder.AddChild("Slide");
   ui::RectOf(slide).SetAnchor({0.5f, 0.5f}, {1080, 480}, {0, 0});
-  view.botElemSlide = slide.Get<ui::RectTransform>();
+  view.botElemAnim = slide.Get<ui::RectTransform>();
   view.botElemClosedY = -340;
   ProgressMapController* m = &map;
   ui::Button& tab = kit::Button(slide, "", kit::Tone::Pink, [m] { m->ChengeBotElem(!m->isBotElemOpen); }, {220, 130});

@@ -4,6 +4,7 @@
 
 #include "core/widgets/kit.h"
 #include "economy/level_up_reward.h"
+#include "economy/levelup_reward_ui.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "tests/economy_map/map_fixture.h"
@@ -252,6 +253,38 @@ TEST_F(MapTest, FromLevelOneToSixtyEachLevelPaysOnceAndTheIconLandsOnItsItem) {
   }
   EXPECT_EQ(Record().PetLevel(), 60);
   EXPECT_EQ(Record().PlayerGold(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapTest, TheVideoBonusPaysByItsKindWhenCalledDirectly) {
+  struct Case {
+    LevelupRewardUI::RewardType type;
+    int gold;
+    std::string shown;
+    int potions;
+  } cases[] = {{LevelupRewardUI::RewardType::DoubleCoins, 100 + 150, "300", 0},
+               {LevelupRewardUI::RewardType::TripleCoins, 100 + 300, "450", 0},
+               {LevelupRewardUI::RewardType::SleepPotion, 100, "150", 1}};
+  for (const Case& c : cases) {
+    Open("\"petLevel\": 9, \"goldCount\": 100");
+    LevelupRewardUI& popup = *Map().levelupRewardController;
+    popup.rewardType = c.type;
+    popup.NewLevel(*Map().RewardOf(10));  // shows 150 and credits nothing
+    popup.VideoComplete();
+    EXPECT_EQ(Record().PlayerGold(), c.gold);
+    EXPECT_EQ(popup.moneyRewardTxt->GetText(), c.shown);
+    EXPECT_EQ(std::max(0, Record().GetPotionCount(PotionType::Energy)), c.potions);
+    popup.VideoClose();
+    EXPECT_EQ(Record().PlayerGold(), c.gold);
+  }
+  // A record of no known kind names no thing.
+  LevelRevardInfo odd;
+  odd.levelRewardType = static_cast<LevelRewardType>(7);
+  engine::Log::Allow("No levelRewardType");
+  EXPECT_EQ(odd.GetLocalisedItemName(), "Nan");
 }
 
 }  // namespace
