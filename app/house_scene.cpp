@@ -140,8 +140,7 @@ void Build(engine::Scene&) {
   house_view::BuildHud(parts);
   MakeKitchenCanvas(canvases, kitchen);
   house_view::BuildMiniGames(parts);
-  ProgressMapController& map =
-      map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
+  ProgressMapController& map = map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
   map_view::BuildBirthday(controllers, canvases, switcher, map);
 
   auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
