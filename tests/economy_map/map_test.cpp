@@ -224,12 +224,16 @@ TEST_F(MapTest, FromLevelOneToSixtyEachLevelPaysOnceAndTheIconLandsOnItsItem) {
   Open("\"petLevel\": 1, \"goldCount\": 0");  // the start grant: 2000 gold and level 2
   game->Wait(kToReward);
   game->Tap("Hooray");
+  // The popup's and the jump's waits are the scene's tuning: shorter here, for sixty levels.
+  Map().lvlupPopupTime = 1;
+  Map().petJumpDelay = 0.2f;
+  constexpr double toReward = 1 + 0.2 + 1 + 0.2 + 0.2;
   int expected = 2000 + economy::LevelGold(2);
   for (int level = 3; level <= 60; ++level) {
     LevelUp();
     expected += economy::LevelGold(level);
     ASSERT_EQ(Record().PlayerGold(), expected) << level;
-    game->Wait(kToReward);
+    game->Wait(toReward);
     if (level == 21 || level == 46) {
       ASSERT_TRUE(BirthdayShown()) << level;
       game->Until("BirthdayContinue", 10);
