@@ -12,6 +12,9 @@
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
 #include "economy/economy_view.h"
+#include "economy/levelup_reward_ui.h"
+#include "economy/map_views.h"
+#include "economy/progress_map_controller.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/builders.h"
@@ -143,7 +146,8 @@ void Build(engine::Scene&) {
   house_view::BuildHud(parts);
   MakeKitchenCanvas(canvases, kitchen);
   house_view::BuildMiniGames(parts);
-  house_view::BuildLevelUp(parts);
+  ProgressMapController& map = map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
+  map_view::BuildBirthday(controllers, canvases, switcher, map);
 
   auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
   // The interiors of the living room, the toilet room, the sink room, the bedroom and the kitchen.
@@ -182,6 +186,17 @@ void Build(engine::Scene&) {
   // The shop, the wardrobe, the rooms' settings, the store and the badges.
   economy_view::EconomyParts economy{&switcher, &canvases, &kitchen, &start, &controllers, &unicorn};
   economy_view::BuildEconomy(economy);
+  // The level map's reward rows open the shop, the wardrobe and the room panels on their thing.
+  RewardTargets::selectCastomisationById = [](PetClothItemType type, int id) { economy::OpenWardrobeOn(type, id); };
+  RewardTargets::selectItemFromLevelup = [](RoomType, const InteriorItemSO& slot, int id) {
+    economy::OpenRoomSettingsOn(slot.interiorItemType, id);
+    return true;
+  };
+  RewardTargets::openShopById = [](int id) { economy::OpenShopOn(id); };
+
+  // The level map, after the bedroom light.
+  ProgressMapController* m = &map;
+  start.progressMapInit = [m] { m->Init(); };
 }
 
 }  // namespace house_scene

@@ -36,7 +36,7 @@ const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
       {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
       {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {house_scene::kName, {house_scene::Build, {"ui", "games", "rooms", "pet", house_scene::kAtlas}}},
+      {house_scene::kName, {house_scene::Build, {"ui", "games", "rooms", "pet", house_scene::kAtlas, "map"}}},
       {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},
       {MiniGames_TicTacToe::kSceneName, {MiniGames_TicTacToe::BuildScene, {"ui", "unicorn", "tictactoe"}}},

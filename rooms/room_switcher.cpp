@@ -340,6 +340,10 @@ void RoomSwitcher::ActiveRoomSettings(bool active, RoomType roomType) {
       Register(badroomRoomSettingsExitBtn, active);
       if (active) MovePet(GetBedRoomUnicornParent());
       break;
+    case RoomType::SinkRoom:  // its own panel, over the sink room with its pet
+      if (c) c->ActiveSinkroomSettingsCanvas(active);
+      if (active) MovePet(sinkUnicornParent.Get());
+      break;
     default:
       engine::Log::Error("{} is not found", engine::EnumName(roomType));
       break;

@@ -21,7 +21,7 @@ void BehavioursInitialisator::Initialise() {
   if (mainMenuController) mainMenuController->Init();
   // (the appearance manager comes with the wardrobe)
   if (lightController) lightController->Init();
-  // (the level map comes with the progression)
+  if (progressMapInit) progressMapInit();
   if (statsUpdateController) statsUpdateController->Init();
   // (the daily quest, offer and reward come with the progression)
   if (miniGamesController) miniGamesController->Init();

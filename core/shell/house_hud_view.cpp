@@ -547,43 +547,6 @@ void BuildMiniGames(HouseParts& parts) {
   games.popupBack = canvas.Require("Dim");
 }
 
-namespace {
-
-// Shows the level reached whenever the panel opens.
-class LevelUpNumber : public engine::Behaviour {
- public:
-  engine::Handle<ui::Text> text;
-  void OnEnable() override {
-    if (PlayerDataManager* p = PlayerDataManager::Instance.Get(); p && text)
-      text->SetText(std::to_string(p->PetLevel()));
-  }
-};
-
-}  // namespace
-
-void BuildLevelUp(HouseParts& parts) {
-  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MapCanvas", 30, false);
-  parts.canvases->mapCanvas = group;
-  kit::Popup& popup = kit::MakePopup(group.Object(), "LevelUpPopup", "Новый уровень!", {820, 760});
-  ui::Image& star = kit::Picture(popup.Content(), "Star", "ui/icon_star", {260, 260});
-  Centre(star.Object(), {260, 260}, 0, 90);
-  ui::Text& level = ui::MakeText(star.Object(), "Number", "", kit::OutlinedStyle(80));
-  level.Rect().Stretch(0);
-  popup.Object().Add<LevelUpNumber>().text = level;
-  RoomSwitcher* s = parts.switcher;
-  kit::Popup* p = &popup;
-  ui::Button& ok = kit::Button(popup.Content(), "Ура!", kit::Tone::Mint, [p] { p->Close(); }, {360, 170});
-  ok.Object().SetName("Hooray");
-  Centre(ok.Object(), {360, 170}, 0, -200);
-  popup.closed.Connect(&popup, [s] { s->ActiveMap(false); });
-  auto& saver = popup.Object().Require("Panel/Close").Add<BackButtonStateSaver>();
-  saver.availableAtStart = true;
-  s->mapExitBtn = saver;
-  RoomSwitcher::OnMapActiveCullback.Connect(&popup, [p](bool shown) {
-    if (shown) p->Open();
-  });
-}
-
 // ------------------------------------------------------------------ sleep window
 
 namespace {

@@ -34,8 +34,6 @@ struct HouseParts {
 void BuildHud(HouseParts& parts);
 // The mini-game list, over the HUD, with the no-energy and sickness popups.
 void BuildMiniGames(HouseParts& parts);
-// The level-up panel that stands in for the level map.
-void BuildLevelUp(HouseParts& parts);
 // The sleep window on the HUD canvas.
 void BuildSleepWindow(HouseParts& parts, engine::GameObject& hudCanvas);
 
