@@ -186,11 +186,10 @@ void Build(engine::Scene&) {
   // The shop, the wardrobe, the rooms' settings, the store and the badges.
   economy_view::EconomyParts economy{&switcher, &canvases, &kitchen, &start, &controllers, &unicorn};
   economy_view::BuildEconomy(economy);
-  // The level map's reward rows open the shop, the wardrobe and the room panels on their thing.
+  // A level map's reward row opens its screen, then these put its thing on show there.
   RewardTargets::selectCastomisationById = [](PetClothItemType type, int id) { economy::OpenWardrobeOn(type, id); };
   RewardTargets::selectItemFromLevelup = [](RoomType, const InteriorItemSO& slot, int id) {
-    economy::OpenRoomSettingsOn(slot.interiorItemType, id);
-    return true;
+    return economy::ShowRoomVariant(slot.interiorItemType, id, false);
   };
   RewardTargets::openShopById = [](int id) { economy::OpenShopOn(id); };
 

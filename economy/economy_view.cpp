@@ -284,28 +284,32 @@ void OpenWardrobeOn(PetClothItemType type, int itemId) {
   links.wardrobe->SelectCastomisationById(type, itemId);
 }
 
-void OpenRoomSettingsOn(InteriorItemType slot, int variantId) {
+void OpenRoomSettingsOn(InteriorItemType slot, int variantId) { ShowRoomVariant(slot, variantId, true); }
+
+bool ShowRoomVariant(InteriorItemType slot, int variantId, bool openPanel) {
   using economy_view::links;
-  if (!links.switcher) return;
+  if (!links.switcher) return false;
   for (auto& interior : links.interiors) {
     if (!interior) continue;
     for (InteriorItemSO& item : interior->interiorItems) {
       if (item.interiorItemType != slot) continue;
       for (auto& panel : links.panels) {
         if (!panel || panel->roomType != interior->roomType) continue;
-        if (interior->roomType == RoomType::SinkRoom) {
+        if (openPanel && interior->roomType == RoomType::SinkRoom) {
+          if (links.switcher->ShownRoom() != RoomType::SinkRoom) links.switcher->SwitchRoom(std::string("SinkRoom"));
           ActiveSinkRoomSettings(true);
-        } else {
+        } else if (openPanel) {
           // The panel's own room first, so that the thing is in view.
           if (links.switcher->ShownRoom() != interior->roomType)
             links.switcher->SwitchRoom(std::string(engine::EnumName(interior->roomType)));
           links.switcher->ActiveRoomSettings(true, interior->roomType);
         }
         panel->SelectItemFromLevelup(&item, variantId);
-        return;
+        return true;
       }
     }
   }
+  return false;
 }
 
 void ActiveSinkRoomSettings(bool active) {

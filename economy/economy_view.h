@@ -34,6 +34,8 @@ void OpenShopOn(int shopId);
 void OpenWardrobeOn(PetClothItemType type, int itemId);
 // The room-settings panel of the slot's room, with this variant on show.
 void OpenRoomSettingsOn(InteriorItemType slot, int variantId);
+// The variant on show in its panel; the panel opens first when asked. False when no panel holds the slot.
+bool ShowRoomVariant(InteriorItemType slot, int variantId, bool openPanel);
 // The sink room's own panel (the toothbrush and the toothpaste), for the sink room's button.
 void ActiveSinkRoomSettings(bool active);
 

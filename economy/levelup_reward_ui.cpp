@@ -88,29 +88,25 @@ void LevelupRewardUI::OpenRewardItem(const LevelRevardInfo& rewardInfo) {
     switcher->ActiveMap(false);
     switcher->ActiveHappyBirthday(false);
   }
-  // Each screen opens itself on its thing through its slot; without one, the switcher opens the screen.
   switch (rewardInfo.levelRewardType) {
     case LevelRewardType::PetCastomisation:
+      if (switcher) switcher->ActiveWardrobe(true);
       if (RewardTargets::selectCastomisationById)
         RewardTargets::selectCastomisationById(rewardInfo.castinisationItem.itemType, rewardInfo.castinisationItem.id);
-      else if (switcher)
-        switcher->ActiveWardrobe(true);
       return;
     case LevelRewardType::Interior:
-      if (RewardTargets::selectItemFromLevelup) {
-        if (!RewardTargets::selectItemFromLevelup(rewardInfo.roomType, rewardInfo.interiorItem,
-                                                  rewardInfo.interiorComponent.id))
-          engine::Log::Error("Id is not found {}", engine::EnumName(rewardInfo.roomType));
-      } else if (switcher) {
+      if (switcher) {
         switcher->SwitchRoom(std::string(engine::EnumName(rewardInfo.roomType)));
         switcher->ActiveRoomSettings(true, rewardInfo.roomType);
       }
+      if (RewardTargets::selectItemFromLevelup &&
+          !RewardTargets::selectItemFromLevelup(rewardInfo.roomType, rewardInfo.interiorItem,
+                                                rewardInfo.interiorComponent.id))
+        engine::Log::Error("Id is not found {}", engine::EnumName(rewardInfo.roomType));
       return;
     case LevelRewardType::Shop:
-      if (RewardTargets::openShopById)
-        RewardTargets::openShopById(rewardInfo.shopData.id);
-      else if (switcher)
-        switcher->ActiveShop(true);
+      if (switcher) switcher->ActiveShop(true);
+      if (RewardTargets::openShopById) RewardTargets::openShopById(rewardInfo.shopData.id);
       return;
   }
   engine::Log::Info("Uncnown Type: {}", static_cast<int>(rewardInfo.levelRewardType));
