@@ -1,6 +1,7 @@
 #include "rooms/bubble_chank.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/random.h"
 
@@ -62,4 +63,17 @@ void BubbleChank::Update() {
     return;
   }
   DecreaseSize(engine::Time::Delta() * decreaseSpeed);
+}
+
+BubbleChank* NearestShownChunk(const std::vector<engine::Handle<BubbleChank>>& pool, engine::Vec3 point,
+                               float& distance) {
+  BubbleChank* nearest = nullptr;
+  distance = std::numeric_limits<float>::infinity();
+  for (const auto& handle : pool) {
+    BubbleChank* chunk = handle.Get();
+    if (!chunk || !chunk->Object().ActiveSelf()) continue;
+    const float d = glm::length(chunk->Object().Position() - point);
+    if (d < distance) distance = d, nearest = chunk;
+  }
+  return nearest;
 }

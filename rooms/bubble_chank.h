@@ -2,6 +2,8 @@
 // A soap or foam chunk on the pet: it appears small, grows while it is rubbed, shrinks under water (or by
 // itself after a while, for foam) and, once small enough, vanishes back into its pool. It tells whoever
 // placed it through IBubbleController.
+#include <vector>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -49,3 +51,7 @@ class BubbleChank : public engine::Behaviour {
   engine::Vec3 startScale{1, 1, 1};
   engine::GameObject* startParent = nullptr;
 };
+
+// The shown chunk of a pool nearest to a point, and its distance (infinite with none shown).
+BubbleChank* NearestShownChunk(const std::vector<engine::Handle<BubbleChank>>& pool, engine::Vec3 point,
+                               float& distance);

@@ -261,14 +261,8 @@ void ShowerRoomController::CheckBubble() {
     isBubbleSoundPlaying = true;
     Play(1, AudioManager::SoundType::Area);
   }
-  BubbleChank* nearest = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (auto& handle : bubbleChankPool) {
-    BubbleChank* chunk = handle.Get();
-    if (!chunk || !chunk->Object().ActiveSelf()) continue;
-    const float d = glm::length(chunk->Object().Position() - hit->point);
-    if (d < best) best = d, nearest = chunk;
-  }
+  float best = 0;
+  BubbleChank* nearest = NearestShownChunk(bubbleChankPool, hit->point, best);
   if (nearest && best <= bubbleMinDist) {
     isSoaping = nearest->IncreaseSize(engine::Time::Delta() * 0.5f);
     return;

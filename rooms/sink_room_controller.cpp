@@ -409,14 +409,8 @@ void SinkRoomController::CheckBubble() {
     isBubbleSoundPlaying = true;
     if (AudioManager* a = Audio()) a->PlaySoundById(1, AudioManager::SoundType::Area);
   }
-  BubbleChank* nearest = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  for (auto& handle : bubbleChankPool) {
-    BubbleChank* chunk = handle.Get();
-    if (!chunk || !chunk->Object().ActiveSelf()) continue;
-    const float d = glm::length(chunk->Object().Position() - hit->point);
-    if (d < best) best = d, nearest = chunk;
-  }
+  float best = 0;
+  BubbleChank* nearest = NearestShownChunk(bubbleChankPool, hit->point, best);
   if (nearest && best <= bubbleMinDist) {
     nearest->IncreaseSize(engine::Time::Delta() * 0.5f);
     return;
