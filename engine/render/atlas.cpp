@@ -33,7 +33,9 @@ bool Parse(std::string_view name, const std::string& file, const std::string& te
       Log::Error("the atlas {} has a page that is not a file name", file);
       return false;
     }
-    auto tex = Texture::Load(Resources::Path("atlases/" + page.get<std::string>()), true);
+    // A page is decoded when a sprite of it is first drawn: a scene that builds a screen it may never
+    // open pays only for the screen's sprite table.
+    auto tex = Texture::LoadOnUse(Resources::Path("atlases/" + page.get<std::string>()), true);
     if (!tex) return false;
     atlas.pages.push_back(std::move(tex));
   }
@@ -124,6 +126,9 @@ bool Sprites::Has(std::string_view name) {
 
 void Sprites::UnloadSceneAtlases() {
   std::erase_if(Atlases(), [](const auto& kv) { return !kv.second.keep; });
+  // Pages still held (by a kept atlas, or a sprite copied into something that outlives the scene) give
+  // their pixels back too; the next scene decodes again only what it draws.
+  Texture::ReleaseReloadable();
 }
 
 void Sprites::UnloadAll() { Atlases().clear(); }

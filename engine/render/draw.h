@@ -28,7 +28,8 @@ struct Sprite {
 
 class Sprites {
  public:
-  // Loads res/atlases/<atlas>.json and its pages; a scene loads only its own. Errors name the file.
+  // Reads res/atlases/<atlas>.json; its pages are decoded when a sprite of theirs is first drawn, and
+  // freed when the scene unloads. A scene loads only its own. Errors name the file.
   static bool LoadAtlas(std::string_view atlas, bool keepAcrossScenes = false);
   // "atlas/name". A name that no resource has is logged as an error naming it, and gives null.
   static const Sprite* Find(std::string_view name);

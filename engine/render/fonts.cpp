@@ -52,8 +52,7 @@ FontBucket::FontBucket(_TTF_Font* font, int pixels)
       pixels_(pixels),
       ascent_(static_cast<float>(TTF_FontAscent(font))),
       descent_(static_cast<float>(TTF_FontDescent(font))),
-      lineSkip_(static_cast<float>(TTF_FontLineSkip(font))),
-      atlas_(static_cast<std::size_t>(width_) * height_, 0) {
+      lineSkip_(static_cast<float>(TTF_FontLineSkip(font))) {
   TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
   TTF_SetFontKerning(font_, 1);
 }
@@ -74,6 +73,7 @@ float FontBucket::Kerning(std::uint32_t previous, std::uint32_t cp) {
 
 bool FontBucket::Place(int w, int h, int& x, int& y) {
   if (w + 2 > width_) return false;
+  if (atlas_.empty()) atlas_.assign(static_cast<std::size_t>(width_) * height_, 0);
   if (shelfX_ + w + 1 > width_) {
     shelfY_ += shelfH_ + 1;
     shelfX_ = 1;
@@ -127,10 +127,12 @@ const Glyph& FontBucket::Get(std::uint32_t cp, int outline) {
         for (int x = 0; x < w; ++x) {
           std::uint32_t a = alpha(x0 + x, y0 + y);
           // Surface rows go down, atlas rows go up.
-          atlas_[static_cast<std::size_t>(ay + h - 1 - y) * width_ + ax + x] = a | (a << 8) | (a << 16) | (a << 24);
+          atlas_[static_cast<std::size_t>(ay + h - 1 - y) * width_ + ax + x] = static_cast<std::uint8_t>(a);
         }
       g = {true, ax, ay, w, h, (minx + maxx) / 2.0f, (miny + maxy) / 2.0f, static_cast<float>(adv)};
-      dirty_ = true;
+      if (dirtyFrom_ == dirtyTo_) dirtyFrom_ = ay, dirtyTo_ = ay + h;
+      dirtyFrom_ = std::min(dirtyFrom_, ay);
+      dirtyTo_ = std::max(dirtyTo_, ay + h);
     }
   }
   SDL_FreeSurface(rgba);
@@ -138,12 +140,15 @@ const Glyph& FontBucket::Get(std::uint32_t cp, int outline) {
 }
 
 const TexturePtr& FontBucket::Texture() {
+  if (atlas_.empty()) atlas_.assign(static_cast<std::size_t>(width_) * height_, 0);
   if (!texture_) {
-    texture_ = engine::Texture::FromPixels(width_, height_, atlas_.data(), false, true);
-  } else if (dirty_) {
-    texture_->Update(atlas_.data());
+    texture_ = engine::Texture::FromCoverage(width_, height_, atlas_.data());
+  } else if (dirtyFrom_ < dirtyTo_) {
+    // Only the rows that new glyphs touched.
+    texture_->UpdateCoverage(0, dirtyFrom_, width_, dirtyTo_ - dirtyFrom_,
+                             atlas_.data() + static_cast<std::size_t>(dirtyFrom_) * width_, width_);
   }
-  dirty_ = false;
+  dirtyFrom_ = dirtyTo_ = 0;
   return texture_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Fonts at one pixel size each, with their glyphs packed into one atlas texture per font and size.
+// Fonts at one pixel size each, with their glyphs packed into one atlas texture per font and size. An
+// atlas holds one byte of coverage a pixel and starts small: a size that is only measured (text that
+// shrinks to fit tries several) costs no atlas at all.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,10 +44,10 @@ class FontBucket {
   _TTF_Font* font_;
   int pixels_;
   float ascent_, descent_, lineSkip_;
-  int width_ = 1024, height_ = 512;
+  int width_ = 1024, height_ = 128;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
-  std::vector<std::uint32_t> atlas_;  // row 0 at the bottom
-  bool dirty_ = true;
+  std::vector<std::uint8_t> atlas_;  // coverage, row 0 at the bottom; made with the first glyph
+  int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows not yet uploaded
   TexturePtr texture_;
   std::map<std::pair<std::uint32_t, int>, Glyph> glyphs_;
   std::map<std::uint32_t, float> advances_;

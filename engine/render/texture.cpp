@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <span>
 
 #include "engine/render/render_internal.h"
 #include "engine/scene/log.h"
@@ -11,8 +14,8 @@
 namespace engine {
 namespace {
 
-void Premultiply(std::vector<std::uint32_t>& px) {
-  for (auto& p : px) {
+void Premultiply(std::uint32_t* px, std::size_t count) {
+  for (std::uint32_t& p : std::span(px, count)) {
     std::uint32_t a = p >> 24;
     if (a == 255) continue;
     auto ch = [&](int shift) { return ((((p >> shift) & 255u) * a + 127) / 255) << shift; };
@@ -27,35 +30,113 @@ void Upload(unsigned id, int w, int h, const std::uint32_t* rgba, bool mipmaps) 
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+// A picture's pixels as RGBA8 in a surface of its own, rows top first; null and an error naming the file.
+SDL_Surface* ReadSurface(const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) {
+    Log::Error("cannot read the picture {}: {}", file.string(), IMG_GetError());
+    return nullptr;
+  }
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && loaded->pitch == loaded->w * 4) return loaded;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) Log::Error("cannot convert the picture {}: {}", file.string(), SDL_GetError());
+  return rgba;
+}
+
+// The width and height in a PNG's header, without decoding it.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&](int at) {
+    return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+           static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
+  };
+  const std::uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w), height = static_cast<int>(h);
+  return true;
+}
+
+std::size_t& ResidentTotal() {
+  static std::size_t bytes = 0;
+  return bytes;
+}
+
+// Textures loaded on use that are alive, for releasing them all at a scene's end.
+std::vector<const Texture*>& Reloadable() {
+  static std::vector<const Texture*> list;
+  return list;
+}
+
 }  // namespace
 
 TexturePtr Texture::FromPixels(int width, int height, const std::uint32_t* rgba, bool mipmaps, bool premultiplied) {
   TexturePtr t(new Texture(width, height, premultiplied));
   t->mipmaps_ = mipmaps;
+  t->Allocate(rgba);
+  return t;
+}
+
+TexturePtr Texture::FromCoverage(int width, int height, const std::uint8_t* coverage) {
+  TexturePtr t(new Texture(width, height, true));
+  t->coverage_ = true;
   if (!render::St().graphics) return t;
   glGenTextures(1, &t->id_);
   glBindTexture(GL_TEXTURE_2D, t->id_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  Upload(t->id_, width, height, rgba, mipmaps);
+  // Every channel reads the coverage: premultiplied white.
+  for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  t->bytes_ = static_cast<std::size_t>(width) * height;
+  ResidentTotal() += t->bytes_;
   return t;
+}
+
+void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage, int rowLength) {
+  if (!id_ || !coverage_) return;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Texture::Allocate(const std::uint32_t* rgba) const {
+  if (!render::St().graphics) return;
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Upload(id_, width_, height_, rgba, mipmaps_);
+  bytes_ = static_cast<std::size_t>(width_) * height_ * 4;
+  if (mipmaps_) bytes_ += bytes_ / 3;  // the mip chain adds a third
+  ResidentTotal() += bytes_;
+}
+
+void Texture::Release() const {
+  if (id_ && render::St().initialised) glDeleteTextures(1, &id_);
+  id_ = 0;
+  ResidentTotal() -= bytes_;
+  bytes_ = 0;
 }
 
 std::vector<std::uint32_t> Texture::ReadPixels(const std::filesystem::path& file, int& width, int& height) {
   width = height = 0;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) {
-    Log::Error("cannot read the picture {}: {}", file.string(), IMG_GetError());
-    return {};
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error("cannot convert the picture {}: {}", file.string(), SDL_GetError());
-    return {};
-  }
+  SDL_Surface* rgba = ReadSurface(file);
+  if (!rgba) return {};
   const int w = rgba->w, h = rgba->h;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
   // Images are stored top row first; textures here keep row 0 at the bottom.
@@ -72,21 +153,63 @@ TexturePtr Texture::Load(const std::filesystem::path& file, bool mipmaps) {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px = ReadPixels(file, w, h);
   if (px.empty()) return nullptr;
-  Premultiply(px);
+  Premultiply(px.data(), px.size());
   return FromPixels(w, h, px.data(), mipmaps, true);
 }
 
+TexturePtr Texture::LoadOnUse(const std::filesystem::path& file, bool mipmaps) {
+  int w = 0, h = 0;
+  if (!ReadPngSize(file, w, h)) {
+    Log::Error("cannot read the picture {}: it is missing or not a PNG", file.string());
+    return nullptr;
+  }
+  TexturePtr t(new Texture(w, h, true));
+  t->mipmaps_ = mipmaps;
+  t->source_ = file;
+  Reloadable().push_back(t.get());
+  return t;
+}
+
+unsigned Texture::GlId() const {
+  if (id_ || source_.empty() || failed_ || !render::St().graphics) return id_;
+  // Decoded in place: the surface's rows are turned bottom first and premultiplied, uploaded, and freed.
+  SDL_Surface* s = ReadSurface(source_);
+  if (s && (s->w != width_ || s->h != height_)) {
+    Log::Error("the picture {} is {}x{}, not the {}x{} of its header", source_.string(), s->w, s->h, width_, height_);
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  if (!s) {
+    failed_ = true;
+    return 0;
+  }
+  auto* px = static_cast<std::uint32_t*>(s->pixels);
+  const auto w = static_cast<std::size_t>(width_);
+  for (int y = 0, y2 = height_ - 1; y < y2; ++y, --y2) std::swap_ranges(px + y * w, px + (y + 1) * w, px + y2 * w);
+  Premultiply(px, w * height_);
+  Allocate(px);
+  SDL_FreeSurface(s);
+  return id_;
+}
+
+void Texture::ReleaseReloadable() {
+  for (const Texture* t : Reloadable()) t->Release();
+}
+
+std::size_t Texture::ResidentBytes() { return ResidentTotal(); }
+
 Texture::~Texture() {
-  if (id_ && render::St().initialised) glDeleteTextures(1, &id_);
+  Release();
+  if (!source_.empty()) std::erase(Reloadable(), this);
 }
 
 void Texture::Update(const std::uint32_t* rgba) {
-  if (!id_) return;
+  if (!id_ || coverage_) return;
   Upload(id_, width_, height_, rgba, mipmaps_);
 }
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba) {
-  if (!id_) return;
+  if (!id_ || coverage_) return;
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -103,6 +226,8 @@ RenderTexture::RenderTexture(int width, int height, int samples) : width_(width)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  texture_->bytes_ = static_cast<std::size_t>(width) * height * 4;
+  ResidentTotal() += texture_->bytes_;
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_, 0);

@@ -15,12 +15,24 @@ class Texture {
  public:
   // From a PNG (SDL_image); null and an error naming the file when it cannot be read.
   static TexturePtr Load(const std::filesystem::path& file, bool mipmaps = true);
+  // A PNG that is decoded and uploaded when it is first drawn, so that a picture nobody shows costs
+  // nothing; its size comes from the file's header. Null, with an error naming the file, when that
+  // header is not a PNG's. A body that fails to decode later is logged once and draws as nothing.
+  static TexturePtr LoadOnUse(const std::filesystem::path& file, bool mipmaps = true);
+  // Frees the GPU copy of every texture loaded on use (called when a scene unloads); a texture that is
+  // drawn again decodes its file again.
+  static void ReleaseReloadable();
+  // Bytes that textures hold on the GPU now, mipmaps included.
+  static std::size_t ResidentBytes();
   // A PNG's RGBA8 pixels as stored (straight alpha), row 0 at the bottom, for a game that works on
   // them; empty, with an error naming the file, when it cannot be read.
   static std::vector<std::uint32_t> ReadPixels(const std::filesystem::path& file, int& width, int& height);
   // From RGBA8 pixels, row 0 at the bottom. `premultiplied` tells how the alpha is stored.
   static TexturePtr FromPixels(int width, int height, const std::uint32_t* rgba, bool mipmaps = false,
                                bool premultiplied = false);
+  // From one byte a pixel of coverage, row 0 at the bottom, drawn as white at that alpha (glyphs): a
+  // quarter of the memory of RGBA pixels.
+  static TexturePtr FromCoverage(int width, int height, const std::uint8_t* coverage);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -28,19 +40,30 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Premultiplied() const { return premultiplied_; }
+  // True while the pixels are on the GPU; a texture loaded on use is not until it is first drawn.
+  bool Resident() const { return id_ != 0; }
   // Replaces the pixels (same size, row 0 at the bottom).
   void Update(const std::uint32_t* rgba);
+  // Replaces a region of a coverage texture's bytes; `rowLength` is the source's row in bytes.
+  void UpdateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage, int rowLength);
   // Replaces a region of the pixels.
   void UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba);
-  unsigned GlId() const { return id_; }
+  // The GPU object, decoding and uploading a texture loaded on use first.
+  unsigned GlId() const;
 
  private:
   friend class RenderTexture;
   Texture(int width, int height, bool premultiplied) : width_(width), height_(height), premultiplied_(premultiplied) {}
+  void Allocate(const std::uint32_t* rgba) const;
+  void Release() const;
   int width_, height_;
   bool premultiplied_;
   bool mipmaps_ = false;
-  unsigned id_ = 0;
+  bool coverage_ = false;         // one byte a pixel
+  std::filesystem::path source_;  // set for a texture loaded on use
+  mutable bool failed_ = false;   // its file did not decode; logged once
+  mutable unsigned id_ = 0;
+  mutable std::size_t bytes_ = 0;  // on the GPU
 };
 
 // A texture that a camera draws into, with a depth buffer and optional multisampling; the result is

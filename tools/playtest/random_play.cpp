@@ -3,11 +3,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/render/draw.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -147,11 +150,31 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
-long PeakRssKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+// Peak resident memory in kB since the last ResetPeak: Linux's VmHWM, which writing 5 to clear_refs
+// sets back to the memory resident now. Where that cannot be done the peak is the process's.
+class PeakMemory {
+ public:
+  long SinceReset() const {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("VmHWM:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  }
+  // The process's own peak, whatever was reset.
+  long OfProcess() {
+    process_ = std::max(process_, SinceReset());
+    return process_;
+  }
+  void Reset() {
+    OfProcess();
+    std::ofstream("/proc/self/clear_refs") << "5";
+  }
+
+ private:
+  long process_ = 0;
+};
 
 }  // namespace
 
@@ -194,6 +217,15 @@ std::string Driver::Bench(double seconds) {
   std::vector<double> floor;
   for (int i = 0; i < 60 && Started(); ++i) floor.push_back(timedFrame());
 
+  // Memory is the scene's own: its peak counts from just before its load, and while play is away in
+  // another scene (a button that leaves it) nothing is counted, from the moment it starts to unload.
+  PeakMemory memory;
+  long scenePeakKb = 0;
+  auto unloading = engine::SceneManager::sceneUnloading.Connect([&](const std::string& name) {
+    if (name == scene) scenePeakKb = std::max(scenePeakKb, memory.SinceReset());
+  });
+  memory.Reset();
+
   // Loading: from asking for the scene to its first drawn frame.
   auto loadStart = Clock::now();
   LoadAndDraw(scene);
@@ -206,7 +238,10 @@ std::string Driver::Bench(double seconds) {
     auto t0 = Clock::now();
     double ms = timedFrame();
     if (SceneName() != scene) {
-      // Play left the scene after all (a button that does so): go back, and count none of it.
+      // Play left the scene after all (a button that does so): go back through the floor's bare scene,
+      // so that what play left for is gone before the count starts again, and count none of it.
+      LoadAndDraw(kFloorScene);
+      memory.Reset();
       LoadAndDraw(scene);
       return;
     }
@@ -218,11 +253,15 @@ std::string Driver::Bench(double seconds) {
   long long end = frames_ + static_cast<long long>(seconds * 60);
   while (frames_ < end && Started()) play.Act();
   activeMarks = nullptr;
+  engine::SceneManager::sceneUnloading.Disconnect(unloading);
+  if (SceneName() == scene) scenePeakKb = std::max(scenePeakKb, memory.SinceReset());
+  const double mb = 1024;
 
   return fmt::format(
-      R"({{"scene":"{}","floor_ms":{:.3f},"logic_p99_ms":{:.3f},"frame_p50_ms":{:.3f},"load_ms":{:.3f},"draw_calls":{},"rss_mb":{:.1f}}})",
+      R"({{"scene":"{}","floor_ms":{:.3f},"logic_p99_ms":{:.3f},"frame_p50_ms":{:.3f},"load_ms":{:.3f},"draw_calls":{},"rss_mb":{:.1f},"process_rss_mb":{:.1f},"texture_mb":{:.1f}}})",
       scene, Percentile(floor, 0.5), Percentile(logic, 0.99), Percentile(frames, 0.5), loadMs, drawCalls,
-      static_cast<double>(PeakRssKb()) / 1024);
+      static_cast<double>(scenePeakKb) / mb, static_cast<double>(memory.OfProcess()) / mb,
+      static_cast<double>(engine::Texture::ResidentBytes()) / mb / mb);
 }
 
 }  // namespace playtest
