@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -89,7 +92,22 @@ Platform& Platform::Get() {
 Platform* Platform::GetOrNull() { return current; }
 void Platform::Set(Platform* p) { current = p; }
 
+namespace {
+
+// Large blocks (decoded pictures and sounds, the driver's texture storage) get pages of their own, which
+// go back to the system when freed. Left to itself glibc raises this threshold after the first such
+// free, and later pictures and sounds then come from the main heap, whose holes it never gives back:
+// every scene change would leave the previous scene's pixels resident.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
+
 std::string Runtime::Start(Platform& p, const RuntimeOptions& options) {
+  KeepLargeBlocksApart();
   std::string error = p.Open(options.platform);
   if (!error.empty()) return error;
   platform = &p;
