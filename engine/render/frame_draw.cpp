@@ -205,6 +205,15 @@ void FlushFrame() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(st.vertices.size() * sizeof(Vertex2D)), st.vertices.data(),
                GL_STREAM_DRAW);
 
+  // Pictures that this frame shows for the first time are decoded together, before anything is bound.
+  int shown = 0;
+  for (Camera* c : Camera::All()) shown |= c->cullingMask;
+  std::vector<const Texture*> textures;
+  for (const Item& item : st.items)
+    if (item.texture && (item.space == Space::Screen || (item.cameraMask & shown)))
+      textures.push_back(item.texture.get());
+  Texture::DecodeAll(std::move(textures));
+
   // The letterbox (and a frame without cameras) is black.
   const Vec2i px = Screen::PixelSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

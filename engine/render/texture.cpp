@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <span>
 
 #include "engine/render/render_internal.h"
@@ -30,18 +32,53 @@ void Upload(unsigned id, int w, int h, const std::uint32_t* rgba, bool mipmaps) 
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-// A picture's pixels as RGBA8 in a surface of its own, rows top first; null and an error naming the file.
-SDL_Surface* ReadSurface(const std::filesystem::path& file) {
+// A picture's pixels as RGBA8 in a surface of its own, rows top first; null with `error` set. Safe on
+// any thread: it logs nothing.
+SDL_Surface* ReadSurface(const std::filesystem::path& file, std::string& error) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
-    Log::Error("cannot read the picture {}: {}", file.string(), IMG_GetError());
+    error = fmt::format("cannot read the picture {}: {}", file.string(), IMG_GetError());
     return nullptr;
   }
   if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && loaded->pitch == loaded->w * 4) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) Log::Error("cannot convert the picture {}: {}", file.string(), SDL_GetError());
+  if (!rgba) error = fmt::format("cannot convert the picture {}: {}", file.string(), SDL_GetError());
   return rgba;
+}
+
+SDL_Surface* ReadSurface(const std::filesystem::path& file) {
+  std::string error;
+  SDL_Surface* s = ReadSurface(file, error);
+  if (!s) Log::Error("{}", error);
+  return s;
+}
+
+}  // namespace
+
+// A picture made ready for upload on a worker thread: rows turned bottom first, premultiplied.
+struct DecodedPicture {
+  SDL_Surface* surface = nullptr;
+  std::string error;
+};
+
+namespace {
+
+DecodedPicture DecodeForUpload(const std::filesystem::path& file, int width, int height) {
+  DecodedPicture d;
+  d.surface = ReadSurface(file, d.error);
+  if (d.surface && (d.surface->w != width || d.surface->h != height)) {
+    d.error = fmt::format("the picture {} is {}x{}, not the {}x{} of its header", file.string(), d.surface->w,
+                          d.surface->h, width, height);
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+  }
+  if (!d.surface) return d;
+  auto* px = static_cast<std::uint32_t*>(d.surface->pixels);
+  const auto w = static_cast<std::size_t>(width);
+  for (int y = 0, y2 = height - 1; y < y2; ++y, --y2) std::swap_ranges(px + y * w, px + (y + 1) * w, px + y2 * w);
+  Premultiply(px, w * height);
+  return d;
 }
 
 // The width and height in a PNG's header, without decoding it.
@@ -170,26 +207,45 @@ TexturePtr Texture::LoadOnUse(const std::filesystem::path& file, bool mipmaps) {
   return t;
 }
 
-unsigned Texture::GlId() const {
-  if (id_ || source_.empty() || failed_ || !render::St().graphics) return id_;
-  // Decoded in place: the surface's rows are turned bottom first and premultiplied, uploaded, and freed.
-  SDL_Surface* s = ReadSurface(source_);
-  if (s && (s->w != width_ || s->h != height_)) {
-    Log::Error("the picture {} is {}x{}, not the {}x{} of its header", source_.string(), s->w, s->h, width_, height_);
-    SDL_FreeSurface(s);
-    s = nullptr;
-  }
-  if (!s) {
+bool Texture::NeedsDecoding() const { return !id_ && !source_.empty() && !failed_ && render::St().graphics; }
+
+void Texture::FinishDecoding(DecodedPicture& d) const {
+  if (!d.surface) {
+    Log::Error("{}", d.error);
     failed_ = true;
-    return 0;
+    return;
   }
-  auto* px = static_cast<std::uint32_t*>(s->pixels);
-  const auto w = static_cast<std::size_t>(width_);
-  for (int y = 0, y2 = height_ - 1; y < y2; ++y, --y2) std::swap_ranges(px + y * w, px + (y + 1) * w, px + y2 * w);
-  Premultiply(px, w * height_);
-  Allocate(px);
-  SDL_FreeSurface(s);
+  Allocate(static_cast<const std::uint32_t*>(d.surface->pixels));
+  SDL_FreeSurface(d.surface);
+  d.surface = nullptr;
+}
+
+unsigned Texture::GlId() const {
+  if (!NeedsDecoding()) return id_;
+  DecodedPicture d = DecodeForUpload(source_, width_, height_);
+  FinishDecoding(d);
   return id_;
+}
+
+void Texture::DecodeAll(std::vector<const Texture*> textures) {
+  std::erase_if(textures, [](const Texture* t) { return !t || !t->NeedsDecoding(); });
+  std::sort(textures.begin(), textures.end());
+  textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+  if (textures.size() < 2) return;  // one is decoded where it is bound
+  IMG_Init(IMG_INIT_PNG);           // once, before the threads share it
+  // A few at a time: decoding is the slow part, and each picture in flight holds its pixels twice
+  // until it is uploaded.
+  constexpr std::size_t kInFlight = 3;
+  for (std::size_t from = 0; from < textures.size(); from += kInFlight) {
+    std::vector<std::future<DecodedPicture>> work;
+    for (std::size_t i = from; i < std::min(textures.size(), from + kInFlight); ++i)
+      work.push_back(std::async(std::launch::async, DecodeForUpload, textures[i]->source_, textures[i]->width_,
+                                textures[i]->height_));
+    for (std::size_t i = 0; i < work.size(); ++i) {
+      DecodedPicture d = work[i].get();
+      textures[from + i]->FinishDecoding(d);
+    }
+  }
 }
 
 void Texture::ReleaseReloadable() {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct DecodedPicture;  // pixels made ready off the main thread
+
 // A GPU texture. With the silent back end it keeps its size and no GPU object.
 class Texture {
  public:
@@ -22,6 +24,9 @@ class Texture {
   // Frees the GPU copy of every texture loaded on use (called when a scene unloads); a texture that is
   // drawn again decodes its file again.
   static void ReleaseReloadable();
+  // Decodes those of `textures` that are loaded on use and not yet on the GPU, a few at a time on worker
+  // threads, and uploads them: the renderer calls it with a frame's textures before it draws.
+  static void DecodeAll(std::vector<const Texture*> textures);
   // Bytes that textures hold on the GPU now, mipmaps included.
   static std::size_t ResidentBytes();
   // A PNG's RGBA8 pixels as stored (straight alpha), row 0 at the bottom, for a game that works on
@@ -55,6 +60,8 @@ class Texture {
   friend class RenderTexture;
   Texture(int width, int height, bool premultiplied) : width_(width), height_(height), premultiplied_(premultiplied) {}
   void Allocate(const std::uint32_t* rgba) const;
+  bool NeedsDecoding() const;
+  void FinishDecoding(DecodedPicture& decoded) const;
   void Release() const;
   int width_, height_;
   bool premultiplied_;

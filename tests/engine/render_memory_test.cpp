@@ -40,6 +40,15 @@ TEST_F(RenderMemoryTest, AnAtlasPageIsDecodedOnItsFirstDrawAndFreedWithItsScene)
   EXPECT_EQ(Texture::ResidentBytes(), before + kTestPageBytes);
 }
 
+TEST_F(RenderMemoryTest, PagesThatAFrameShowsFirstAreDecodedTogether) {
+  const std::size_t before = Texture::ResidentBytes();
+  std::vector<TexturePtr> pages;
+  for (int i = 0; i < 4; ++i) pages.push_back(Texture::LoadOnUse(root / "atlases/test-0.png"));
+  Texture::DecodeAll({pages[0].get(), pages[1].get(), pages[1].get(), pages[2].get(), pages[3].get(), nullptr});
+  for (const TexturePtr& page : pages) EXPECT_TRUE(page->Resident());
+  EXPECT_EQ(Texture::ResidentBytes(), before + 4 * kTestPageBytes) << "each once, the repeated one too";
+}
+
 TEST_F(RenderMemoryTest, APageThatIsNotAPictureIsNamedWhenLoadedOrFirstDrawn) {
   std::ofstream(root / "atlases/notpng.png") << "not a picture";
   Log::Allow("notpng.png");
