@@ -573,10 +573,14 @@ void TutorialHand::Update() {
       break;
     }
     case Gesture::Rub: {
-      // Comes from `from` once, then circles round `to`.
-      const float radius = glm::length(Vec2(from_.x - to_.x, from_.y - to_.y)) > 0 ? reach * 0.6f : reach;
-      const float a = t_ * 5.0f;
-      Put(to_ + Vec3(std::cos(a) * radius, std::sin(a) * radius * 0.7f, 0), 1);
+      // Picks up at `from`, glides to `to` and circles round it.
+      const float c = std::fmod(t_, 3.6f);
+      const float radius = reach * 0.6f;
+      const Vec3 ring = to_ + Vec3(radius, 0, 0);
+      if (c < 0.7f)
+        Put(from_ + (ring - from_) * ease(c / 0.7f), std::min(1.0f, c / 0.2f));
+      else
+        Put(to_ + Vec3(std::cos((c - 0.7f) * 5) * radius, std::sin((c - 0.7f) * 5) * radius * 0.7f, 0), 1);
       break;
     }
     case Gesture::Sweep: {

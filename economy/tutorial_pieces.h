@@ -203,6 +203,7 @@ class TutorialHand : public engine::Behaviour {
   void Hide();
   Gesture Current() const { return gesture_; }
   engine::Vec3 Target() const { return to_; }
+  engine::Vec3 From() const { return from_; }
 
   void Update() override;
 

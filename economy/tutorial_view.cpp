@@ -489,7 +489,9 @@ void Build(engine::Scene&) {
   tutorial.hand = screenHand;
   BuildNamePopup(canvas, tutorial);
   ui::CanvasGroup& cover = CanvasesController::MakeFeatureCanvas("TransitionCanvas", 60, false);
-  tutorial.transition = rooms::MakeTransitionCover(cover);
+  rooms::ScreenTransition& transition = rooms::MakeTransitionCover(cover);
+  transition.blocksTouches = false;  // the skip button works at any moment
+  tutorial.transition = transition;
 
   // The hands act out each step's gesture on its target.
   TutorialHand& sceneHand = SceneHand("SceneHand");
@@ -533,7 +535,7 @@ void Build(engine::Scene&) {
     if (name == "shakeWashcloth") return hand.Play(nullptr, Gesture::Tap, Vec3(0), at(cloth));
     if (name == "shakeWashPet" || name == "shakeUnicorn") {
       const Vec3 c = at(bubbles, {0, name == "shakeUnicorn" ? 0.3f : 0.2f});
-      return hand.Play(nullptr, Gesture::Rub, at(cloth), c);
+      return hand.Play(nullptr, Gesture::Rub, name == "shakeUnicorn" ? c : at(cloth), c);
     }
     if (name == "shakeWateringcan") return hand.Play(nullptr, Gesture::Tap, Vec3(0), at(canObject));
     if (name == "shakeFoam") {

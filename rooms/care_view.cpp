@@ -460,7 +460,7 @@ void ScreenTransition::Clear() {
 engine::Sequence ScreenTransition::Fade() {
   ui::CanvasGroup* g = group.Get();
   if (!g) co_return;
-  g->blocksRaycasts = true;
+  g->blocksRaycasts = blocksTouches;
   for (float t = g->alpha * fade; t < fade; t += engine::Time::Delta()) {
     g->alpha = t / fade;
     co_await engine::NextFrame();

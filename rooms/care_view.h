@@ -40,6 +40,7 @@ void BuildCare(const CareParts& parts);
 class ScreenTransition : public engine::Behaviour {
  public:
   float fade = 0.3f;  // seconds each way
+  bool blocksTouches = true;  // the cover takes the touches while it shows
   engine::Handle<engine::ui::CanvasGroup> group;
   void Play(std::function<void()> action);
   // Ends a transition at once, its action dropped, the screen uncovered.
