@@ -27,11 +27,12 @@ using engine::Vec3;
 
 namespace {
 
-// Where the bubble stands in each room, in layout pixels from the screen's middle.
-const Vec2 kDialogNormalPos{150, 420};
-const Vec2 kDialogKitchenRoomPos{150, 420};
-const Vec2 kDialogToiletRoomPos{-170, 420};
-const Vec2 kDialogBadRoomPos{-150, 440};
+// Where the bubble stands from the pet's head, in layout pixels: above it, beside the horn, its tail
+// pointing down at the pet; in the toilet room and the bedroom it is mirrored to the other side.
+const Vec2 kDialogNormalPos{170, 400};
+const Vec2 kDialogKitchenRoomPos{170, 400};
+const Vec2 kDialogToiletRoomPos{-170, 400};
+const Vec2 kDialogBadRoomPos{-170, 400};
 
 AudioManager* Audio() { return AudioManager::Instance.Get(); }
 
@@ -102,10 +103,8 @@ void Tutorial::ShowRoom(GameObject* room) {
 }
 
 void Tutorial::PlaceDialog(Vec2 at, bool mirrored) {
-  // The rooms grow with a taller screen, and the pet with them: so does the bubble's distance.
-  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
-  if (GameObject* d = dialogPopup.Get()) engine::ui::RectOf(*d).anchoredPosition = at * scale;
-  if (GameObject* picture = dialogPicture.Get()) picture->SetLocalScale(Vec3(mirrored ? -1.0f : 1.0f, 1, 1));
+  dialogOffset_ = at;
+  dialogMirrored_ = mirrored;
 }
 
 void Tutorial::HideBadge(engine::ui::Text* text) {
@@ -131,6 +130,12 @@ void Tutorial::ShowButton(GameObject* button, bool interactable) {
 }
 
 void Tutorial::ShowDialog(const char* key) {
+  // Placed where the pet's head is now; the text itself is never mirrored.
+  // The pet grows with the rooms on a taller screen, and the bubble's distance with it.
+  const Vec2 head = headOnScreen ? headOnScreen() : Vec2(0);
+  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
+  if (GameObject* d = dialogPopup.Get()) engine::ui::RectOf(*d).anchoredPosition = head + dialogOffset_ * scale;
+  if (GameObject* picture = dialogPicture.Get()) picture->SetLocalScale(Vec3(dialogMirrored_ ? -1.0f : 1.0f, 1, 1));
   SetShown(dialogPopup, true);
   if (dialogTxt) dialogTxt->SetText(Localisation::GetString(key));
   Pop(dialogPopup.Get(), 0.3f);
@@ -375,10 +380,12 @@ void Tutorial::EnterStep() {
       ShowButton(toiletButton.Get(), false);
       ShowRoom(toilet.Get());
       PlacePet(unicornToiletPos.Get());
+      SetShown(toiletDoor, true);
       StartToilet();
       break;
     case 5:
       StopSounds();
+      SetShown(toiletDoor, false);
       PlacePet(unicornToiletRoomPos.Get());
       PlaceDialog(kDialogToiletRoomPos, true);
       if (engine::Collider2D* bath = bathTrigger.Get()) bath->SetEnabled(true);
@@ -457,7 +464,7 @@ void Tutorial::EnterStep() {
       ShowButton(badroomButton.Get(), false);
       ShowRoom(badroom.Get());
       PlacePet(unicornBadroomPos.Get());
-      PlaceDialog(kDialogBadRoomPos, false);
+      PlaceDialog(kDialogBadRoomPos, true);
       if (engine::ui::Button* on = lightOnBtn.Get()) {
         on->Object().SetActive(true);
         on->interactable = true;
@@ -506,10 +513,11 @@ void Tutorial::SkipRoom() {
     HideBadge(t);
   SetShown(rainbowEffect, false);
   SetShown(confetyEffect, false);
+  SetShown(toiletDoor, false);
   ShowRoom(badroom.Get());
   SetShown(helpLine, false);
   PlacePet(unicornBadroomPos.Get());
-  PlaceDialog(kDialogBadRoomPos, false);
+  PlaceDialog(kDialogBadRoomPos, true);
   HideHints();
   StopAllSequences();
   currentTutorialStep = kLastStep;

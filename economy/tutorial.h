@@ -40,6 +40,7 @@ class Tutorial : public engine::Behaviour {
   // The pet's scale in the shower (framed close) and elsewhere.
   float showerScale = 1, usualScale = 1;
   engine::Handle<engine::GameObject> livingroom, kitchen, toilet, shower, badroom;
+  engine::Handle<engine::GameObject> toiletDoor;  // in front of the pet on the seat
   engine::Handle<engine::GameObject> livingroomButton, kitchenButton, toiletButton, badroomButton;
   engine::Handle<engine::ui::Button> lightOnBtn;
   engine::Handle<engine::GameObject> lightOffBtn;
@@ -57,6 +58,8 @@ class Tutorial : public engine::Behaviour {
   engine::Handle<rooms::ScreenTransition> transition;
   engine::Handle<engine::AudioSource> audioSource;
   engine::Handle<engine::Collider2D> bathTrigger, lightColl, waretingcanColl;
+  // The pet's head on the screen, in layout pixels from the screen's middle: the bubble stands beside it.
+  std::function<engine::Vec2()> headOnScreen;
   // The dark bedroom: the light shown off.
   std::function<void(bool)> showLight;
   // Where the hands point, per gesture; each returns the world or screen points of its target.
@@ -114,6 +117,8 @@ class Tutorial : public engine::Behaviour {
   engine::Sequence ShowerExit();
   engine::Sequence NamePopupAfter(float t);
 
+  engine::Vec2 dialogOffset_{170, 400};
+  bool dialogMirrored_ = false;
   bool boxOpened_ = false;
   bool nameAccepted_ = false;
   bool stroked_ = false;

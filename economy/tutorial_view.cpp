@@ -14,6 +14,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/builders.h"
 #include "pet/care_zones.h"
@@ -403,6 +404,13 @@ void Build(engine::Scene&) {
   tutorial.unicornSkin = model.looks;
   if (model.effects) tutorial.heartStreamEffect = model.effects->heartStreamEffect;
   PetEffectsFasad* fx = model.effects;
+  GameObject* head = model.model->Find("Hips/Body/Neck/Head");
+  tutorial.headOnScreen = [head] {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!head || !camera) return Vec2(0);
+    const Vec3 p = camera->WorldToScreen(head->Position());
+    return Vec2(p.x - engine::Screen::Width() / 2, p.y - engine::Screen::Height() / 2);
+  };
   auto mouth = [fx]() -> Vec3 {
     GameObject* m = fx ? fx->GetMouth() : nullptr;
     return m ? m->Position() : Vec3(0, -0.7f, 0);
@@ -418,7 +426,7 @@ void Build(engine::Scene&) {
   food.iconSR = plate.icon;
   food.countTxt = plate.count;
   food.coll = plate.box;
-  food.minFeedRadius = 0.75f;  // anywhere on the drawn mouth
+  food.minFeedRadius = 0.75f * std::max(1.0f, engine::Screen::Height() / 1920.0f);  // anywhere on the mouth
   const std::vector<ShopTypeSO> shops = LoadFoodShops();
   if (!shops.empty() && !shops[0].shopItems.empty()) food.foodIcon = shops[0].shopItems[0].icon;
 
@@ -427,6 +435,7 @@ void Build(engine::Scene&) {
   toiletProps.bathColl->SetEnabled(false);
   tutorial.bathTrigger = toiletProps.bathColl;
   tutorial.unicornToiletPos = toiletProps.seat;
+  tutorial.toiletDoor = toiletProps.door;
 
   // The shower: washcloth, duck, can and a pool of 32 chunks.
   rooms::ShowerProps showerProps = rooms::BuildShowerProps(*s.showerRoom, 32);
@@ -469,8 +478,8 @@ void Build(engine::Scene&) {
   ui::Canvas& canvasRoot = ui::MakeCanvas("Canvas", 10);
   GameObject& canvas = canvasRoot.Object();
   const Buttons buttons = BuildButtons(canvas, tutorial);
-  ui::Button& lightOn = kit::IconButton(
-      canvas, "LightOnButton", "ui/icon_moon", kit::Tone::Sun, [t] { t->SkipStep(); }, 170);
+  ui::Button& lightOn =
+      kit::IconButton(canvas, "LightOnButton", "ui/icon_moon", kit::Tone::Sun, [t] { t->SkipStep(); }, 170);
   house_view::PlaceBottom(lightOn.Object(), {170, 170}, 390, 300);
   lightOn.Object().SetActive(false);
   tutorial.lightOnBtn = lightOn;
@@ -480,9 +489,9 @@ void Build(engine::Scene&) {
   lightOff.Object().SetActive(false);
   tutorial.lightOffBtn = lightOff.Object();
   BuildHints(canvas, tutorial);
-  ui::Button& skip = kit::Button(canvas, "TutSkip", kit::Tone::Violet, [t] { t->SkipRoom(); }, {300, 130});
+  ui::Button& skip = kit::Button(canvas, "TutSkip", kit::Tone::Violet, [t] { t->SkipRoom(); }, {380, 130});
   skip.Object().SetName("SkipButton");
-  house_view::PlaceTop(skip.Object(), {300, 130}, 370, 40);
+  house_view::PlaceTop(skip.Object(), {380, 130}, 330, 40);
   skip.Object().SetActive(false);
   tutorial.skipPanel = skip.Object();
   TutorialHand& screenHand = ScreenHand(canvas);

@@ -16,7 +16,6 @@ class CheckNeedsController;
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/object.h"
-
 #include "engine/scene/sequence.h"
 #include "engine/ui/canvas.h"
 
@@ -39,7 +38,7 @@ void BuildCare(const CareParts& parts);
 // Fades the screen to lilac and back; the action runs when it is fully covered.
 class ScreenTransition : public engine::Behaviour {
  public:
-  float fade = 0.3f;  // seconds each way
+  float fade = 0.3f;          // seconds each way
   bool blocksTouches = true;  // the cover takes the touches while it shows
   engine::Handle<engine::ui::CanvasGroup> group;
   void Play(std::function<void()> action);

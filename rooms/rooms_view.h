@@ -1,8 +1,8 @@
 #pragma once
 // Builds the nine drawn rooms of the house, each hidden, with the places where the pet stands.
-#include "core/data/types.h"
 #include <string>
 
+#include "core/data/types.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"

@@ -2,9 +2,9 @@
 // Builds the house's screens from the widget kit: the room HUD and its popups, the menu with the
 // settings and the pet's info, the mini-game list with its refusals, and the sleep window.
 #include "engine/scene/object.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 class MainMenuController;

@@ -1,5 +1,7 @@
 // The first-run tutorial played by touch: following its hands, under random input, skipped at any
 // moment, and its name's rules.
+#include "economy/tutorial.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,17 +10,16 @@
 #include <random>
 #include <string>
 
+#include "app/scenes.h"
 #include "core/audio/audio_manager.h"
 #include "core/data/player_data_manager.h"
-#include "app/scenes.h"
-#include "economy/tutorial.h"
 #include "economy/tutorial_pieces.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "rooms/care_view.h"
-#include "tools/playtest/driver.h"
 #include "tests/temp_path.h"
+#include "tools/playtest/driver.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ class TutorialTest : public ::testing::Test {
       game->Drag(At(Fingertip(*hand)), At(Screen(hand->Target())), 0.8);
     } else {
       // A rub or a sweep: the finger goes down where the hand is and moves with it until the step ends.
-      const std::string start =
-          step == 9 ? "Bathroom/watering_can" : At(hand->Current() == Gesture::Rub ? Screen(hand->From()) : Fingertip(*hand));
+      const std::string start = step == 9
+                                    ? "Bathroom/watering_can"
+                                    : At(hand->Current() == Gesture::Rub ? Screen(hand->From()) : Fingertip(*hand));
       game->Press(start);
       for (int k = 0; k < 15 * 10 && Step() == step && ShownHand(); ++k) game->Move(At(Fingertip(*ShownHand())), 0.1);
       game->Release();
@@ -190,8 +192,8 @@ TEST_F(TutorialTest, SkipAtAnyMomentLeavesThePetAsleep) {
     double after;  // seconds into the step
     const char* what;
   } moments[] = {{1, 0.1, "the pet comes out"}, {1, 4, "the greeting"},      {2, 1.2, "the kitchen's hints due"},
-                 {4, 0.5, "the toilet's fill"}, {4, 2.65, "a transition"},    {5, 1.5, "the tub"},
-                 {7, 0.5, "soaping"},           {9, 0.8, "rinsing"},          {10, 0.2, "after the shower"},
+                 {4, 0.5, "the toilet's fill"}, {4, 2.65, "a transition"},   {5, 1.5, "the tub"},
+                 {7, 0.5, "soaping"},           {9, 0.8, "rinsing"},         {10, 0.2, "after the shower"},
                  {11, 1.2, "stroking"},         {12, 1.2, "the sleepy pet"}, {13, 0.7, "the bedroom"}};
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.what);
