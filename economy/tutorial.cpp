@@ -45,6 +45,10 @@ void SetShown(engine::Handle<GameObject>& o, bool shown) {
 void Tutorial::Start() {
   if (PetCastomizationItemsFasad* skin = unicornSkin.Get()) skin->ChangeDirt(false);
   ShowRoom(livingroom.Get());  // the box drops into it
+  if (startInShower) {
+    currentTutorialStep = 5;
+    for (int step = 6; step <= 9; ++step) SkipStep();
+  }
 }
 
 // ------------------------------------------------------------------ shared steps

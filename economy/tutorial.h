@@ -65,6 +65,9 @@ class Tutorial : public engine::Behaviour {
   // Where the hands point, per gesture; each returns the world or screen points of its target.
   std::function<void(TutorialHand&, const std::string&)> playGesture;
 
+  // Starts in the shower under the water with the ready-made foam on (the heaviest state, for bench).
+  bool startInShower = false;
+
   int currentTutorialStep = 0;
   bool showHandInKitchen = true;
 

@@ -447,8 +447,10 @@ void TutorialWatercan::OnPointerEnter(const engine::PointerEvent&) {
 
 void TutorialWatercan::Update() {
   TutorialShowerController* shower = tutorialShowerController.Get();
-  if (engine::ParticleSystem* water = waterPartical.Get(); water && shower)
+  if (engine::ParticleSystem* water = waterPartical.Get(); water && shower) {
+    if (pourAlways && !water->IsPlaying()) water->Play();
     care::WaterChunks(*water, shower->bubbleChankPool);
+  }
   // A press on the can takes it, even when the pointer never entered it.
   if (!isUse && rooms::PressHits(coll.Get())) canUse = true;
   if (canUse && !isUse && Input::PointerDown()) {

@@ -150,6 +150,7 @@ class TutorialWatercan : public engine::Behaviour {
   float moveRange = 5;
   float backSpeed = 20;
   float heightAboveFinger = 5;
+  bool pourAlways = false;  // the water runs whether the can is held or not (for bench)
   bool isUse = false, canUse = false;
   float time = 1;
 

@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "pet/care_zones.h"
 #include "pet/house_pet.h"
@@ -338,12 +339,14 @@ void BuildNamePopup(GameObject& canvas, Tutorial& tutorial) {
   tutorial.emptyInputWarning = warning.Object();
 }
 
-// The ready-made foam coat: fifteen chunks over the body and the head, in the bubble anchor's space.
+// The ready-made foam coat: fifteen chunks, twelve over the body and three on top of the head (clear of
+// the eyes), in the bubble anchor's space.
 std::vector<Vec3> FoamCoat() {
-  return {{-0.26f, -0.22f, 0.02f}, {0, -0.28f, 0.04f},    {0.26f, -0.22f, 0.02f}, {-0.32f, 0.02f, 0},
-          {0, 0, 0.05f},           {0.32f, 0.02f, 0},     {-0.18f, 0.22f, 0.02f}, {0.18f, 0.22f, 0.02f},
-          {0, 0.40f, 0.05f},       {-0.36f, 0.62f, 0.1f}, {0.36f, 0.62f, 0.1f},   {-0.2f, 0.9f, 0.12f},
-          {0.2f, 0.9f, 0.12f},     {0, 1.06f, 0.1f},      {0, 0.70f, 0.22f}};
+  std::vector<Vec3> coat;
+  for (float y : {-0.28f, -0.1f, 0.08f, 0.26f})
+    for (float x : {-0.28f, 0.0f, 0.28f}) coat.emplace_back(x, y, x == 0 ? 0.05f : 0.02f);
+  for (Vec3 top : {Vec3(-0.26f, 1.08f, 0.08f), Vec3(0, 1.16f, 0.08f), Vec3(0.26f, 1.08f, 0.08f)}) coat.push_back(top);
+  return coat;
 }
 
 }  // namespace
@@ -459,6 +462,7 @@ void Build(engine::Scene&) {
   can.coll->SetEnabled(false);
   can.waterPartical = showerProps.water;
   tutorial.waretingcanColl = can.coll;
+  if (engine::Preferences::GetInt(kShowerPreference, 0) == 1) tutorial.startInShower = can.pourAlways = true;
 
   const Opening opening = BuildOpening(tutorial, *s.gamingRoom);
   tutorial.rainbowTrigger = opening.rainbow;

@@ -7,6 +7,8 @@ namespace tutorial_view {
 
 inline constexpr const char* kName = "Tutorial";
 inline constexpr const char* kAtlas = "tutorial";
+// A preference that starts the scene in the shower, the foam on and the water running (for bench).
+inline constexpr const char* kShowerPreference = "TutorialBenchShower";
 
 void Build(engine::Scene& scene);
 
