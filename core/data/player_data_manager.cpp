@@ -217,8 +217,7 @@ void PlayerDataManager::AddSickness(float value, HealthReduceReason reason) {
 }
 
 void PlayerDataManager::AddSickness(SicknessType sickness) {
-  if (!IsPetSick(sickness))
-    SetSicknessCurrent(data_.sicknessCurrent + SicknessStep());
+  if (!IsPetSick(sickness)) SetSicknessCurrent(data_.sicknessCurrent + SicknessStep());
   MakePetSick(true, sickness);
 }
 
