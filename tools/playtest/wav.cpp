@@ -83,7 +83,8 @@ std::optional<Sound> ReadWav(const std::filesystem::path& file, std::string& err
   sound.samples.reserve(dataSize / frameBytes);
   for (std::size_t f = 0; f + frameBytes <= dataSize; f += frameBytes) {
     float sum = 0;
-    for (int c = 0; c < channels; ++c) sum += Sample(data + f + static_cast<std::size_t>(c) * (bits / 8), bits, isFloat);
+    for (int c = 0; c < channels; ++c)
+      sum += Sample(data + f + static_cast<std::size_t>(c) * (bits / 8), bits, isFloat);
     sound.samples.push_back(sum / static_cast<float>(channels));
   }
   return sound;
