@@ -163,11 +163,12 @@ Opening BuildOpening(Tutorial& tutorial, GameObject& livingroom) {
   place.SetLocalPosition(rooms::RoomPoint(540, 1480, -1));
   auto& shadow = Sprite(place, "GiftShadow", "tutorial/gift_shadow", Vec3(0, 0.05f, 0), 2);
   GameObject& small = place.AddChild("Rainbow");
-  small.SetLocalPosition(Vec3(0, 1.4f, 0));
+  small.SetLocalPosition(Vec3(0, 0.3f, 0));
+  small.SetLocalScale(2.2f);  // a halo of colour round the box
   small.Add<engine::SpriteRenderer>("tutorial/rainbow_small").orderInLayer = 1;
   auto& smallColl = small.Add<engine::BoxCollider2D>();
-  smallColl.SetSize({5.2f, 3.0f});
-  smallColl.SetOffset({0, 1.5f});
+  smallColl.SetSize({4.4f, 2.4f});
+  smallColl.SetOffset({0, 1.2f});
   smallColl.SetEnabled(false);
   GameObject& box = place.AddChild("GiftBox");
   box.Add<engine::SpriteRenderer>("tutorial/gift_box").orderInLayer = 3;
