@@ -41,6 +41,25 @@ class TutorialTest : public ::testing::Test {
     game = std::make_unique<playtest::Driver>(options);
     game->Start("Tutorial");
   }
+  // A game on a data folder of its own, which outlives a restart.
+  playtest::DriverOptions KeptFolder(const char* name) {
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.dataFolder = TestTempPath(name);
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directories(options.dataFolder);
+    return options;
+  }
+  // A start from the splash: Continue leads to the tutorial or the house.
+  void StartFromSplash(const playtest::DriverOptions& options) {
+    game.reset();
+    game = std::make_unique<playtest::Driver>(options);
+    game->Start();
+    game->Until("Продолжить", 10);
+    game->Wait(1);
+    game->Tap("Продолжить");
+    game->Wait(1);
+  }
   Tutorial& T() const { return *game->Find("Controllers")->Get<Tutorial>(); }
   int Step() const { return T().CurrentStep(); }
   static std::string At(Vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -260,13 +279,9 @@ TEST_F(TutorialTest, AFlyingPortionIsEatenOnce) {
 // A name has at most 16 characters (not bytes): a 17th is refused; an empty one warns and stays. The name
 // outlives a restart, and the next start goes from the splash to the house.
 TEST_F(TutorialTest, TheNameItsRulesAndTheNextStart) {
-  playtest::DriverOptions options;
-  options.graphics = false;
-  options.dataFolder = TestTempPath("tutorial-name");
-  std::filesystem::remove_all(options.dataFolder);
-  std::filesystem::create_directories(options.dataFolder);
-  game = std::make_unique<playtest::Driver>(options);
-  game->Start("Tutorial");
+  const playtest::DriverOptions options = KeptFolder("tutorial-name");
+  StartFromSplash(options);
+  ASSERT_EQ(game->SceneName(), "Tutorial");
   game->Wait(3);
   game->Tap("GiftBox");
   game->Wait(1);
@@ -287,12 +302,7 @@ TEST_F(TutorialTest, TheNameItsRulesAndTheNextStart) {
   game->Until("MenuButton", 10);
   EXPECT_EQ(game->SceneName(), "MainMenuScene");
   game->Quit();
-  game.reset();
-  game = std::make_unique<playtest::Driver>(options);
-  game->Start();
-  game->Until("Продолжить", 10);
-  game->Wait(1);
-  game->Tap("Продолжить");
+  StartFromSplash(options);
   game->Until("MenuButton", 10);
   EXPECT_EQ(game->SceneName(), "MainMenuScene");
   EXPECT_EQ(PlayerDataManager::Instance->PetName(), sixteen);
@@ -302,26 +312,11 @@ TEST_F(TutorialTest, TheNameItsRulesAndTheNextStart) {
 
 // A kill before the name starts the tutorial again: nothing of it was saved.
 TEST_F(TutorialTest, AKillBeforeTheNameStartsItAgain) {
-  playtest::DriverOptions options;
-  options.graphics = false;
-  options.dataFolder = TestTempPath("tutorial-kill");
-  std::filesystem::remove_all(options.dataFolder);
-  std::filesystem::create_directories(options.dataFolder);
-  game = std::make_unique<playtest::Driver>(options);
-  game->Start();
-  game->Until("Продолжить", 10);
-  game->Wait(1);
-  game->Tap("Продолжить");
-  game->Wait(1);
+  const playtest::DriverOptions options = KeptFolder("tutorial-kill");
+  StartFromSplash(options);
   ASSERT_EQ(game->SceneName(), "Tutorial");
   PlayTo(5);
-  game.reset();  // ends as a killed process
-  game = std::make_unique<playtest::Driver>(options);
-  game->Start();
-  game->Until("Продолжить", 10);
-  game->Wait(1);
-  game->Tap("Продолжить");
-  game->Wait(1);
+  StartFromSplash(options);  // the old game ends as a killed process
   EXPECT_EQ(game->SceneName(), "Tutorial");
   EXPECT_EQ(Step(), 0);
   game.reset();
