@@ -238,6 +238,57 @@ bool IsPointInRing(Vec3 point, const Ring& ring) {
   return inside;
 }
 
+RingIndex::RingIndex(const Ring& ring) : ring_(&ring) {
+  const int n = static_cast<int>(ring.size());
+  if (n == 0) return;
+  minZ_ = maxZ_ = ring[0].z;
+  for (const Vec3& p : ring) minZ_ = std::min(minZ_, p.z), maxZ_ = std::max(maxZ_, p.z);
+  rows_ = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(n))), 1, 256);
+  rowHeight_ = std::max(maxZ_ - minZ_, 1e-6f) / static_cast<float>(rows_);
+  start_.assign(static_cast<std::size_t>(rows_ + 1), 0);
+  // Edge k runs from point k - 1 to point k, as the crossing test walks them.
+  auto span = [&](int k, int& r0, int& r1) {
+    const float a = ring[static_cast<std::size_t>(k)].z, b = ring[static_cast<std::size_t>((k + n - 1) % n)].z;
+    r0 = RowOf(std::min(a, b)), r1 = RowOf(std::max(a, b));
+  };
+  for (int k = 0; k < n; ++k) {
+    int r0 = 0, r1 = 0;
+    span(k, r0, r1);
+    for (int r = r0; r <= r1; ++r) ++start_[static_cast<std::size_t>(r + 1)];
+  }
+  for (std::size_t r = 1; r < start_.size(); ++r) start_[r] += start_[r - 1];
+  edges_.resize(static_cast<std::size_t>(start_.back()));
+  std::vector<int> fill(start_.begin(), start_.end() - 1);
+  for (int k = 0; k < n; ++k) {
+    int r0 = 0, r1 = 0;
+    span(k, r0, r1);
+    for (int r = r0; r <= r1; ++r) edges_[static_cast<std::size_t>(fill[static_cast<std::size_t>(r)]++)] = k;
+  }
+}
+
+int RingIndex::RowOf(float z) const { return std::clamp(static_cast<int>((z - minZ_) / rowHeight_), 0, rows_ - 1); }
+
+bool RingIndex::Inside(Vec3 point) const {
+  const Ring& ring = *ring_;
+  if (ring.empty()) {
+    engine::Log::Info("polygonLength == 0");
+    return false;
+  }
+  // An edge flips the answer only when the point's z lies within the edge's z span, so it is filed in
+  // the point's row; outside every span nothing flips.
+  if (point.z < minZ_ || point.z >= maxZ_) return false;
+  const int r = RowOf(point.z);
+  const std::size_t n = ring.size();
+  bool inside = false;
+  for (int e = start_[static_cast<std::size_t>(r)]; e < start_[static_cast<std::size_t>(r + 1)]; ++e) {
+    const std::size_t i = static_cast<std::size_t>(edges_[static_cast<std::size_t>(e)]), j = (i + n - 1) % n;
+    const Vec3 &pi = ring[i], &pj = ring[j];
+    if ((pi.z > point.z) != (pj.z > point.z) && point.x - pi.x < (pj.x - pi.x) * (point.z - pi.z) / (pj.z - pi.z))
+      inside = !inside;
+  }
+  return inside;
+}
+
 float RingArea(const Ring& ring) {
   double sum = 0;
   for (std::size_t i = 0, n = ring.size(); i < n; ++i) {

@@ -275,9 +275,10 @@ void Character::CloseTrail() {
       minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
       minZ = std::min(minZ, q.z), maxZ = std::max(maxZ, q.z);
     }
+    const RingIndex ring(c->areaVertices);
     Ring inside;
     for (const Vec3& p : trail)
-      if (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ && c->Inside(p)) inside.push_back(p);
+      if (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ && ring.Inside(p)) inside.push_back(p);
     const float before = c->meshArea;
     game->DeformCharacterArea(*c, inside, SpliceGoal::Shrink);
     if (c->meshArea < before) {
@@ -658,16 +659,21 @@ bool ArenaMatch::RespawnPlayer(Character& character) {
   character.DestroyObjects();
   const float R = character.startAreaRadius;
   const float half = ground.mapSize * 0.5f - 2 * R;
+  // Every attempt tests a start ring's points against each living land: index those once.
+  std::vector<std::unique_ptr<RingIndex>> lands(players.size());
+  for (std::size_t k = 0; k < players.size(); ++k)
+    if (players[k].get() != &character && !players[k]->isDead)
+      lands[k] = std::make_unique<RingIndex>(players[k]->areaVertices);
   for (int attempt = 0; attempt < 10; ++attempt) {
     const Vec3 p = ClampToRadius({Uniform(-half, half), 0, Uniform(-half, half)}, GetMaxRadius() - 2 * R);
     bool rejected = engine::Physics2D::OverlapCircle(Plane(p), 2 * R, engine::LayerBit(kTrailLayer)) != nullptr;
-    for (auto& c : players) {
-      if (rejected) break;
-      if (c.get() == &character || c->isDead) continue;
-      const float gap = 2 * R + c->startAreaRadius;
-      if (Dist2(p, c->position) < gap * gap) rejected = true;
-      for (const Vec3& q : GetStartArea(p, c->startAreaPoints, c->startAreaRadius))
-        if (!rejected && c->Inside(q)) rejected = true;
+    for (std::size_t k = 0; k < players.size() && !rejected; ++k) {
+      const Character& c = *players[k];
+      if (&c == &character || c.isDead) continue;
+      const float gap = 2 * R + c.startAreaRadius;
+      if (Dist2(p, c.position) < gap * gap) rejected = true;
+      for (const Vec3& q : GetStartArea(p, c.startAreaPoints, c.startAreaRadius))
+        if (!rejected && lands[k]->Inside(q)) rejected = true;
     }
     if (rejected) continue;
     character.MoveTo(p);
