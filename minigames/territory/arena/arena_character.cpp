@@ -93,11 +93,7 @@ void Character::AddTrailCollider(Vec3 at, bool enabled) {
   TrailCollider t{at, trailRadius, enabled, {}, {}};
   if (trailCollidersHolder) {
     engine::GameObject& o = trailCollidersHolder->AddChild("TrailCollider");
-    o.SetLayer(kTrailLayer);
-    o.SetPosition(Vec3(at.x, at.z, 0));
-    auto& c = o.Add<engine::CircleCollider2D>();
-    c.SetRadius(trailRadius);
-    c.SetIsTrigger(true);
+    auto& c = detail::TriggerCircle(o, kTrailLayer, at, trailRadius);
     c.SetEnabled(enabled);
     t.object = o;
     t.collider = c;

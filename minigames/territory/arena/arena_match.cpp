@@ -199,11 +199,7 @@ void ArenaMatch::SpawnCoin() {
     if (!c->isDead && c->Inside(p)) return;
   coins.push_back(p);
   engine::GameObject& o = engine::GameObject::Create("Coin");
-  o.SetLayer(kCoinLayer);
-  o.SetPosition(Vec3(p.x, p.z, 0));
-  auto& trigger = o.Add<engine::CircleCollider2D>();
-  trigger.SetRadius(coinRadius);
-  trigger.SetIsTrigger(true);
+  detail::TriggerCircle(o, kCoinLayer, p, coinRadius);
   coinObjects.push_back(o);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the arena's rules files.
 #include "engine/math/math.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/object.h"
 
 namespace MiniGames_Territory::Arena::detail {
@@ -18,6 +19,16 @@ inline void Drop(engine::Handle<engine::GameObject>& o) {
     o->Destroy();
   }
   o = {};
+}
+
+// A trigger circle on the floor point `at`, on `layer`: trail colliders and coins.
+inline engine::CircleCollider2D& TriggerCircle(engine::GameObject& o, int layer, engine::Vec3 at, float radius) {
+  o.SetLayer(layer);
+  o.SetPosition(engine::Vec3(at.x, at.z, 0));
+  auto& c = o.Add<engine::CircleCollider2D>();
+  c.SetRadius(radius);
+  c.SetIsTrigger(true);
+  return c;
 }
 
 }  // namespace MiniGames_Territory::Arena::detail
