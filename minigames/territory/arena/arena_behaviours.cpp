@@ -71,10 +71,10 @@ void ArenaView::Batch::Ribbon(Vec3 a, Vec3 b, float w, Color col) {
   if (len <= 0) return;
   d /= len;
   const Vec3 n{-d.z * w, 0, d.x * w};
-  const auto v0 = Vert(a.x + n.x, a.z + n.z, col), v1 = Vert(a.x - n.x, a.z - n.z, col);
-  const auto v2 = Vert(b.x - n.x, b.z - n.z, col), v3 = Vert(b.x + n.x, b.z + n.z, col);
-  Tri(v0, v1, v2);
-  Tri(v0, v2, v3);
+  const std::uint32_t c = col.Packed();
+  for (Vec2 p :
+       {Vec2(a.x + n.x, a.z + n.z), Vec2(a.x - n.x, a.z - n.z), Vec2(b.x - n.x, b.z - n.z), Vec2(b.x + n.x, b.z + n.z)})
+    verts.push_back({{p.x, p.y, 0}, {0.5f, 0.5f}, c});
 }
 
 void ArenaView::Draw(const Batch& b, int order) const {
@@ -178,15 +178,19 @@ void ArenaView::Submit() {
     TrailCache& cache = trails_[static_cast<std::size_t>(c->PlayerID)];
     ExtendTrail(*c, cache);
     const auto& r = cache.ribbon;
-    // Whole quads of four corners and six indices, so that a batch can end between any two.
+    // Whole quads of four corners, so that a batch can end between any two; the ribbon keeps corners
+    // only, since a long trail has more of them than one batch can index.
     for (std::size_t q = 0; q * 4 < r.verts.size();) {
       if (scratch_.verts.size() > 60000) Draw(scratch_, kTrails), scratch_.Clear();
       const std::size_t room = (65532 - scratch_.verts.size()) / 4, quads = std::min(room, r.verts.size() / 4 - q);
       const auto base = static_cast<int>(scratch_.verts.size()) - static_cast<int>(q * 4);
       scratch_.verts.insert(scratch_.verts.end(), r.verts.begin() + static_cast<std::ptrdiff_t>(q * 4),
                             r.verts.begin() + static_cast<std::ptrdiff_t>((q + quads) * 4));
-      for (std::size_t i = q * 6; i < (q + quads) * 6; ++i)
-        scratch_.indices.push_back(static_cast<std::uint16_t>(r.indices[i] + base));
+      for (std::size_t i = q; i < q + quads; ++i) {
+        const auto v0 = static_cast<std::uint16_t>(static_cast<int>(4 * i) + base);
+        scratch_.Tri(v0, static_cast<std::uint16_t>(v0 + 1), static_cast<std::uint16_t>(v0 + 2));
+        scratch_.Tri(v0, static_cast<std::uint16_t>(v0 + 2), static_cast<std::uint16_t>(v0 + 3));
+      }
       q += quads;
     }
   }

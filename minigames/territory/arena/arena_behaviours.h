@@ -39,7 +39,7 @@ class ArenaView : public engine::Renderer {
     void Tri(std::uint16_t a, std::uint16_t b, std::uint16_t c) { indices.insert(indices.end(), {a, b, c}); }
     void Disc(float cx, float cy, float r, engine::Color c, int segments);
     void Band(float r0, float r1, engine::Color c0, engine::Color c1, int segments);
-    // A ribbon quad from a to b, `w` either side.
+    // A ribbon quad's four corners from a to b, `w` either side, without indices.
     void Ribbon(engine::Vec3 a, engine::Vec3 b, float w, engine::Color c);
   };
   struct AreaCache {
