@@ -55,10 +55,7 @@ void PetAnimationsManager::OnEnable() {
   PlayerDataManager::AddSicknessChangeCallback.Connect(this, &PetAnimationsManager::OnAddSickness);
   LightControllerSignals::OnLightChengeEvent.Connect(this, &PetAnimationsManager::LightIsChange);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Connect(this, &PetAnimationsManager::RoomSwitched);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback})
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays())
     overlay->Connect(this, [this](bool open) { ActiveAnimations(!open); });
   RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Connect(this, &PetAnimationsManager::ActiveHappyBirthday);
 }
@@ -68,12 +65,8 @@ void PetAnimationsManager::OnDisable() {
   PlayerDataManager::AddSicknessChangeCallback.Disconnect(this);
   LightControllerSignals::OnLightChengeEvent.Disconnect(this);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Disconnect(this);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback,
-        &RoomSwitcherSignals::OnHappyBirthdayActiveCullback})
-    overlay->Disconnect(this);
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays()) overlay->Disconnect(this);
+  RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Disconnect(this);
   // A stroke also ends when the controller goes away.
   if (isTouching) EndStroke();
 }
@@ -160,13 +153,8 @@ void PetAnimationsManager::UpdatePetSize() {
   active->Object().SetActive(true);
   // The touch zones follow the active model's body: the body and head as one, and each leg.
   const pet::PetMeasures m = pet::MeasuresFor(size);
-  const float top = m.HeadCentreY() + 0.5f * m.headScale, bottom = m.legLength;
-  if (CapsuleCollider* body = bodyColl.Get()) {
-    body->Object().SetParent(&active->Object(), false);
-    body->SetCenter({0, (top + bottom) / 2, 0});
-    body->SetRadius(m.bodyRadii.x + 0.12f);
-    body->SetHeight(top - bottom);
-  }
+  const float bottom = m.legLength;
+  if (CapsuleCollider* body = bodyColl.Get()) pet::FitBodyZone(*body, active->Object(), size);
   for (int s = 0; s < 2; ++s) {
     CapsuleCollider* leg = (s ? rightLegColl : leftLegColl).Get();
     if (!leg) continue;
