@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/audio/audio_manager.h"
 #include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -20,6 +21,7 @@
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/room_switcher.h"
+#include "rooms/sink_room_controller.h"
 #include "rooms/rooms_view.h"
 
 namespace economy_view {
@@ -49,6 +51,7 @@ struct Links {
   std::vector<engine::Handle<RoomInterior>> interiors;
   engine::Handle<BackButtonStateSaver> sinkExit;
   engine::Handle<GameObject> unicorn;
+  engine::Handle<SinkRoomController> sink;
 };
 Links links;
 
@@ -83,6 +86,43 @@ class PanelOpener : public engine::Behaviour {
     });
   }
 };
+
+// The sink and its panel of toothbrushes and toothpastes: the sink opens and closes the panel through its
+// own button and hears what is chosen, bought and put into use there.
+void JoinSink(SinkRoomController& sink, RoomUIController& panel, CanvasesController& canvases) {
+  RoomUIController* p = &panel;
+  SinkSettingsPanel& calls = sink.sinkroomSettings;
+  calls.ActiveRoom = [p] { p->ActiveRoom(); };
+  calls.CloseSettings = [p] { p->CloseSettings(); };
+  calls.SelectInteriorItem = [p](const InteriorItemSO* item, int id) {
+    for (auto& button : p->itemsUI)
+      if (button && button->interiorComponent == item) {
+        p->SelectInteriorItem(button->interiorComponent, id);
+        return;
+      }
+  };
+  SinkRoomController* s = &sink;
+  p->onBuy = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onBuy(*item);
+  };
+  p->onUse = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onUse(*item);
+  };
+  p->onSelect = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onSelect(*item);
+  };
+  p->onSwap = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onSwap(*item);
+  };
+  sink.sinkroomSettingsExitBtn = links.sinkExit;
+  // The room's button to the panel, under its way back.
+  if (ui::CanvasGroup* room = canvases.sinkRoomCanvas.Get()) {
+    ui::Button& open = kit::IconButton(
+        room->Object(), "SinkSettings", "shop/icon_brush", kit::Tone::Mint,
+        [] { economy::ActiveSinkRoomSettings(true); }, 160);
+    ui::RectOf(open.Object()).SetAnchor({0, 1}, {160, 170}, {130, -510});
+  }
+}
 
 // The fridge opens the shop.
 void WireFridge(KitchenController& kitchen, RoomSwitcher& switcher) {
@@ -236,12 +276,18 @@ void BuildEconomy(EconomyParts& parts) {
           }
         break;
     }
-    if (group) {
+    if (group && interior.roomType != RoomType::SinkRoom) {  // the sink opens its own
       auto& opener = group->Object().Add<PanelOpener>();
       opener.panel = panel;
       opener.group = *group;
     }
   }
+  for (SinkRoomController* sink : controllers.GetAll<SinkRoomController>())
+    for (auto& panel : links.panels)
+      if (panel && panel->roomType == RoomType::SinkRoom) {
+        links.sink = *sink;
+        JoinSink(*sink, *panel, canvases);
+      }
   BuildStore(controllers, switcher);
   // The badges, counted at start-up and after what changes them.
   auto& badges = controllers.Add<DropdownNotificationChekker>();
@@ -314,12 +360,17 @@ bool ShowRoomVariant(InteriorItemType slot, int variantId, bool openPanel) {
 
 void ActiveSinkRoomSettings(bool active) {
   using economy_view::links;
+  if (SinkRoomController* sink = links.sink.Get()) {
+    if (sink->SettingsShown() == active) return;
+    if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+    sink->ShowRoomSettings(active);
+    RoomSwitcher::OnRoomSettingsActiveCullback(active);
+    return;
+  }
+  // A house without the sink's room: the panel alone.
   CanvasesController* c = links.canvases.Get();
   if (!c) return;
   c->ActiveSinkroomSettingsCanvas(active);
-  c->ActiveSinkRoomCanvas(!active);
-  c->ActiveMainMenuCanvas(!active);
-  if (links.unicorn) links.unicorn->SetActive(!active);
   if (links.sinkExit) links.sinkExit->ActiveMenu(active);
   RoomSwitcher::OnRoomSettingsActiveCullback(active);
 }

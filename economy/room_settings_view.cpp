@@ -6,6 +6,7 @@
 #include "core/shell/house_hud_view.h"
 #include "core/widgets/back_button.h"
 #include "economy/buy_popup_ui.h"
+#include "economy/panel_animator.h"
 #include "economy/room_ui_controller.h"
 #include "economy/selecting_bot_elements_ui.h"
 #include "economy/view_parts.h"
@@ -82,6 +83,9 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   GameObject& strip = canvas.AddChild("Slots");
   ui::RectOf(strip).Stretch();
   panel.slotStrip = strip;
+  auto& stripSlide = strip.Add<PanelAnimator>();
+  stripSlide.hiddenOffset = {0, 460};
+  panel.selectingItemHideAnim = stripSlide;
   GameObject& lines = strip.AddChild("Lines");
   ui::RectOf(lines).Stretch();
   const int count = static_cast<int>(interior.interiorItems.size());
@@ -125,6 +129,10 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   SelectingBotElementsUI& info = BuildItemPanel(canvas, false);
   panel.selectingBotElementsUI = info;
   panel.botElement = info.Object();
+  // Hidden, the item panel leaves only its show button above the bottom edge.
+  auto& infoSlide = info.Object().Add<PanelAnimator>();
+  infoSlide.hiddenOffset = {0, -450};
+  panel.botElemHideAnim = infoSlide;
   return panel;
 }
 

@@ -59,8 +59,8 @@ class ToothpasteTube : public engine::Behaviour {
   void Update() override;
 };
 
-// What the sink asks of its room-settings panel (the toothbrushes and toothpastes); the panel fills the
-// calls and raises the signals with the slot concerned. Until it exists the calls do nothing.
+// What the sink asks of its room-settings panel (the toothbrushes and toothpastes); the house joins the
+// panel to it, filling the calls and raising the signals with the slot concerned.
 struct SinkSettingsPanel {
   std::function<void()> ActiveRoom;
   std::function<void()> CloseSettings;
@@ -158,6 +158,7 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   void ApplyToothpaste();
   void SetTeeth(const char* property, float value);
   bool Shown() const { return shown_; }
+  bool SettingsShown() const { return settingsShown_; }
   // Builds the close-up of the record's size now (at start-up), so that entering the sink has no long frame.
   void PrepareCloseUp();
 
@@ -179,7 +180,7 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   PetCastomizationItemsFasad* unicorn = nullptr;
   PetSizeType closeUpSize_ = PetSizeType::Baby;
   engine::SequenceHandle delayedSound_;
-  bool shown_ = false;
+  bool shown_ = false, settingsShown_ = false;
 };
 
 // The colour of a toothpaste's foam, from its variant ("#RRGGBB"); white when it has none.
