@@ -296,6 +296,13 @@ void BuildEconomy(EconomyParts& parts) {
   badges.interiors = links.interiors;
   ShowHudControls(switcher, badges, parts.kitchen, canvases);
   if (parts.kitchen) WireFridge(*parts.kitchen, switcher);
+  // The plates hide under the kitchen's panel, and so does the hand that points at them.
+  if (GameObject* hint = switcher.kitchenRoom ? switcher.kitchenRoom->Find("FoodHint") : nullptr) {
+    CanvasesController* c = &canvases;
+    RoomSwitcher::OnRoomSettingsActiveCullback.Connect(hint, [hint, c](bool) {
+      hint->SetActive(!CanvasesController::IsOn(c->kitchenRoomSettingsCanvas));
+    });
+  }
   auto& linker = controllers.Add<EconomyLinks>();
   linker.unicorn = parts.unicorn;
   linker.wardrobe = wardrobe;

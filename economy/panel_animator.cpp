@@ -31,7 +31,7 @@ void PanelAnimator::SetTrigger(const std::string& trigger) {
 void PanelAnimator::PlayIn() {
   if (!Rect()) return;
   hidden_ = false;
-  SlideTo(home_ + hiddenOffset, home_);
+  SlideTo(home_ + openOffset.value_or(hiddenOffset), home_);
 }
 
 void PanelAnimator::Rebind() {

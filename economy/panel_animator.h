@@ -2,6 +2,7 @@
 // Slides a piece of a screen in and out of view, as an animator with the triggers "hide" and "show":
 // the item panel and the slot strip of a room panel, the wardrobe's tabs, the shop's stall. A piece that
 // is moving still takes touches where it is.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class RectTransform;
 class PanelAnimator : public engine::Behaviour {
  public:
   engine::Vec2 hiddenOffset{0, -500};  // where the piece rests when hidden, from its own place
+  // Where it slides in from when its screen opens; none: from hidden. Kept short, so that a piece pressed
+  // at once is still on the screen.
+  std::optional<engine::Vec2> openOffset;
   float seconds = 0.22f;
 
   // "hide" slides the piece out, "show" back to its place.

@@ -84,7 +84,8 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   ui::RectOf(strip).Stretch();
   panel.slotStrip = strip;
   auto& stripSlide = strip.Add<PanelAnimator>();
-  stripSlide.hiddenOffset = {0, 460};
+  stripSlide.hiddenOffset = {0, 520};
+  stripSlide.openOffset = engine::Vec2(0, 140);
   panel.selectingItemHideAnim = stripSlide;
   GameObject& lines = strip.AddChild("Lines");
   ui::RectOf(lines).Stretch();
@@ -101,8 +102,11 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
     chosen.Object().SetActive(false);
     kit::Picture(o, "Face", "ui/need_back", {140, 140}).raycastTarget = true;  // takes the press
     // The slot's own piece, drawn small on its button.
-    const InteriorItemComponentSO* first = slot.components.empty() ? nullptr : &slot.components.front();
-    ui::Image& icon = kit::Picture(o, "Icon", first ? first->prefab : std::string("ui/icon_star"), {104, 104});
+    // (a wallpaper painted on the room's backdrop has no picture of its own: a variant's swatch stands in)
+    const InteriorItemComponentSO* first = nullptr;
+    for (const InteriorItemComponentSO& c : slot.components)
+      if (!first && !c.prefab.empty()) first = &c;
+    ui::Image& icon = kit::Picture(o, "Icon", first ? first->prefab : std::string("shop/icon_brush"), {104, 104});
     icon.preserveAspect = true;
     Centre(icon.Object(), {104, 104}, 0, 6);
     ui::Text* n = nullptr;

@@ -201,7 +201,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   };
   view.boostXPInfoTopLeft = boost("BoostTopLeft", -300, 215, view.boostXPTopLeftTxt);
   view.boostXPInfoTotRight = boost("BoostTopRight", 300, 215, view.boostXPTotRightTxt);
-  view.boostXPInfoBotRight = boost("BoostBottomRight", 330, -195, view.boostXPBotRightTxt);
+  view.boostXPInfoBotRight = boost("BoostBottomRight", 345, -160, view.boostXPBotRightTxt);
   GameObject& noVideo =
       KeyText(root, "VideoNotLoaded", "Видео не загружено", kit::InkStyle(40), {500, 70}, 0, -170).Object();
   view.videoNotLoadedText = noVideo;

@@ -86,7 +86,7 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
     WardrobeSettingsItemUI* tp = &tab;
     button.onClick.Connect(&button, [tp] { tp->Select(); });
     wardrobe.settingItemsUI.emplace_back(tab);
-    slides.Add(o, {0, 420});
+    slides.Add(o, {0, 200});
     ++i;
   }
   SelectingBotElementsUI& panel = BuildItemPanel(canvas, true);

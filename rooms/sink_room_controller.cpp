@@ -236,6 +236,7 @@ void SinkRoomController::Leave() {
   }
   if (sinkroomSettings.CloseSettings) sinkroomSettings.CloseSettings();
   if (sinkroomSettingsExitBtn) sinkroomSettingsExitBtn->ActiveMenu(false);
+  if (settingsShown_ && arrangeForSettings) arrangeForSettings(false);
   settingsShown_ = false;
   if (unicornAnimator) unicornAnimator->Object().SetActive(true);
   // The brush goes back to rest; a brushing under way ends as a release ends it.
@@ -340,12 +341,14 @@ void SinkRoomController::ShowRoomSettings(bool active) {
   if (active) {
     // A brushing under way ends first: the close-up it works on is hidden.
     if (ToothbrushMovement* brush = toothbrushController.Get()) brush->PutBack();
+    if (arrangeForSettings) arrangeForSettings(true);
     if (sinkroomSettings.ActiveRoom) sinkroomSettings.ActiveRoom();
     // The panel opens on the toothbrush.
     if (sinkroomSettings.SelectInteriorItem) sinkroomSettings.SelectInteriorItem(toothbrushesItem, 0);
     RemoveFoam();
     if (ToothpasteExpireController* gauge = toothpasteExpire.Get()) gauge->SetSpriteMaskActive(false);
   } else {
+    if (arrangeForSettings) arrangeForSettings(false);
     ApplyToothpaste();
   }
 }

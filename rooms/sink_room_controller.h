@@ -122,6 +122,9 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   engine::Handle<SinkPetAnimator> unicornAnimator;
   engine::Handle<ToothpasteTube> toothpasteAnimator;  // the tube on the basin
   engine::Handle<engine::GameObject> houseUnicorn;    // hidden here: only the close-up shows
+  // Lays the toothbrush and the toothpaste where the settings panel leaves them in view (true), or back
+  // at the basin's front, where the close-up uses them (false).
+  std::function<void(bool)> arrangeForSettings;
   // Builds the close-up pet of the record's size, dressed; made when first needed.
   std::function<PetCastomizationItemsFasad*(PetSizeType)> makeCloseUp;
   engine::Handle<engine::GameObject> glareParent;

@@ -4,6 +4,7 @@
 #include "economy/purchase_rule.h"
 #include "pet/customization_items.h"
 #include "pet/pet_castomization_manager.h"
+#include "core/shell/canvases_controller.h"
 #include "engine/platform/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "rooms/sink_room_controller.h"
@@ -212,10 +213,14 @@ TEST_F(RoomsTest, TheSinkOpensItsOwnPanelByTouchAndItsThreeToothpastesLastOneTwo
   const float boost = Record().BoostXP();
   game->Tap("toilet_sink");
   game->Wait(0.5);
-  EXPECT_FALSE(game->Shown("SinkRoomSettingsCanvas/Done"));  // the panel waits for the room's button
+  auto panelOn = [this] {
+    return CanvasesController::IsOn(*game->Find("SinkRoomSettingsCanvas")->Get<engine::ui::CanvasGroup>());
+  };
+  EXPECT_FALSE(panelOn());  // the panel waits for the room's button
   game->Tap("SinkSettings");
   game->Wait(0.3);
   EXPECT_FALSE(sink.unicornAnimator->Object().ActiveSelf());
+  EXPECT_TRUE(panelOn());
   EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/Slots/Slot_sink_toothbrush"));
   ASSERT_TRUE(panel.currInteriorItem);  // it opens on the toothbrush
   EXPECT_EQ(panel.currInteriorItem->interiorItemType, InteriorItemType::Toothbrush);
@@ -238,7 +243,7 @@ TEST_F(RoomsTest, TheSinkOpensItsOwnPanelByTouchAndItsThreeToothpastesLastOneTwo
   game->Key("Escape");
   game->Wait(0.3);
   EXPECT_TRUE(sink.unicornAnimator->Object().ActiveSelf());
-  EXPECT_FALSE(game->Shown("SinkRoomSettingsCanvas/Done"));
+  EXPECT_FALSE(panelOn());
   EXPECT_TRUE(game->Shown("ToothpasteExpire"));
   const engine::Color banana = engine::Color::Hex("#FFE58A");
   auto* foam = sink.bubbleChankPool.front()->Object().GetInChildren<engine::SpriteRenderer>(true);
@@ -306,11 +311,7 @@ TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLa
             << item.itemName;
     // Every variant of every room panel, likewise.
     game->Tap("ExitWardrobe");
-    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom}) {
-      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
-      game->Tap("MenuButton");
-      game->Tap("MenuPopup/Panel/Content/RoomSettings");
-      const RoomType shown = Switcher().ShownRoom();
+    auto everyVariant = [&](RoomType shown) {
       const std::string canvas = std::string(engine::EnumName(shown)) + "SettingsCanvas/";
       for (InteriorItemSO& slot : Interior(shown).interiorItems) {
         game->Tap(canvas + "Slots/Slot_" + slot.name);
@@ -328,7 +329,28 @@ TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLa
       }
       game->Tap(canvas + "Done");
       game->Wait(0.2);
+    };
+    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom}) {
+      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
+      game->Tap("MenuButton");
+      game->Tap("MenuPopup/Panel/Content/RoomSettings");
+      everyVariant(Switcher().ShownRoom());
     }
+    // The sink's, from its own button.
+    Switcher().SwitchRoom(std::string("Toilet"));
+    game->Wait(0.3);
+    game->Tap("toilet_sink");
+    game->Wait(0.3);
+    game->Tap("SinkSettings");
+    everyVariant(RoomType::SinkRoom);
+    for (RoomType room :
+         {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom, RoomType::SinkRoom})
+      for (const InteriorItemSO& slot : Interior(room).interiorItems)
+        for (const InteriorItemComponentSO& v : slot.components)
+          EXPECT_TRUE(v.useByDefault || Record().IsInteriorComponentWasBought(slot.interiorItemType, v.id))
+              << v.itemName;
+    game->Tap("SinkExit");
+    game->Wait(0.2);
   }
   Localisation::LoadLanguage("English");
 }
