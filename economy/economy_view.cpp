@@ -15,8 +15,10 @@
 #include "economy/view_parts.h"
 #include "economy/wardrobe_controller.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "pet/pet_castomization_manager.h"
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
@@ -123,6 +125,30 @@ void JoinSink(SinkRoomController& sink, RoomUIController& panel, CanvasesControl
     ui::RectOf(open.Object()).SetAnchor({0, 1}, {160, 170}, {130, -510});
   }
 }
+
+// Holds the house in a heavy state for the bench, from preferences set before the start: the shop open
+// with "ShopBasketIcons" icons in its basket, or the wardrobe open ("WardrobeAtStart" 1).
+class BenchStates : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> switcher;
+  engine::Handle<ShopController> shop;
+  void Start() override {
+    const int icons = engine::Preferences::GetInt("ShopBasketIcons");
+    const bool wardrobe = engine::Preferences::GetInt("WardrobeAtStart") == 1;
+    if (icons > 0 || wardrobe) Run(Open(icons, wardrobe));
+  }
+
+ private:
+  engine::Sequence Open(int icons, bool wardrobe) {
+    co_await engine::Seconds(0.5f);  // after the house's start-up
+    if (!switcher) co_return;
+    if (wardrobe) switcher->ActiveWardrobe(true);
+    if (icons > 0 && shop) {
+      switcher->ActiveShop(true);
+      shop->FillBasket(icons);
+    }
+  }
+};
 
 // The fridge opens the shop.
 void WireFridge(KitchenController& kitchen, RoomSwitcher& switcher) {
@@ -296,6 +322,18 @@ void BuildEconomy(EconomyParts& parts) {
   badges.interiors = links.interiors;
   ShowHudControls(switcher, badges, parts.kitchen, canvases);
   if (parts.kitchen) WireFridge(*parts.kitchen, switcher);
+  // The shop's stall covers the whole screen: the room and the pet behind it are not drawn meanwhile.
+  RoomSwitcher::OnShopActiveCullback.Connect(&shop, [](bool active) {
+    static int drawn = ~0;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    if (active && camera->cullingMask != 0) {
+      drawn = camera->cullingMask;
+      camera->cullingMask = 0;
+    } else if (!active && camera->cullingMask == 0) {
+      camera->cullingMask = drawn;
+    }
+  });
   // The plates hide under the kitchen's panel, and so does the hand that points at them.
   if (GameObject* hint = switcher.kitchenRoom ? switcher.kitchenRoom->Find("FoodHint") : nullptr) {
     CanvasesController* c = &canvases;
@@ -303,6 +341,9 @@ void BuildEconomy(EconomyParts& parts) {
       hint->SetActive(!CanvasesController::IsOn(c->kitchenRoomSettingsCanvas));
     });
   }
+  auto& bench = controllers.Add<BenchStates>();
+  bench.switcher = switcher;
+  bench.shop = shop;
   auto& linker = controllers.Add<EconomyLinks>();
   linker.unicorn = parts.unicorn;
   linker.wardrobe = wardrobe;
