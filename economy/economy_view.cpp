@@ -23,8 +23,8 @@
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/room_switcher.h"
-#include "rooms/sink_room_controller.h"
 #include "rooms/rooms_view.h"
+#include "rooms/sink_room_controller.h"
 
 namespace economy_view {
 
@@ -337,9 +337,8 @@ void BuildEconomy(EconomyParts& parts) {
   // The plates hide under the kitchen's panel, and so does the hand that points at them.
   if (GameObject* hint = switcher.kitchenRoom ? switcher.kitchenRoom->Find("FoodHint") : nullptr) {
     CanvasesController* c = &canvases;
-    RoomSwitcher::OnRoomSettingsActiveCullback.Connect(hint, [hint, c](bool) {
-      hint->SetActive(!CanvasesController::IsOn(c->kitchenRoomSettingsCanvas));
-    });
+    RoomSwitcher::OnRoomSettingsActiveCullback.Connect(
+        hint, [hint, c](bool) { hint->SetActive(!CanvasesController::IsOn(c->kitchenRoomSettingsCanvas)); });
   }
   auto& bench = controllers.Add<BenchStates>();
   bench.switcher = switcher;

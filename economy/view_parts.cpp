@@ -189,8 +189,9 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   view.lockElement = lock;
   GameObject& isNew = kit::Picture(root, "New", "ui/badge_new", {150, 150}).Object();
   Centre(isNew, {150, 150}, 420, 170);
-  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(30), {170, 56}, 0, 4).Object().SetLocalEuler(
-      engine::Vec3(0, 0, 12));
+  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(30), {170, 56}, 0, 4)
+      .Object()
+      .SetLocalEuler(engine::Vec3(0, 0, 12));
   view.newIcon = isNew;
   auto boost = [&root](const char* name, float x, float y, engine::Handle<ui::Text>& text) -> GameObject& {
     ui::Image& pill = kit::Picture(root, name, "ui/panel_dark", {190, 76});
