@@ -92,7 +92,7 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
   SelectingBotElementsUI& panel = BuildItemPanel(canvas, true);
   wardrobe.selectingBotElementsUI = panel;
   wardrobe.botElement = panel.Object();
-  slides.Add(panel.Object(), {0, -480});
+  slides.Add(panel.Object(), {0, -150});
   return wardrobe;
 }
 

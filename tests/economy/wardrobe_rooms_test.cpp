@@ -239,8 +239,12 @@ TEST_F(RoomsTest, TheSinkOpensItsOwnPanelByTouchAndItsThreeToothpastesLastOneTwo
   }
   EXPECT_EQ(Gold(), 0);
   EXPECT_FLOAT_EQ(Record().BoostXP(), boost);  // toothpastes give no boost
-  // The back key closes the panel: the close-up is back with the paste's foam and what is left of it.
+  // A toothbrush on show, not bought; the back key closes the panel and ends the preview, and the close-up
+  // is back with the paste's foam and what is left of it.
+  game->Tap("Slot_sink_toothbrush");
+  ASSERT_FALSE(sink.toothbrushesItem->IsComponentActive());
   game->Key("Escape");
+  EXPECT_TRUE(sink.toothbrushesItem->IsComponentActive());
   game->Wait(0.3);
   EXPECT_TRUE(sink.unicornAnimator->Object().ActiveSelf());
   EXPECT_FALSE(panelOn());
