@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/audio/audio_manager.h"
 #include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -14,13 +15,16 @@
 #include "economy/view_parts.h"
 #include "economy/wardrobe_controller.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "pet/pet_castomization_manager.h"
 #include "rooms/interior_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
+#include "rooms/sink_room_controller.h"
 
 namespace economy_view {
 
@@ -49,6 +53,7 @@ struct Links {
   std::vector<engine::Handle<RoomInterior>> interiors;
   engine::Handle<BackButtonStateSaver> sinkExit;
   engine::Handle<GameObject> unicorn;
+  engine::Handle<SinkRoomController> sink;
 };
 Links links;
 
@@ -81,6 +86,67 @@ class PanelOpener : public engine::Behaviour {
     Listen(RoomSwitcher::OnRoomSettingsActiveCullback, [this](bool active) {
       if (active && panel && CanvasesController::IsOn(group)) panel->ActiveRoom();
     });
+  }
+};
+
+// The sink and its panel of toothbrushes and toothpastes: the sink opens and closes the panel through its
+// own button and hears what is chosen, bought and put into use there.
+void JoinSink(SinkRoomController& sink, RoomUIController& panel, CanvasesController& canvases) {
+  RoomUIController* p = &panel;
+  SinkSettingsPanel& calls = sink.sinkroomSettings;
+  calls.ActiveRoom = [p] { p->ActiveRoom(); };
+  calls.CloseSettings = [p] { p->CloseSettings(); };
+  calls.SelectInteriorItem = [p](const InteriorItemSO* item, int id) {
+    for (auto& button : p->itemsUI)
+      if (button && button->interiorComponent == item) {
+        p->SelectInteriorItem(button->interiorComponent, id);
+        return;
+      }
+  };
+  SinkRoomController* s = &sink;
+  p->onBuy = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onBuy(*item);
+  };
+  p->onUse = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onUse(*item);
+  };
+  p->onSelect = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onSelect(*item);
+  };
+  p->onSwap = [s](InteriorItemSO* item) {
+    if (item) s->sinkroomSettings.onSwap(*item);
+  };
+  sink.sinkroomSettingsExitBtn = links.sinkExit;
+  // The room's button to the panel, under its way back.
+  if (ui::CanvasGroup* room = canvases.sinkRoomCanvas.Get()) {
+    ui::Button& open = kit::IconButton(
+        room->Object(), "SinkSettings", "shop/icon_brush", kit::Tone::Mint,
+        [] { economy::ActiveSinkRoomSettings(true); }, 160);
+    ui::RectOf(open.Object()).SetAnchor({0, 1}, {160, 170}, {130, -510});
+  }
+}
+
+// Holds the house in a heavy state for the bench, from preferences set before the start: the shop open
+// with "ShopBasketIcons" icons in its basket, or the wardrobe open ("WardrobeAtStart" 1).
+class BenchStates : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> switcher;
+  engine::Handle<ShopController> shop;
+  void Start() override {
+    const int icons = engine::Preferences::GetInt("ShopBasketIcons");
+    const bool wardrobe = engine::Preferences::GetInt("WardrobeAtStart") == 1;
+    if (icons > 0 || wardrobe) Run(Open(icons, wardrobe));
+  }
+
+ private:
+  engine::Sequence Open(int icons, bool wardrobe) {
+    co_await engine::Seconds(0.5f);  // after the house's start-up
+    if (!switcher) co_return;
+    if (wardrobe) switcher->ActiveWardrobe(true);
+    if (icons > 0 && shop) {
+      switcher->ActiveShop(true);
+      shop->FillBasket(icons);
+    }
   }
 };
 
@@ -236,12 +302,18 @@ void BuildEconomy(EconomyParts& parts) {
           }
         break;
     }
-    if (group) {
+    if (group && interior.roomType != RoomType::SinkRoom) {  // the sink opens its own
       auto& opener = group->Object().Add<PanelOpener>();
       opener.panel = panel;
       opener.group = *group;
     }
   }
+  for (SinkRoomController* sink : controllers.GetAll<SinkRoomController>())
+    for (auto& panel : links.panels)
+      if (panel && panel->roomType == RoomType::SinkRoom) {
+        links.sink = *sink;
+        JoinSink(*sink, *panel, canvases);
+      }
   BuildStore(controllers, switcher);
   // The badges, counted at start-up and after what changes them.
   auto& badges = controllers.Add<DropdownNotificationChekker>();
@@ -250,6 +322,27 @@ void BuildEconomy(EconomyParts& parts) {
   badges.interiors = links.interiors;
   ShowHudControls(switcher, badges, parts.kitchen, canvases);
   if (parts.kitchen) WireFridge(*parts.kitchen, switcher);
+  // The shop's stall covers the whole screen: the room and the pet behind it are not drawn meanwhile.
+  RoomSwitcher::OnShopActiveCullback.Connect(&shop, [](bool active) {
+    static int drawn = ~0;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    if (active && camera->cullingMask != 0) {
+      drawn = camera->cullingMask;
+      camera->cullingMask = 0;
+    } else if (!active && camera->cullingMask == 0) {
+      camera->cullingMask = drawn;
+    }
+  });
+  // The plates hide under the kitchen's panel, and so does the hand that points at them.
+  if (GameObject* hint = switcher.kitchenRoom ? switcher.kitchenRoom->Find("FoodHint") : nullptr) {
+    CanvasesController* c = &canvases;
+    RoomSwitcher::OnRoomSettingsActiveCullback.Connect(
+        hint, [hint, c](bool) { hint->SetActive(!CanvasesController::IsOn(c->kitchenRoomSettingsCanvas)); });
+  }
+  auto& bench = controllers.Add<BenchStates>();
+  bench.switcher = switcher;
+  bench.shop = shop;
   auto& linker = controllers.Add<EconomyLinks>();
   linker.unicorn = parts.unicorn;
   linker.wardrobe = wardrobe;
@@ -314,12 +407,17 @@ bool ShowRoomVariant(InteriorItemType slot, int variantId, bool openPanel) {
 
 void ActiveSinkRoomSettings(bool active) {
   using economy_view::links;
+  if (SinkRoomController* sink = links.sink.Get()) {
+    if (sink->SettingsShown() == active) return;
+    if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+    sink->ShowRoomSettings(active);
+    RoomSwitcher::OnRoomSettingsActiveCullback(active);
+    return;
+  }
+  // A house without the sink's room: the panel alone.
   CanvasesController* c = links.canvases.Get();
   if (!c) return;
   c->ActiveSinkroomSettingsCanvas(active);
-  c->ActiveSinkRoomCanvas(!active);
-  c->ActiveMainMenuCanvas(!active);
-  if (links.unicorn) links.unicorn->SetActive(!active);
   if (links.sinkExit) links.sinkExit->ActiveMenu(active);
   RoomSwitcher::OnRoomSettingsActiveCullback(active);
 }

@@ -6,6 +6,7 @@
 #include "core/shell/house_hud_view.h"
 #include "core/widgets/back_button.h"
 #include "economy/buy_popup_ui.h"
+#include "economy/panel_animator.h"
 #include "economy/room_ui_controller.h"
 #include "economy/selecting_bot_elements_ui.h"
 #include "economy/view_parts.h"
@@ -82,6 +83,10 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   GameObject& strip = canvas.AddChild("Slots");
   ui::RectOf(strip).Stretch();
   panel.slotStrip = strip;
+  auto& stripSlide = strip.Add<PanelAnimator>();
+  stripSlide.hiddenOffset = {0, 520};
+  stripSlide.openOffset = engine::Vec2(0, 140);
+  panel.selectingItemHideAnim = stripSlide;
   GameObject& lines = strip.AddChild("Lines");
   ui::RectOf(lines).Stretch();
   const int count = static_cast<int>(interior.interiorItems.size());
@@ -97,8 +102,11 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
     chosen.Object().SetActive(false);
     kit::Picture(o, "Face", "ui/need_back", {140, 140}).raycastTarget = true;  // takes the press
     // The slot's own piece, drawn small on its button.
-    const InteriorItemComponentSO* first = slot.components.empty() ? nullptr : &slot.components.front();
-    ui::Image& icon = kit::Picture(o, "Icon", first ? first->prefab : std::string("ui/icon_star"), {104, 104});
+    // (a wallpaper painted on the room's backdrop has no picture of its own: a variant's swatch stands in)
+    const InteriorItemComponentSO* first = nullptr;
+    for (const InteriorItemComponentSO& c : slot.components)
+      if (!first && !c.prefab.empty()) first = &c;
+    ui::Image& icon = kit::Picture(o, "Icon", first ? first->prefab : std::string("shop/icon_brush"), {104, 104});
     icon.preserveAspect = true;
     Centre(icon.Object(), {104, 104}, 0, 6);
     ui::Text* n = nullptr;
@@ -125,6 +133,10 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   SelectingBotElementsUI& info = BuildItemPanel(canvas, false);
   panel.selectingBotElementsUI = info;
   panel.botElement = info.Object();
+  // Hidden, the item panel leaves only its show button above the bottom edge.
+  auto& infoSlide = info.Object().Add<PanelAnimator>();
+  infoSlide.hiddenOffset = {0, -450};
+  panel.botElemHideAnim = infoSlide;
   return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/player_data_manager.h"
 #include "economy/buy_popup_ui.h"
+#include "economy/panel_animator.h"
 #include "economy/purchase_rule.h"
 #include "economy/selecting_bot_elements_ui.h"
 #include "engine/render/camera.h"
@@ -81,10 +82,16 @@ void RoomUIController::RefreshBadges() {
 void RoomUIController::ActiveRoom() {
   // Handed out here too: the panel may open before its first frame.
   if (!itemsUI.empty() && itemsUI.front() && !itemsUI.front()->clickAction) Start();
+  // The panel opens with nothing chosen: a slot chosen before (the sink chooses its toothbrush when it is
+  // entered) ends its preview, so that the first press on it shows it rather than stepping on.
+  if (currInteriorItem) currInteriorItem->CloseSettings();
+  currInteriorItem = nullptr;
   RefreshBadges();
   for (auto& button : itemsUI)
     if (button) button->ActiveBackground(false);
   if (botElement) botElement->SetActive(false);
+  // The slots drop in from the top.
+  if (PanelAnimator* a = selectingItemHideAnim.Get()) a->PlayIn();
 }
 
 void RoomUIController::SelectInteriorItem(InteriorItemSO* item, int id) {
@@ -224,12 +231,11 @@ void RoomUIController::UseComponent() {
 
 void RoomUIController::ChengeUIVisibility() {
   isUIHide = !isUIHide;
-  // Hidden: only the show button stays, so the whole room can be seen.
-  if (slotStrip) slotStrip->SetActive(!isUIHide);
-  if (SelectingBotElementsUI* panel = selectingBotElementsUI.Get())
-    for (engine::GameObject* child : panel->Object().Children())
-      if (!panel->hideUIbtn || child != panel->hideUIbtn.Get()) child->SetActive(!isUIHide);
-  if (!isUIHide) ShowInfo(false);
+  // Hidden: the slots slide up and the item panel down, so the whole room can be seen; the panel's
+  // show button stays at the bottom edge.
+  const std::string& trigger = isUIHide ? hideUIHash : showUIHash;
+  if (PanelAnimator* a = botElemHideAnim.Get()) a->SetTrigger(trigger);
+  if (PanelAnimator* a = selectingItemHideAnim.Get()) a->SetTrigger(trigger);
 }
 
 void RoomUIController::SelectItemFromLevelup(InteriorItemSO* item, int componentId) {
@@ -246,8 +252,10 @@ void RoomUIController::CloseSettings() {
   if (BuyPopupUI* popup = buyPopupUI.Get()) popup->Close();
   if (currInteriorItem) currInteriorItem->CloseSettings();
   currInteriorItem = nullptr;
-  if (isUIHide) ChengeUIVisibility();
   isUIHide = false;
+  // Both pieces back in their places for the next opening.
+  for (PanelAnimator* a : {botElemHideAnim.Get(), selectingItemHideAnim.Get()})
+    if (a) a->Rebind();
   if (botElement) botElement->SetActive(false);
   for (auto& button : itemsUI)
     if (button) button->ActiveBackground(false);

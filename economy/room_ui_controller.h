@@ -16,6 +16,7 @@ class BuyPopupUI;
 class RoomSwitcher;
 class SelectingBotElementsUI;
 class PlayerDataManager;
+class PanelAnimator;
 
 class RoomSettingsItemUI : public engine::Behaviour {
  public:
@@ -58,6 +59,9 @@ class RoomUIController : public engine::Behaviour {
   engine::Handle<RoomSwitcher> roomSwitcher;
   engine::Handle<SelectingBotElementsUI> selectingBotElementsUI;
   engine::Handle<engine::GameObject> botElement, slotStrip;
+  // The item panel's and the slot strip's slides, driven by the triggers "hide" and "show".
+  engine::Handle<PanelAnimator> botElemHideAnim, selectingItemHideAnim;
+  const std::string hideUIHash = "hide", showUIHash = "show";
   std::vector<engine::Handle<RoomSettingsItemUI>> itemsUI;
   std::function<void(InteriorItemSO*)> onBuy, onUse, onSelect, onSwap;
 

@@ -504,6 +504,16 @@ void ShopController::BuyPotion(PotionType potionType, int cost, Vec2 foodPos, co
 
 int ShopController::BasketCount() const { return basketBack ? static_cast<int>(basketBack->ChildCount()) : 0; }
 
+void ShopController::FillBasket(int icons) {
+  std::vector<std::string> pictures;
+  if (currentShopOpenIndex < static_cast<int>(shopType.size()))
+    for (const FoodItemSO& food : shopType[static_cast<std::size_t>(currentShopOpenIndex)].shopItems)
+      pictures.push_back(food.icon);
+  if (pictures.empty()) return;
+  const Vec2 from = basketBack ? ui::RectOf(*basketBack).WorldRect().Center() : Vec2(0, 0);
+  for (int i = 0; i < icons; ++i) SpawnFood(pictures[static_cast<std::size_t>(i) % pictures.size()], from);
+}
+
 void ShopController::SpawnFood(const std::string& icon, Vec2 from) {
   if (!basketBack) return;
   fallingFoodCount += 1;

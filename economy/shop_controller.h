@@ -187,6 +187,9 @@ class ShopController : public engine::Behaviour {
   void VideoClose() {}
   // The basket's icons, for tests and the bench.
   int BasketCount() const;
+  // Drops this many icons of the shown page's foods into the basket, unpaid: the shop's heaviest state,
+  // for the bench (the preference "ShopBasketIcons").
+  void FillBasket(int icons);
 
  private:
   void ShowShop();

@@ -7,6 +7,7 @@
 #include "core/widgets/back_button.h"
 #include "economy/buy_popup_ui.h"
 #include "economy/economy_view.h"
+#include "economy/panel_animator.h"
 #include "economy/shop_controller.h"
 #include "economy/view_parts.h"
 #include "engine/scene/time.h"
@@ -218,6 +219,16 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   ui::RectOf(icons).Stretch();
   shop.basketBack = icons;
   kit::Picture(basket, "BasketFront", "shop/basket_front", {560, 300});
+  // Opening, the stall settles from above and the basket rises; the pieces take touches as they move.
+  auto& slides = canvas.Add<SlideInGroup>();
+  SlideInGroup* sl = &slides;
+  RoomSwitcher::OnShopActiveCullback.Connect(&slides, [sl](bool active) {
+    if (active) sl->PlayIn();
+  });
+  slides.Add(stall, {0, 140});
+  slides.Add(potions, {0, 140});
+  slides.Add(ribbon.Object(), {0, 260});
+  slides.Add(basket, {0, -340});
   // The cooking popup; the countdown lives on the canvas, which is never deactivated.
   kit::Popup& cooking = kit::MakePopup(canvas, "CookingPopup", "Готовим!", {880, 1040});
   view.cookingFoodPopup = cooking;

@@ -187,8 +187,11 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   Centre(lock, {120, 120}, -420, 140);
   view.unlockLevel = PlainText(lock, "Level", kit::OutlinedStyle(46), {120, 70}, 0, -32);
   view.lockElement = lock;
-  GameObject& isNew = kit::Picture(root, "New", "ui/badge_new", {150, 90}).Object();
-  Centre(isNew, {150, 90}, 420, 150);
+  GameObject& isNew = kit::Picture(root, "New", "ui/badge_new", {150, 150}).Object();
+  Centre(isNew, {150, 150}, 420, 170);
+  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(30), {170, 56}, 0, 4)
+      .Object()
+      .SetLocalEuler(engine::Vec3(0, 0, 12));
   view.newIcon = isNew;
   auto boost = [&root](const char* name, float x, float y, engine::Handle<ui::Text>& text) -> GameObject& {
     ui::Image& pill = kit::Picture(root, name, "ui/panel_dark", {190, 76});
@@ -201,7 +204,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   };
   view.boostXPInfoTopLeft = boost("BoostTopLeft", -300, 215, view.boostXPTopLeftTxt);
   view.boostXPInfoTotRight = boost("BoostTopRight", 300, 215, view.boostXPTotRightTxt);
-  view.boostXPInfoBotRight = boost("BoostBottomRight", 330, -195, view.boostXPBotRightTxt);
+  view.boostXPInfoBotRight = boost("BoostBottomRight", 345, -160, view.boostXPBotRightTxt);
   GameObject& noVideo =
       KeyText(root, "VideoNotLoaded", "Видео не загружено", kit::InkStyle(40), {500, 70}, 0, -170).Object();
   view.videoNotLoadedText = noVideo;

@@ -6,6 +6,7 @@
 #include "core/shell/main_menu_controller.h"
 #include "core/widgets/back_button.h"
 #include "economy/buy_popup_ui.h"
+#include "economy/panel_animator.h"
 #include "economy/selecting_bot_elements_ui.h"
 #include "economy/view_parts.h"
 #include "economy/wardrobe_controller.h"
@@ -55,6 +56,12 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
                       {PetClothItemType::Hair, "shop/tab_hair"},   {PetClothItemType::Glass, "shop/tab_glass"},
                       {PetClothItemType::Eyes, "shop/tab_eyes"},   {PetClothItemType::Foot, "shop/tab_foot"},
                       {PetClothItemType::Skin, "shop/tab_skin"}};
+  // Entering the wardrobe, the tabs drop in and the item panel rises.
+  auto& slides = canvas.Add<SlideInGroup>();
+  SlideInGroup* sl = &slides;
+  RoomSwitcher::OnRoomSwitchedCullback.Connect(&slides, [sl](RoomType, RoomType to) {
+    if (to == RoomType::Wardrobe) sl->PlayIn();
+  });
   int i = 0;
   for (const Tab& t : tabs) {
     GameObject& o = canvas.AddChild(std::string("Tab") + engine::EnumName(t.type));
@@ -79,11 +86,13 @@ WardrobeController& BuildWardrobe(GameObject& controllers, RoomSwitcher& switche
     WardrobeSettingsItemUI* tp = &tab;
     button.onClick.Connect(&button, [tp] { tp->Select(); });
     wardrobe.settingItemsUI.emplace_back(tab);
+    slides.Add(o, {0, 200});
     ++i;
   }
   SelectingBotElementsUI& panel = BuildItemPanel(canvas, true);
   wardrobe.selectingBotElementsUI = panel;
   wardrobe.botElement = panel.Object();
+  slides.Add(panel.Object(), {0, -150});
   return wardrobe;
 }
 

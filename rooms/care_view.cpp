@@ -220,11 +220,11 @@ SinkRoomController& BuildSink(const CareParts& p) {
   auto& face = closeUp.Add<SinkPetAnimator>();
   sink.unicornAnimator = face;
   GameObject& look = room.AddChild("LookAt");
-  look.SetLocalPosition(RoomPoint(540, 1160, -8));
+  look.SetLocalPosition(RoomPoint(540, 1160, -7.4f));
 
   // The toothbrush: the toothbrush piece of the room, lying across, its grip at the brush's origin.
   GameObject& brush = room.AddChild("Toothbrush");
-  brush.SetLocalPosition(RoomPoint(850, 1610, -8));
+  brush.SetLocalPosition(RoomPoint(850, 1610, -7.4f));
   brush.SetLocalEuler(Vec3(0, 0, 28));
   if (GameObject* piece = room.Find("sink_toothbrush")) {
     piece->SetParent(&brush, false);
@@ -246,13 +246,24 @@ SinkRoomController& BuildSink(const CareParts& p) {
   // The toothpaste lies at the front, on the basin's rim.
   if (GameObject* tube = room.Find("sink_toothpaste")) {
     GameObject& holder = room.AddChild("Toothpaste");
-    holder.SetLocalPosition(RoomPoint(230, 1640, -8));
+    holder.SetLocalPosition(RoomPoint(230, 1640, -7.4f));
     tube->SetParent(&holder, false);
     tube->SetLocalPosition(Vec3(0));
     tube->SetLocalScale(1.6f);
     if (auto* picture = tube->Get<engine::SpriteRenderer>()) picture->orderInLayer = kFrontOfPet + 4;
     sink.toothpasteAnimator = holder.Add<ToothpasteTube>();
   }
+
+  // With the settings panel open the close-up is hidden and the panel covers the basin's front: the two
+  // are laid on the tiles above it, where the panel's lines find them.
+  GameObject* tubeHolder = room.Find("Toothpaste");
+  GameObject* brushObject = &brush;
+  engine::BoxCollider2D* gripBox = &grip;
+  sink.arrangeForSettings = [brushObject, tubeHolder, gripBox](bool shown) {
+    gripBox->SetEnabled(!shown);  // only shown there, not picked up
+    brushObject->SetLocalPosition(shown ? RoomPoint(640, 1000, -7.4f) : RoomPoint(850, 1610, -7.4f));
+    if (tubeHolder) tubeHolder->SetLocalPosition(shown ? RoomPoint(330, 1250, -7.4f) : RoomPoint(230, 1640, -7.4f));
+  };
 
   GameObject& pool = room.AddChild("FoamPool");
   sink.bubbleDefaultParent = pool;
@@ -265,7 +276,7 @@ SinkRoomController& BuildSink(const CareParts& p) {
     sink.bubbleChankPool.emplace_back(bubble);
   }
   GameObject& coinPlace = room.AddChild("CoinPlace");
-  coinPlace.SetLocalPosition(RoomPoint(800, 560, -9));
+  coinPlace.SetLocalPosition(RoomPoint(800, 560, -7.6f));
   GameObject& coin = coinPlace.AddChild("Coin");
   auto& coinPicture = coin.Add<engine::SpriteRenderer>("ui/icon_coin");
   coinPicture.orderInLayer = kFrontOfPet + 6;
@@ -273,7 +284,7 @@ SinkRoomController& BuildSink(const CareParts& p) {
   sink.coinRiseAnim = coin.Add<CoinRiseAnim>();
 
   GameObject& glare = room.AddChild("Glare");
-  glare.SetLocalPosition(RoomPoint(540, 1180, -9));
+  glare.SetLocalPosition(RoomPoint(540, 1180, -7.6f));
   for (Vec3 at : {Vec3(-2.2f, 0.6f, 0), Vec3(0.3f, 1.1f, 0), Vec3(2.4f, 0.2f, 0), Vec3(-0.8f, -0.9f, 0)}) {
     GameObject& star = glare.AddChild("Sparkle");
     star.SetLocalPosition(at);

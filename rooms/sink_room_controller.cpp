@@ -206,7 +206,8 @@ void SinkRoomController::Enter() {
   if (CanvasesController* c = canvasesController.Get()) {
     c->ActiveMainMenuCanvas(false);
     c->ActiveSinkRoomCanvas(true);
-    c->ActiveSinkroomSettingsCanvas(true);
+    // The panel waits for the room's own button; it covers the close-up when it opens.
+    c->ActiveSinkroomSettingsCanvas(false);
   }
   if (houseUnicorn) houseUnicorn->SetActive(false);
   care::DressWetRoom(tiles, care::ActivePicture(tileData));
@@ -221,7 +222,6 @@ void SinkRoomController::Enter() {
     coin->Rewind();
     coin->Object().SetLocalPosition(Vec3(0, -4, 0));
   }
-  if (sinkroomSettings.SelectInteriorItem) sinkroomSettings.SelectInteriorItem(toothbrushesItem, 0);
   done = false;
   wasCleanedNow = false;
 }
@@ -235,6 +235,10 @@ void SinkRoomController::Leave() {
     c->ActiveSinkroomSettingsCanvas(false);
   }
   if (sinkroomSettings.CloseSettings) sinkroomSettings.CloseSettings();
+  if (sinkroomSettingsExitBtn) sinkroomSettingsExitBtn->ActiveMenu(false);
+  if (settingsShown_ && arrangeForSettings) arrangeForSettings(false);
+  settingsShown_ = false;
+  if (unicornAnimator) unicornAnimator->Object().SetActive(true);
   // The brush goes back to rest; a brushing under way ends as a release ends it.
   if (ToothbrushMovement* brush = toothbrushController.Get()) brush->PutBack();
   RemoveFoam();
@@ -333,11 +337,18 @@ void SinkRoomController::ShowRoomSettings(bool active) {
     c->ActiveSinkRoomCanvas(!active);
   }
   if (sinkroomSettingsExitBtn) sinkroomSettingsExitBtn->ActiveMenu(active);
+  settingsShown_ = active;
   if (active) {
+    // A brushing under way ends first: the close-up it works on is hidden.
+    if (ToothbrushMovement* brush = toothbrushController.Get()) brush->PutBack();
+    if (arrangeForSettings) arrangeForSettings(true);
     if (sinkroomSettings.ActiveRoom) sinkroomSettings.ActiveRoom();
+    // The panel opens on the toothbrush.
+    if (sinkroomSettings.SelectInteriorItem) sinkroomSettings.SelectInteriorItem(toothbrushesItem, 0);
     RemoveFoam();
     if (ToothpasteExpireController* gauge = toothpasteExpire.Get()) gauge->SetSpriteMaskActive(false);
   } else {
+    if (arrangeForSettings) arrangeForSettings(false);
     ApplyToothpaste();
   }
 }

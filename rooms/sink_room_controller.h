@@ -59,8 +59,8 @@ class ToothpasteTube : public engine::Behaviour {
   void Update() override;
 };
 
-// What the sink asks of its room-settings panel (the toothbrushes and toothpastes); the panel fills the
-// calls and raises the signals with the slot concerned. Until it exists the calls do nothing.
+// What the sink asks of its room-settings panel (the toothbrushes and toothpastes); the house joins the
+// panel to it, filling the calls and raising the signals with the slot concerned.
 struct SinkSettingsPanel {
   std::function<void()> ActiveRoom;
   std::function<void()> CloseSettings;
@@ -122,6 +122,9 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   engine::Handle<SinkPetAnimator> unicornAnimator;
   engine::Handle<ToothpasteTube> toothpasteAnimator;  // the tube on the basin
   engine::Handle<engine::GameObject> houseUnicorn;    // hidden here: only the close-up shows
+  // Lays the toothbrush and the toothpaste where the settings panel leaves them in view (true), or back
+  // at the basin's front, where the close-up uses them (false).
+  std::function<void(bool)> arrangeForSettings;
   // Builds the close-up pet of the record's size, dressed; made when first needed.
   std::function<PetCastomizationItemsFasad*(PetSizeType)> makeCloseUp;
   engine::Handle<engine::GameObject> glareParent;
@@ -158,6 +161,7 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   void ApplyToothpaste();
   void SetTeeth(const char* property, float value);
   bool Shown() const { return shown_; }
+  bool SettingsShown() const { return settingsShown_; }
   // Builds the close-up of the record's size now (at start-up), so that entering the sink has no long frame.
   void PrepareCloseUp();
 
@@ -179,7 +183,7 @@ class SinkRoomController : public engine::Behaviour, public IBubbleController {
   PetCastomizationItemsFasad* unicorn = nullptr;
   PetSizeType closeUpSize_ = PetSizeType::Baby;
   engine::SequenceHandle delayedSound_;
-  bool shown_ = false;
+  bool shown_ = false, settingsShown_ = false;
 };
 
 // The colour of a toothpaste's foam, from its variant ("#RRGGBB"); white when it has none.

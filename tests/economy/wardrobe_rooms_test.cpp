@@ -1,9 +1,13 @@
 #include "core/localisation/localisation.h"
+#include "core/shell/canvases_controller.h"
 #include "economy/dropdown_notification_chekker.h"
 #include "economy/economy_view.h"
 #include "economy/purchase_rule.h"
+#include "engine/platform/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "pet/customization_items.h"
 #include "pet/pet_castomization_manager.h"
+#include "rooms/sink_room_controller.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -202,16 +206,69 @@ TEST_F(RoomsTest, TheBadgesEqualAFreshCountAndReachZeroWhenAllIsSeen) {
   EXPECT_FALSE(game->Shown("MenuButton/Badge"));
 }
 
-TEST_F(RoomsTest, TheSinkHasItsOwnPanelOfToothbrushAndToothpasteAndTheLevelMapOpensPanelsOnAThing) {
-  Open("\"petLevel\": 7");
-  economy::ActiveSinkRoomSettings(true);
-  game->Wait(0.2);
+TEST_F(RoomsTest, TheSinkOpensItsOwnPanelByTouchAndItsThreeToothpastesLastOneTwoAndThreeDays) {
+  Open("\"petLevel\": 60, \"currentLocation\": 2, \"goldCount\": 450, \"cristalsCount\": 0");
+  SinkRoomController& sink = Controller<SinkRoomController>();
+  RoomUIController& panel = Panel(RoomType::SinkRoom);
+  const float boost = Record().BoostXP();
+  game->Tap("toilet_sink");
+  game->Wait(0.5);
+  auto panelOn = [this] {
+    return CanvasesController::IsOn(*game->Find("SinkRoomSettingsCanvas")->Get<engine::ui::CanvasGroup>());
+  };
+  EXPECT_FALSE(panelOn());  // the panel waits for the room's button
+  game->Tap("SinkSettings");
+  game->Wait(0.3);
+  EXPECT_FALSE(sink.unicornAnimator->Object().ActiveSelf());
+  EXPECT_TRUE(panelOn());
   EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/Slots/Slot_sink_toothbrush"));
-  EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/Slots/Slot_sink_toothpaste"));
-  EXPECT_FALSE(Switcher().unicorn->ActiveSelf());
-  game->Tap("SinkRoomSettingsCanvas/Done");
-  game->Wait(0.2);
-  EXPECT_TRUE(Switcher().unicorn->ActiveSelf());
+  ASSERT_TRUE(panel.currInteriorItem);  // it opens on the toothbrush
+  EXPECT_EQ(panel.currInteriorItem->interiorItemType, InteriorItemType::Toothbrush);
+  EXPECT_TRUE(game->Shown("SinkRoomSettingsCanvas/ItemPanel/Buy"));
+  game->Tap("Slot_sink_toothpaste");
+  ASSERT_EQ(panel.currInteriorItem->interiorItemType, InteriorItemType::Toothpaste);
+  InteriorItemSO& paste = *panel.currInteriorItem;
+  // The three, bought in turn for 100, 150 and 200 gold; each is put into use and reaches the sink's foam.
+  for (int id : {1, 2, 3}) {
+    for (int k = 0; k < 4 && paste.GetActiveComponent()->id != id; ++k)
+      game->Tap("SinkRoomSettingsCanvas/ItemPanel/Right");
+    ASSERT_EQ(paste.GetActiveComponent()->id, id);
+    game->Tap("SinkRoomSettingsCanvas/ItemPanel/Buy");
+    EXPECT_EQ(Record().GetRoomItemActiveID(InteriorItemType::Toothpaste), id);
+    EXPECT_EQ(sink.toothpastesItem->GetActiveComponent()->id, id);
+  }
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_FLOAT_EQ(Record().BoostXP(), boost);  // toothpastes give no boost
+  // A toothbrush on show, not bought; the back key closes the panel and ends the preview, and the close-up
+  // is back with the paste's foam and what is left of it.
+  game->Tap("Slot_sink_toothbrush");
+  ASSERT_FALSE(sink.toothbrushesItem->IsComponentActive());
+  game->Key("Escape");
+  EXPECT_TRUE(sink.toothbrushesItem->IsComponentActive());
+  game->Wait(0.3);
+  EXPECT_TRUE(sink.unicornAnimator->Object().ActiveSelf());
+  EXPECT_FALSE(panelOn());
+  EXPECT_TRUE(game->Shown("ToothpasteExpire"));
+  const engine::Color banana = engine::Color::Hex("#FFE58A");
+  auto* foam = sink.bubbleChankPool.front()->Object().GetInChildren<engine::SpriteRenderer>(true);
+  ASSERT_TRUE(foam);
+  EXPECT_FLOAT_EQ(foam->color.b, banana.b);
+  // A day later the first has run out, the second after two days, the last after three; then the
+  // default is in use again.
+  const std::pair<int, std::vector<int>> days[] = {{3, {2, 3}}, {3, {3}}, {0, {}}};
+  for (const auto& [inUse, owned] : days) {
+    engine::WallClock::Advance(std::chrono::hours(24));
+    Reopen();
+    EXPECT_EQ(Record().GetRoomItemActiveID(InteriorItemType::Toothpaste), inUse);
+    for (int id : {1, 2, 3})
+      EXPECT_EQ(Record().IsInteriorComponentWasBought(InteriorItemType::Toothpaste, id),
+                std::find(owned.begin(), owned.end(), id) != owned.end())
+          << id;
+  }
+}
+
+TEST_F(RoomsTest, TheLevelMapOpensTheWardrobeAndTheRoomPanelsOnAThing) {
+  Open("\"petLevel\": 7");
   // A reward row opens the wardrobe and a room panel on its item.
   economy::OpenWardrobeOn(PetClothItemType::Hat, 2);
   EXPECT_EQ(Switcher().ShownRoom(), RoomType::Wardrobe);
@@ -258,11 +315,7 @@ TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLa
             << item.itemName;
     // Every variant of every room panel, likewise.
     game->Tap("ExitWardrobe");
-    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom}) {
-      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
-      game->Tap("MenuButton");
-      game->Tap("MenuPopup/Panel/Content/RoomSettings");
-      const RoomType shown = Switcher().ShownRoom();
+    auto everyVariant = [&](RoomType shown) {
       const std::string canvas = std::string(engine::EnumName(shown)) + "SettingsCanvas/";
       for (InteriorItemSO& slot : Interior(shown).interiorItems) {
         game->Tap(canvas + "Slots/Slot_" + slot.name);
@@ -280,7 +333,28 @@ TEST_F(WardrobeTest, EveryItemAndVariantCanBeBoughtByTouchAndItsNameFitsInBothLa
       }
       game->Tap(canvas + "Done");
       game->Wait(0.2);
+    };
+    for (RoomType room : {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom}) {
+      Switcher().SwitchRoom(std::string(engine::EnumName(room)));
+      game->Tap("MenuButton");
+      game->Tap("MenuPopup/Panel/Content/RoomSettings");
+      everyVariant(Switcher().ShownRoom());
     }
+    // The sink's, from its own button.
+    Switcher().SwitchRoom(std::string("Toilet"));
+    game->Wait(0.3);
+    game->Tap("toilet_sink");
+    game->Wait(0.3);
+    game->Tap("SinkSettings");
+    everyVariant(RoomType::SinkRoom);
+    for (RoomType room :
+         {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom, RoomType::SinkRoom})
+      for (const InteriorItemSO& slot : Interior(room).interiorItems)
+        for (const InteriorItemComponentSO& v : slot.components)
+          EXPECT_TRUE(v.useByDefault || Record().IsInteriorComponentWasBought(slot.interiorItemType, v.id))
+              << v.itemName;
+    game->Tap("SinkExit");
+    game->Wait(0.2);
   }
   Localisation::LoadLanguage("English");
 }
