@@ -43,7 +43,8 @@ void DailyQuestUI::UpdateQuestInfo() {
   if (q.currentMinigameId < 0 || q.IsComplete()) {
     if (gameIcon) gameIcon->SetSprite(chestOpenWithGoldIcon);
     if (scoreTxt)
-      scoreTxt->SetText(Localisation::GetString(q.IsComplete() ? "questComplete" : "Ключ получен! Вернись в дом за новым заданием."));
+      scoreTxt->SetText(
+          Localisation::GetString(q.IsComplete() ? "questComplete" : "Ключ получен! Вернись в дом за новым заданием."));
   } else {
     const MiniGameSO* game = FindMiniGame(miniGamesData, q.currentMinigameId);
     if (!game) {
@@ -68,7 +69,9 @@ void DailyQuestUI::UpdateQuestInfo() {
     if (i < dayInfoChestsIcons.size() && dayInfoChestsIcons[i]) {
       // The days before today are behind; today's chest shows whether it waits or was opened.
       const bool opened = reached && (!today || q.isChestOpen);
-      dayInfoChestsIcons[i]->SetSprite(today && chestWaits ? chestOpenWithGoldIcon : opened ? chestOpenIcon : chestCloseIcon);
+      dayInfoChestsIcons[i]->SetSprite(today && chestWaits ? chestOpenWithGoldIcon
+                                       : opened            ? chestOpenIcon
+                                                           : chestCloseIcon);
     }
   }
 }

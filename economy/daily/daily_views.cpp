@@ -262,11 +262,12 @@ RouletteController& MakeWheel(DailyParts& parts) {
   spin.Object().SetName("Spin");
   kit::Place(spin.Object(), {460, 180}, 0, 1620);
   view.startButton = spin.Object();
-  ui::Button& exit = kit::IconButton(canvas, "RouletteExit", "ui/icon_back", kit::Tone::Violet,
-                                     [s, w] {
-                                       if (!w->Spinning()) s->ActiveRoulette(false);
-                                     },
-                                     150);
+  ui::Button& exit = kit::IconButton(
+      canvas, "RouletteExit", "ui/icon_back", kit::Tone::Violet,
+      [s, w] {
+        if (!w->Spinning()) s->ActiveRoulette(false);
+      },
+      150);
   house_view::PlaceTop(exit.Object(), {150, 160}, -440, 40);
   auto& saver = exit.Object().Add<BackButtonStateSaver>();
   saver.availableAtStart = true;
@@ -324,9 +325,9 @@ Daily BuildDaily(DailyParts& parts) {
   quest.covered = [c, pop] {
     for (GameObject* child : pop->Children())
       if (child->ActiveSelf() && child->Get<kit::Popup>()) return true;
-    for (auto* g : {&c->mapCanvas, &c->rouletteCanvas, &c->shopCanvas, &c->miniGamesCanvas, &c->wardrobeCanvas,
-                    &c->happyBirthdayCanvas, &c->musicRoomCanvas, &c->healthCareRoomCanvas, &c->showerCanvas,
-                    &c->sinkRoomCanvas})
+    for (auto* g :
+         {&c->mapCanvas, &c->rouletteCanvas, &c->shopCanvas, &c->miniGamesCanvas, &c->wardrobeCanvas,
+          &c->happyBirthdayCanvas, &c->musicRoomCanvas, &c->healthCareRoomCanvas, &c->showerCanvas, &c->sinkRoomCanvas})
       if (CanvasesController::IsOn(*g)) return true;
     return false;
   };

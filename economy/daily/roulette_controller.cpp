@@ -87,7 +87,8 @@ std::vector<RouletteController::RouletteSlot> RouletteController::DefaultSlots(
     const std::vector<RouletteItemSO::Food>& foods) {
   auto gold = [](int n) { return RouletteItemSO{n, "ui/icon_coin", ItemType::Gold, {}}; };
   auto crystals = [](int n) { return RouletteItemSO{n, "ui/icon_crystal", ItemType::Cristal, {}}; };
-  const std::vector<RouletteItemSO::Food> menu = foods.empty() ? std::vector<RouletteItemSO::Food>{{"apple", "house/food_apple"}} : foods;
+  const std::vector<RouletteItemSO::Food> menu =
+      foods.empty() ? std::vector<RouletteItemSO::Food>{{"apple", "house/food_apple"}} : foods;
   const RouletteItemSO food{1, "ui/icon_food", ItemType::RandomFood, menu};
   return {
       {25, RouletteRewardType::Coin, {gold(50), gold(100)}},
@@ -186,8 +187,7 @@ void RouletteController::StartRoulette() {
   Log::Info("{} {}", ItemTypeName(rewardItem.itemType), rewardItem.count);
   // The lock is stamped as the spin starts: a spin that is never finished still waits three hours.
   if (playerParam)
-    playerParam->SetRouletteAwailableDateBinary(
-        DateBinary::ToBinary(engine::WallClock::Now() + std::chrono::hours(3)));
+    playerParam->SetRouletteAwailableDateBinary(DateBinary::ToBinary(engine::WallClock::Now() + std::chrono::hours(3)));
 }
 
 float RouletteController::GetEulerAngleZ(int segment) const {

@@ -7,14 +7,21 @@
 
 #include "core/data/player_data_manager.h"
 #include "engine/scene/object.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 class RoomSwitcher;
 
 struct RouletteItemSO {
-  enum class RouletteItemType { Gold = 0, Cristal = 1, RandomFood = 2, PotionHungry = 3, PotionMax = 4, PotionEnerdy = 5 };
+  enum class RouletteItemType {
+    Gold = 0,
+    Cristal = 1,
+    RandomFood = 2,
+    PotionHungry = 3,
+    PotionMax = 4,
+    PotionEnerdy = 5
+  };
   struct Food {
     std::string foodName, rouletteIcon;
   };

@@ -5,12 +5,12 @@
 
 #include "core/data/date_binary.h"
 #include "core/data/decipher.h"
-#include "engine/storage/files.h"
 #include "economy/daily/daily_quest_controller.h"
 #include "economy/daily/daily_quest_ui.h"
 #include "economy/daily/roulette_controller.h"
 #include "economy/daily/start_popup_checker.h"
 #include "engine/platform/clock.h"
+#include "engine/storage/files.h"
 #include "tests/house/house_fixture.h"
 
 class DailyTest : public HouseTest {
@@ -25,8 +25,8 @@ class DailyTest : public HouseTest {
     options.seed = seed;
     options.date = when;
     game = std::make_unique<playtest::Driver>(options);
-    playtest::WriteRecord(*game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" +
-                                     (fields.empty() ? "" : ", " + fields) + "}");
+    playtest::WriteRecord(
+        *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");
     game->Start("MainMenuScene");
     game->Wait(0.2);
   }
@@ -38,11 +38,13 @@ class DailyTest : public HouseTest {
     std::filesystem::remove_all(save);
     std::filesystem::copy(game->DataFolder(), save, std::filesystem::copy_options::recursive);
     kept_.push_back(save);
+    const std::uint64_t seed = game->Options().seed;
     game.reset();
     playtest::DriverOptions options;
     options.graphics = false;
     options.dataFolder = save;
     options.date = now;
+    options.seed = seed;
     game = std::make_unique<playtest::Driver>(options);
     game->Start("MainMenuScene");
     game->Wait(0.2);
@@ -70,7 +72,7 @@ class DailyTest : public HouseTest {
   }
   // The save file's record.
   PlayerData Saved() const {
-    auto text = engine::Files::Read(Record().GetSavesPath());
+    auto text = engine::Files::Read(game->DataFolder() / PlayerDataManager::kSaveFileName);
     EXPECT_TRUE(text);
     auto record = FromJson(Dravik::Utility::Encryptor::Decipher::Decrypt_text(text.value_or("")), PlayerData{});
     EXPECT_TRUE(record);

@@ -10,13 +10,19 @@ TEST_F(DailyTest, TheLoginRewardFollowsAFiveDayStreakAndPaysOnceADay) {
   struct Step {
     double daysAway;
     int day, gold, crystals;
-  } steps[] = {{0, 1, 100, 0},   {1, 2, 150, 0}, {1, 3, 200, 0}, {1, 4, 300, 0}, {1, 5, 0, 10},
-               {1, 1, 100, 0},   {1, 2, 150, 0}, {2, 1, 100, 0},
-               // a start late the next evening is still the next day
-               {1.5, 2, 150, 0}};
+  } steps[] = {{0, 1, 100, 0},
+               {1, 2, 150, 0},
+               {1, 3, 200, 0},
+               {1, 4, 300, 0},
+               {1, 5, 0, 10},
+               {1, 1, 100, 0},
+               {1, 2, 150, 0},
+               {2, 1, 100, 0},
+               // a start late the next evening (13:00 + 1.4 days) is still the next day
+               {1.4, 2, 150, 0}};
+  int gold = 0, crystals = 0;  // before the day's start
   for (const Step& s : steps) {
     if (s.daysAway > 0) Restart(s.daysAway * 24 * 60);
-    const int gold = Record().PlayerGold(), crystals = Record().PlayerCristals();
     ASSERT_TRUE(Open("DailyRewardPopup")) << s.day;
     EXPECT_EQ(Record().DaysInRow(), s.day);
     EXPECT_EQ(game->TextOf("DailyRewardPopup/Panel/Content/Day"), "Day " + std::to_string(s.day));
@@ -29,19 +35,22 @@ TEST_F(DailyTest, TheLoginRewardFollowsAFiveDayStreakAndPaysOnceADay) {
     EXPECT_EQ(Record().PlayerGold() - gold, s.gold) << s.day;
     EXPECT_EQ(Record().PlayerCristals() - crystals, s.crystals) << s.day;
     CloseStartPopups();
-    // A second start on the same day pays nothing and shows no reward.
+    // A second start on the same day pays nothing and shows no reward (the reminder may come).
     Restart(30);
     EXPECT_FALSE(Open("DailyRewardPopup"));
-    EXPECT_TRUE(Controller<StartPopupChecker>().startPopupUse);
     CloseStartPopups();
+    EXPECT_TRUE(Controller<StartPopupChecker>().startPopupUse);
+    gold = Record().PlayerGold(), crystals = Record().PlayerCristals();
   }
 }
 
 TEST_F(DailyTest, AReplayedTutorialsClearedFlagPaysTodaysRewardNotAgain) {
   // The tutorial's new-day step cleared the flag, but the reward's date is today.
   const std::int64_t today = DateBinary::ToBinary(DateBinary::Local(Local(2030, 3, 12, 9)).Date());
-  OpenAt(Local(2030, 3, 12, 9), "\"goldCount\": 40, \"daysInRow\": 3, \"isDailyRewardShow\": false, "
-                                "\"isDailyQuestShow\": true, \"dailyRewardReceived\": " + std::to_string(today));
+  OpenAt(Local(2030, 3, 12, 9), std::string(kTodaysPopupsSeen) +
+                                    ", \"goldCount\": 40, \"daysInRow\": 3, \"isDailyRewardShow\": false, "
+                                    "\"dailyRewardReceived\": " +
+                                    std::to_string(today));
   EXPECT_FALSE(Open("DailyRewardPopup"));
   EXPECT_EQ(Record().PlayerGold(), 40);
   EXPECT_EQ(Record().DaysInRow(), 3);
@@ -68,7 +77,8 @@ TEST_F(DailyTest, AKilledLoginRewardIsKeptWithItsDateOrLostWithIt) {
 TEST_F(DailyTest, TheChestPaysOneOfItsRewardsOnceWithItsMarkWhateverMomentTheGameIsKilled) {
   const std::string complete =
       "\"goldCount\": 0, \"currentQuestData\": {\"currentKeysCount\": 3, \"currentMinigameId\": -1, "
-      "\"isChestOpen\": false}, " + std::string(kTodaysPopupsSeen);
+      "\"isChestOpen\": false}, " +
+      std::string(kTodaysPopupsSeen);
   std::set<std::string> seen;
   for (std::uint64_t seed = 1; seed <= 24; ++seed) {
     OpenAt(HouseMorning(), complete, seed);
@@ -76,6 +86,8 @@ TEST_F(DailyTest, TheChestPaysOneOfItsRewardsOnceWithItsMarkWhateverMomentTheGam
     // Killed before the tap: nothing is paid, and the chest still waits.
     Kill();
     const PlayerData before = Record().playerData();
+    int potionsBefore = 0;
+    for (const auto& p : before.playerPotions) potionsBefore += p.count;
     game->Tap("ChestButton");
     game->Wait(0.2);
     ASSERT_TRUE(Open("QuestChestReward")) << seed;
@@ -83,9 +95,10 @@ TEST_F(DailyTest, TheChestPaysOneOfItsRewardsOnceWithItsMarkWhateverMomentTheGam
     const int potions = [&] {
       int n = 0;
       for (const auto& p : Record().PlayerPotions()) n += p.count;
-      return n;
+      return n - potionsBefore;
     }();
-    const int gold = Record().PlayerGold() - before.goldCount, crystals = Record().PlayerCristals() - before.cristalsCount;
+    const int gold = Record().PlayerGold() - before.goldCount,
+              crystals = Record().PlayerCristals() - before.cristalsCount;
     // Exactly one of the eight: some gold, some crystals or one potion.
     EXPECT_EQ((gold > 0) + (crystals > 0) + (potions > 0), 1) << seed;
     EXPECT_EQ(shown, "+" + std::to_string(gold + crystals + potions)) << seed;
@@ -100,7 +113,8 @@ TEST_F(DailyTest, TheChestPaysOneOfItsRewardsOnceWithItsMarkWhateverMomentTheGam
     game->Wait(0.2);
     EXPECT_TRUE(Open("DailyQuestReminder"));
     EXPECT_FALSE(Open("QuestChestReward"));
-    EXPECT_EQ(game->TextOf("DailyQuestReminder/Panel/Content/Text"), "Today's chest is open. A new quest comes tomorrow!");
+    EXPECT_EQ(game->TextOf("DailyQuestReminder/Panel/Content/Text"),
+              "Today's chest is open. A new quest comes tomorrow!");
     EXPECT_EQ(Record().PlayerGold(), before.goldCount + gold);
   }
   const std::set<std::string> all = {"200/0/0", "300/0/0", "500/0/0", "0/5/0", "0/10/0", "0/0/1"};

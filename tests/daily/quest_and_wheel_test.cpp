@@ -75,10 +75,10 @@ TEST_F(DailyTest, AQuestRenewedInPlayStopsTheChestAndMovesTheKeyBadge) {
   OpenAt(Local(2030, 3, 12, 23, 59), std::string(kTodaysPopupsSeen) + ", " + QuestAt(3, -1));
   EXPECT_TRUE(Quest().dailyQuestAnim->GetBool("QuestComplete"));
   int renewals = 0;
-  DailyQuestController::DailyQuestUpdateCullback.Connect(this, [&renewals] { ++renewals; });
+  const engine::Connection c = DailyQuestController::DailyQuestUpdateCullback.Connect([&renewals] { ++renewals; });
   game->Clock(2);
   game->Wait(61);
-  DailyQuestController::DailyQuestUpdateCullback.Disconnect(this);
+  DailyQuestController::DailyQuestUpdateCullback.Disconnect(c);
   EXPECT_EQ(renewals, 1);
   EXPECT_FALSE(Quest().dailyQuestAnim->GetBool("QuestComplete"));
   const int named = Record().currentQuestData().currentMinigameId;
@@ -92,7 +92,8 @@ TEST_F(DailyTest, AQuestRenewedInPlayStopsTheChestAndMovesTheKeyBadge) {
 
 TEST(RouletteTest, TheWheelFollowsItsWeightsOverManySeeds) {
   std::vector<RouletteController::RouletteFinalSlot> slots;
-  for (const auto& s : RouletteController::DefaultSlots({})) slots.push_back({s.rewardType, s.dropChance, 0, "", {}, ""});
+  for (const auto& s : RouletteController::DefaultSlots({}))
+    slots.push_back({s.rewardType, s.dropChance, 0, "", {}, ""});
   std::map<int, int> wins;
   const int draws = 20000;
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
@@ -134,7 +135,7 @@ TEST_F(DailyTest, ASpinPaysWhatStopsUnderThePointerAndLocksTheWheelForThreeHours
     const engine::Vec2 hub = game->PointOf("WheelHolder/Hub");
     EXPECT_GT(icon.y, hub.y + 100) << seed;
     EXPECT_NEAR(icon.x, hub.x, 12) << seed;
-    EXPECT_GT(Controller<StopperAnim>().clicks, 10);
+    EXPECT_GT(game->Find("PointerPivot")->Get<StopperAnim>()->clicks, 10);
     const auto& won = Wheel().RewardItem();
     using T = RouletteItemSO::RouletteItemType;
     PlayerData& after = Record().playerData();
@@ -146,11 +147,12 @@ TEST_F(DailyTest, ASpinPaysWhatStopsUnderThePointerAndLocksTheWheelForThreeHours
         EXPECT_EQ(after.cristalsCount - before.cristalsCount, won.count);
         break;
       case T::RandomFood:
-        EXPECT_EQ(Record().GetFoodCount(won.foodName), 1 + [&] {
-          for (const auto& f : before.playerFoods)
-            if (f.fName == won.foodName) return f.count;
-          return 0;
-        }());
+        EXPECT_EQ(
+            Record().GetFoodCount(won.foodName), 1 + [&] {
+              for (const auto& f : before.playerFoods)
+                if (f.fName == won.foodName) return f.count;
+              return 0;
+            }());
         break;
       default:
         EXPECT_EQ(after.playerPotions.size() - before.playerPotions.size(), 1u);

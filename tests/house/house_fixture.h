@@ -45,7 +45,8 @@ class HouseTest : public ::testing::Test {
     options.seed = seed;
     options.date = HouseMorning();
     game = std::make_unique<playtest::Driver>(options);
-    playtest::WriteRecord(*game, std::string("{") + kTodaysPopupsSeen + ", \"isCompleteTutorial\": true, \"petLevel\": 3" +
+    playtest::WriteRecord(*game, std::string("{") + kTodaysPopupsSeen +
+                                     ", \"isCompleteTutorial\": true, \"petLevel\": 3" +
                                      (fields.empty() ? "" : ", " + fields) + "}");
     game->Start("MainMenuScene");
     game->Wait(0.2);
