@@ -48,10 +48,14 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     Model m;
     auto day0 = Local(2030, 3, 18, 8);
+    // The first day: the first reward and the first quest.
     OpenAt(day0, "\"goldCount\": 0, \"rouletteAwailableDateBinary\": 0", seed);
+    m = {1, Day(day0), Day(day0), 0, 100, {}};
+    ASSERT_TRUE(Open("DailyRewardPopup"));
+    CloseStartPopups();
     game->Quit();
-    int questsSeen = 0, daysPlayed = 0;
-    for (int d = 0; d < 42; ++d) {
+    int questsSeen = 1, daysPlayed = 1;
+    for (int d = 1; d < 42; ++d) {
       if (chance(0.15)) continue;  // a missed day
       ++daysPlayed;
       AwayUntil(Local(2030, 3, 18 + d, 8 + static_cast<int>(rng() % 10), static_cast<int>(rng() % 60)));
@@ -131,6 +135,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
         game->Quit();
         m.keys = 0;
         m.questDay = today + 1;
+        ++questsSeen;  // cleared there, and named at the next house start
       }
     }
     game->Start("MainMenuScene");
