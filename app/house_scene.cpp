@@ -163,7 +163,7 @@ void Build(engine::Scene&) {
       interior.ItemPosiotions.emplace_back(piece);
     }
     RoomInterior* r = &interior;
-    start.interiorInits.push_back([r] { r->Init(); });
+    start.interiorInits.emplace_back([r] { r->Init(); });
   }
   start.roomSwitcher = switcher;
   start.mainMenuController = menu;

@@ -21,6 +21,8 @@ std::optional<engine::Vec2i> ParseSize(const std::string& text) {
 
 }  // namespace
 
+// Only the option parser's own output can still throw here, and then there is nowhere left to report.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   auto launched = std::chrono::steady_clock::now();
   CLI::App cli{"Velmora: a unicorn to look after, a house of rooms to keep, and games to play.", "velmora"};
@@ -43,32 +45,42 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  engine::RuntimeOptions options;
-  options.developer = developer;
-  options.platform.dataFolder = data;
-  if (!size.empty()) {
-    auto parsed = ParseSize(size);
-    if (!parsed) {
-      std::fprintf(stderr, "velmora: --size wants WIDTHxHEIGHT in pixels, such as 540x960, not \"%s\"\n", size.c_str());
-      return 2;
+  // A failure past the options ends the game with its reason rather than an abort.
+  auto run = [&]() -> int {
+    engine::RuntimeOptions options;
+    options.developer = developer;
+    options.platform.dataFolder = data;
+    if (!size.empty()) {
+      auto parsed = ParseSize(size);
+      if (!parsed) {
+        std::fprintf(stderr, "velmora: --size wants WIDTHxHEIGHT in pixels, such as 540x960, not \"%s\"\n",
+                     size.c_str());
+        return 2;
+      }
+      options.platform.windowSize = *parsed;
     }
-    options.platform.windowSize = *parsed;
-  }
 
-  velmora::RegisterScenes();
-  options.firstScene = velmora::kFirstScene;
-  if (std::string missing = velmora::CheckResources(options.firstScene); !missing.empty()) {
-    std::fprintf(stderr, "%s\n", missing.c_str());
+    velmora::RegisterScenes();
+    options.firstScene = velmora::kFirstScene;
+    if (std::string missing = velmora::CheckResources(options.firstScene); !missing.empty()) {
+      std::fprintf(stderr, "%s\n", missing.c_str());
+      return 1;
+    }
+
+    auto platform = engine::MakeDesktopPlatform();
+    if (std::string error = engine::Runtime::Start(*platform, options); !error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    engine::Runtime::Frame(1.0f / 60, true);
+    std::chrono::duration<double> startUp = std::chrono::steady_clock::now() - launched;
+    engine::Log::Info("first frame {:.3f} s after launch", startUp.count());
+    return engine::Runtime::Run();
+  };
+  try {
+    return run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora: %s\n", e.what());
     return 1;
   }
-
-  auto platform = engine::MakeDesktopPlatform();
-  if (std::string error = engine::Runtime::Start(*platform, options); !error.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  engine::Runtime::Frame(1.0f / 60, true);
-  std::chrono::duration<double> startUp = std::chrono::steady_clock::now() - launched;
-  engine::Log::Info("first frame {:.3f} s after launch", startUp.count());
-  return engine::Runtime::Run();
 }

@@ -2,12 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 
-namespace {
-void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-}  // namespace
-
 void LevelItemUI::Init(const LevelUpRewardSO& data, std::function<void(const LevelUpRewardSO&)> onShowReward,
                        bool isUnlock) {
   rewardData = data;

@@ -6,9 +6,6 @@
 #include "rooms/room_switcher.h"
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 void SetText(const engine::Handle<engine::ui::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
 }

@@ -50,9 +50,6 @@ class ProgressMapUI : public engine::Behaviour {
  private:
   engine::Sequence Slide(float to);
   engine::SequenceHandle slide_;
-  static void Show(const engine::Handle<engine::GameObject>& o, bool active) {
-    if (o) o->SetActive(active);
-  }
 };
 
 class ProgressMapController : public engine::Behaviour {

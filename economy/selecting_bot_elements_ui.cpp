@@ -6,12 +6,6 @@
 
 #include "core/localisation/localisation.h"
 
-namespace {
-void Show(const engine::Handle<engine::GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-}  // namespace
-
 std::string SelectingBotElementsUI::BoostText(float boostXP) {
   // Two decimals at most, trailing zeros dropped (x1.25, x0.5, x0.05).
   const double rounded = std::round(static_cast<double>(boostXP) * 100.0) / 100.0;

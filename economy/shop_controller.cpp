@@ -27,10 +27,6 @@ namespace {
 void Sound(int id) {
   if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id);
 }
-void Show(const engine::Handle<engine::GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-
 constexpr const char* kWarning = "#FF8E8E";
 
 bool CanPay(const FoodItemSO& food) {

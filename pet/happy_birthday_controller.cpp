@@ -8,9 +8,6 @@
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 void Sound(int id, AudioManager::SoundType kind) {
   if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, kind);
 }

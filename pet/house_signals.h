@@ -2,6 +2,8 @@
 // What the pet hears of the house: room switches, overlays and the bedroom light. The room switcher
 // and the light controller derive from these, so that RoomSwitcher::OnRoomSwitchedCullback and
 // LightController::OnLightChengeEvent are these very signals, and the pet needs neither of them.
+#include <array>
+
 #include "core/data/types.h"
 #include "core/minigame_host/came_from_minigame.h"
 #include "engine/scene/signal.h"
@@ -17,6 +19,11 @@ struct RoomSwitcherSignals {
   static inline engine::Signal<bool> OnIAPActiveCullback;
   static inline engine::Signal<bool> OnHappyBirthdayActiveCullback;
   static inline engine::Signal<bool> OnRoomSettingsActiveCullback;
+  // The overlays a pet rests under, all but the birthday (which it takes part in).
+  static std::array<engine::Signal<bool>*, 6> PetOverlays() {
+    return {&OnMapActiveCullback,       &OnRouletteActiveCullback, &OnShopActiveCullback,
+            &OnMiniGamesActiveCullback, &OnIAPActiveCullback,      &OnRoomSettingsActiveCullback};
+  }
   // The house was entered from a mini-game.
   static inline bool& cameFromMinigame = minigame_return::cameFromMinigame;
 };

@@ -55,10 +55,7 @@ void PetAnimationsManager::OnEnable() {
   PlayerDataManager::AddSicknessChangeCallback.Connect(this, &PetAnimationsManager::OnAddSickness);
   LightControllerSignals::OnLightChengeEvent.Connect(this, &PetAnimationsManager::LightIsChange);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Connect(this, &PetAnimationsManager::RoomSwitched);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback})
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays())
     overlay->Connect(this, [this](bool open) { ActiveAnimations(!open); });
   RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Connect(this, &PetAnimationsManager::ActiveHappyBirthday);
 }
@@ -68,12 +65,8 @@ void PetAnimationsManager::OnDisable() {
   PlayerDataManager::AddSicknessChangeCallback.Disconnect(this);
   LightControllerSignals::OnLightChengeEvent.Disconnect(this);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Disconnect(this);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback,
-        &RoomSwitcherSignals::OnHappyBirthdayActiveCullback})
-    overlay->Disconnect(this);
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays()) overlay->Disconnect(this);
+  RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Disconnect(this);
   // A stroke also ends when the controller goes away.
   if (isTouching) EndStroke();
 }

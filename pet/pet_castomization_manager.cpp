@@ -23,10 +23,7 @@ void PetCastomizationManager::OnEnable() {
   PlayerDataManager::AddSicknessChangeCallback.Connect(this, &PetCastomizationManager::AddSickness);
   LightControllerSignals::OnLightChengeEvent.Connect(this, &PetCastomizationManager::ChangeLight);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Connect(this, &PetCastomizationManager::RoomSwitched);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback})
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays())
     overlay->Connect(this, &PetCastomizationManager::OnOverlay);
   RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Connect(this, &PetCastomizationManager::ActiveHappyBirthday);
 }
@@ -36,12 +33,8 @@ void PetCastomizationManager::OnDisable() {
   PlayerDataManager::AddSicknessChangeCallback.Disconnect(this);
   LightControllerSignals::OnLightChengeEvent.Disconnect(this);
   RoomSwitcherSignals::OnRoomSwitchedCullback.Disconnect(this);
-  for (Signal<bool>* overlay :
-       {&RoomSwitcherSignals::OnMapActiveCullback, &RoomSwitcherSignals::OnRouletteActiveCullback,
-        &RoomSwitcherSignals::OnShopActiveCullback, &RoomSwitcherSignals::OnMiniGamesActiveCullback,
-        &RoomSwitcherSignals::OnIAPActiveCullback, &RoomSwitcherSignals::OnRoomSettingsActiveCullback,
-        &RoomSwitcherSignals::OnHappyBirthdayActiveCullback})
-    overlay->Disconnect(this);
+  for (Signal<bool>* overlay : RoomSwitcherSignals::PetOverlays()) overlay->Disconnect(this);
+  RoomSwitcherSignals::OnHappyBirthdayActiveCullback.Disconnect(this);
 }
 
 void PetCastomizationManager::OnOverlay(bool) {

@@ -215,7 +215,7 @@ void PlayerDataManager::RemoveClothLevel(PetClothItemType itemType, int clothId)
     Log::Error("Одежде {} с Id {} уже снят уровень", EnumName(itemType), clothId);
     return;
   }
-  data_.petCastomozationIgnoreLevelComponents.push_back(PetClothesComponent(clothId, itemType, false));
+  data_.petCastomozationIgnoreLevelComponents.emplace_back(clothId, itemType, false);
 }
 
 // ---------------------------------------------------------------- best scores and the daily quest

@@ -77,7 +77,7 @@ bool Field(const Json& o, const char* k, T& out, F read) {
   out = value;
   return true;
 }
-#define FIELD(obj, rec, name, reader) Field(obj, #name, rec.name, [](const Json& j, auto& v) { return reader(j, v); })
+#define FIELD(obj, rec, name, reader) Field(obj, #name, (rec).name, [](const Json& j, auto& v) { return reader(j, v); })
 
 bool ReadFood(const Json& j, PlayerFoodParam& r) {
   if (!j.is_object()) return false;

@@ -233,13 +233,12 @@ void PlayerDataManager::AddSickness(float value, HealthReduceReason reason) {
 }
 
 void PlayerDataManager::AddSickness(SicknessType sickness) {
-  if (!IsPetSick(sickness))
-    SetSicknessCurrent(data_.sicknessCurrent + static_cast<int>(SicknessMax) / kSicknessTypeCount);
+  if (!IsPetSick(sickness)) SetSicknessCurrent(data_.sicknessCurrent + SicknessStep());
   MakePetSick(true, sickness);
 }
 
 void PlayerDataManager::CureSickness(SicknessType sickness) {
-  SetSicknessCurrent(data_.sicknessCurrent - static_cast<int>(SicknessMax) / kSicknessTypeCount);
+  SetSicknessCurrent(data_.sicknessCurrent - SicknessStep());
   MakePetSick(false, sickness);
 }
 

@@ -150,6 +150,11 @@ class PlayerDataManager : public engine::Behaviour {
   void AddSickness(float value, HealthReduceReason reason);
   void AddSickness(SicknessType sickness);
   void CureSickness(SicknessType sickness);
+  // Each sickness takes an equal whole share of the maximum.
+  float SicknessStep() const {
+    const int step = static_cast<int>(SicknessMax) / kSicknessTypeCount;
+    return static_cast<float>(step);
+  }
   bool IsPetSick() const;
   bool IsPetSick(SicknessType sickness) const { return data_.petSickness[static_cast<int>(sickness)]; }
   bool IsPetSick(HealthReduceReason reason) const;

@@ -143,7 +143,7 @@ void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& vi
     ui::Image& full = kit::CurrencyIcon(slot, "Collected", kit::Currency::Key, 84);
     full.Object().SetActive(false);
     slot.Add<Shaker>();
-    view.keys.push_back(full.Object());
+    view.keys.emplace_back(full.Object());
   }
 }
 
@@ -222,7 +222,7 @@ void BuildContinuePopup(GameObject& canvas, MinigameCanvasController& host, Mini
   ui::Text* price = nullptr;
   ui::Button& paid = PriceButton(c, "Continue", "Да!", kit::Tone::Sun, kit::Currency::Coin, price,
                                  [&host] { host.ContinueCristal(); }, {520, 160});
-  Place(paid.Object(), {520, 160}, {0, l.landscape ? -150.0f : -150.0f});
+  Place(paid.Object(), {520, 160}, {0, -150.0f});
   view.continuePopupCristalBtn = paid.Object();
   view.continuePriceTxt = price;
   ui::Button& free = kit::Button(c, "Бесплатно", kit::Tone::Mint, [&host] { host.ContinueFree(); }, {520, 160});

@@ -490,9 +490,10 @@ void BuildMiniGames(HouseParts& parts) {
   int slot = 0;
   for (const MiniGameSO& game : shown) {
     games.miniGameSOs.push_back(game);
-    const int inRow = std::min(3, count - (slot / 3) * 3);
+    const int row = slot / 3;
+    const int inRow = std::min(3, count - row * 3);
     const float x = 300.0f * (static_cast<float>(slot % 3) - (static_cast<float>(inRow) - 1) / 2);
-    const float y = height / 2 - 330.0f - 330.0f * static_cast<float>(slot / 3) + 60;
+    const float y = height / 2 - 330.0f - 330.0f * static_cast<float>(row) + 60;
     GameObject& item = panel.Object().AddChild(game.gameName);
     Centre(item, {270, 300}, x, y);
     auto& view = item.Add<MinigameItemUI>();

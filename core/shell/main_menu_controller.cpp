@@ -80,7 +80,7 @@ void MainMenuController::OnEnable() {
       while (text.back() == '0') text.pop_back();
       if (text.back() == '.') text.pop_back();
       if (mainMenuUI->boostXPText) mainMenuUI->boostXPText->SetText(text);
-      MainMenuUI::Show(mainMenuUI->boostXPInfo, true);
+      Show(mainMenuUI->boostXPInfo, true);
       Invoke("DisableBoostXP", 3, [this] {
         if (mainMenuUI) mainMenuUI->DisableBoostXP();
       });
@@ -177,9 +177,9 @@ void MainMenuController::UpdateLivingroom(float fraction) {
   if (!mainMenuUI) return;
   const bool smile = fraction >= happySmilePercent;
   const bool red = fraction <= redMaskPercentPercent;
-  MainMenuUI::Show(mainMenuUI->livingroomFaceSmile, smile);
-  MainMenuUI::Show(mainMenuUI->livingroomFaceSad, !smile && red);
-  MainMenuUI::Show(mainMenuUI->livingroomFaceMid, !smile && !red);
+  Show(mainMenuUI->livingroomFaceSmile, smile);
+  Show(mainMenuUI->livingroomFaceSad, !smile && red);
+  Show(mainMenuUI->livingroomFaceMid, !smile && !red);
 }
 
 void MainMenuController::Init() {
@@ -195,7 +195,7 @@ void MainMenuController::Init() {
   UpdateNeed(RoomType::Kitchen, HungerFraction(), true);
   UpdateNeed(RoomType::Toilet, HygieneFraction(), true);
   UpdateNeed(RoomType::Badroom, EnergyFraction(), true);
-  MainMenuUI::Show(mainMenuUI->progressmapNotification, !playerParam->currentQuestData().IsComplete());
+  Show(mainMenuUI->progressmapNotification, !playerParam->currentQuestData().IsComplete());
   roulettePopupToggle =
       !engine::Preferences::HasKey("RouletPopupToggle") || engine::Preferences::GetInt("RouletPopupToggle") == 1;
   mainMenuUI->ChengeRoulettePopupToggle(roulettePopupToggle);
@@ -205,9 +205,8 @@ void MainMenuController::Init() {
 void MainMenuController::UpdateSelectedButtonOutline(RoomType room) {
   if (!mainMenuUI) return;
   MainMenuUI& ui = *mainMenuUI;
-  for (auto* o : {&ui.livingroomOutline, &ui.kitchenOutline, &ui.toiletOutline, &ui.badroomOutline})
-    MainMenuUI::Show(*o, false);
-  MainMenuUI::Show(ui.gameBtn, room == RoomType::Livingroom);
+  for (auto* o : {&ui.livingroomOutline, &ui.kitchenOutline, &ui.toiletOutline, &ui.badroomOutline}) Show(*o, false);
+  Show(ui.gameBtn, room == RoomType::Livingroom);
   Handle<engine::GameObject>* outline = nullptr;
   float fraction = 0;
   switch (room) {
@@ -226,7 +225,7 @@ void MainMenuController::UpdateSelectedButtonOutline(RoomType room) {
     default:
       return;
   }
-  MainMenuUI::Show(*outline, true);
+  Show(*outline, true);
   NeedButton b = Button(room);
   if (b.anim && !b.anim->IsPlaying()) b.anim->Play("ShowButtonPercent");
   if (b.text) b.text->SetText(PercentText(fraction));
@@ -326,8 +325,8 @@ void MainMenuController::ActiveExit() {
     popup->Open();  // it holds its own backdrop
     return;
   }
-  MainMenuUI::Show(mainMenuUI->popupBack, true);
-  MainMenuUI::Show(mainMenuUI->exitPopup, true);
+  Show(mainMenuUI->popupBack, true);
+  Show(mainMenuUI->exitPopup, true);
 }
 
 void MainMenuController::ExitGame() {

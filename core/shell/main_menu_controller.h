@@ -71,10 +71,6 @@ class MainMenuUI : public engine::Behaviour {
     if (screenTransitionAction) screenTransitionAction();
   }
 
-  static void Show(const engine::Handle<engine::GameObject>& o, bool active) {
-    if (o) o->SetActive(active);
-  }
-
  private:
   engine::Sequence MicrophoneWhenFree(bool active);
 };

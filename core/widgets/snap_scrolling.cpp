@@ -8,7 +8,7 @@
 using namespace engine;
 using namespace engine::ui;
 
-GameObject& SnapScrolling::MakePan(int picture, std::string name) {
+GameObject& SnapScrolling::MakePan(int picture, const std::string& name) {
   GameObject& pan = Instantiate(panPrefab, &Object());
   if (auto* image = pan.Get<Image>()) image->SetSprite(panSprites[picture]);
   pan.SetName(pan.Name() + name);
@@ -42,11 +42,11 @@ void SnapScrolling::Start() {
   const float step = [&] {
     // The template's own width, read from a first page.
     GameObject& first = MakePan(0, " 0");
-    instPans.push_back(first);
+    instPans.emplace_back(first);
     width = RectOf(first).Size().x;
     return width + static_cast<float>(panOffset);
   }();
-  for (int i = 1; i < count; ++i) instPans.push_back(MakePan(i, " " + std::to_string(i)));
+  for (int i = 1; i < count; ++i) instPans.emplace_back(MakePan(i, " " + std::to_string(i)));
   pansPos.assign(count, {0, 0});
   pansScale.assign(count, {1, 1});
 
@@ -56,7 +56,7 @@ void SnapScrolling::Start() {
     if (needPins && pinPrefab && pinsPanel) {
       GameObject& pin = Instantiate(pinPrefab, pinsPanel.Get());
       pin.SetName(pin.Name() + " " + std::to_string(i));
-      pinsButtons.push_back(pin.Get<Image>());
+      pinsButtons.emplace_back(pin.Get<Image>());
       if (auto* button = pin.Get<Button>()) button->onClick.Connect(this, [this, i] { SetSelectedPanID(i); });
     }
     // The selected page keeps its own scale plus the change; the others start small.
@@ -87,15 +87,15 @@ void SnapScrolling::Start() {
       };
       GameObject& before = MakePan(((count - 1 - k) % count + count) % count, " -" + std::to_string(k) + " Before");
       place(before, first.x - step * static_cast<float>(k + 1));
-      instPansBefore.push_back(before);
+      instPansBefore.emplace_back(before);
       pansPosBefore.push_back(-Vec2(before.LocalPosition()));
-      pansScaleBefore.push_back(Vec2(scaleChange + 0.5f));
+      pansScaleBefore.emplace_back(scaleChange + 0.5f);
 
       GameObject& after = MakePan(k % count, " -" + std::to_string(k) + " After");
       place(after, last.x + step * static_cast<float>(k + 1));
-      instPansAfter.push_back(after);
+      instPansAfter.emplace_back(after);
       pansPosAfter.push_back(-Vec2(after.LocalPosition()));
-      pansScaleAfter.push_back(Vec2(scaleChange + 0.5f));
+      pansScaleAfter.emplace_back(scaleChange + 0.5f);
     }
   }
   PlaceContent(pansPos[selectedPanID].x);

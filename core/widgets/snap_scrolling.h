@@ -62,7 +62,7 @@ class SnapScrolling : public engine::Behaviour {
   float ContentX() const { return contentRect->anchoredPosition.x; }
 
  private:
-  engine::GameObject& MakePan(int picture, std::string name);
+  engine::GameObject& MakePan(int picture, const std::string& name);
   void PlaceContent(float x);
   // Eases a page's scale towards the rule's target for its distance from the content position.
   void ScalePan(engine::GameObject& pan, engine::Vec2 pos, engine::Vec2& scale, float d);

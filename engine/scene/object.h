@@ -275,6 +275,11 @@ class Behaviour : public Alive {
   std::vector<std::function<void()>> listening_;
 };
 
+// Shows or hides an object that may be gone; a gone one is left alone.
+inline void Show(const Handle<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 // Makes an object from a template function and awakens it at once.
 using Template = std::function<GameObject&(GameObject* parent)>;
 GameObject& Instantiate(const Template& t, GameObject* parent = nullptr);

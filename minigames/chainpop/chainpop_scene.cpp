@@ -120,7 +120,7 @@ const char* BonusSprite(BallType kind) {
   }
 }
 
-engine::Template BonusTemplate(BallType kind, engine::Handle<CoinToFlyPool> coins) {
+engine::Template BonusTemplate(BallType kind, const engine::Handle<CoinToFlyPool>& coins) {
   return [kind, coins](GameObject* parent) -> GameObject& {
     GameObject& root = GameObject::Create(std::string(engine::EnumName(kind)), parent);
     MakeBody(root, kBonusLayer);
@@ -338,7 +338,7 @@ void MakeSounds(BubbleGameManager& game, PlayerInputController& input, GameObjec
                            {kSoundCoin, AudioClip::Load("sounds/chainpop_coin")}};
 }
 
-void FillPools(BallPools& pools, engine::Handle<CoinToFlyPool> coins) {
+void FillPools(BallPools& pools, const engine::Handle<CoinToFlyPool>& coins) {
   for (int k = 0; k < kBallTypeCount; ++k) {
     const BallType kind = Kind(k);
     const int size = IsTimerKind(kind) ? 2 : 40;

@@ -1,6 +1,7 @@
 #include "minigames/chainpop/game_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/data/player_data_manager.h"
 #include "engine/math/random.h"
@@ -47,7 +48,7 @@ void BubbleGameManager::StartGame() {
   if (tutorial) tutorial->CloseOpenLesson();
   for (BallTimer* timer : std::vector<BallTimer*>(ballTimersList)) timer->Object().SetActive(false);
   for (BallSelection* ball : std::vector<BallSelection*>(ballsOnScreenList)) ball->Object().SetActive(false);
-  for (auto it = bonusesOnScreenList.rbegin(); it != bonusesOnScreenList.rend(); ++it) (*it)->Disable();
+  for (auto& it : std::ranges::reverse_view(bonusesOnScreenList)) it->Disable();
   SetScore(0);
   AddCoins(-userCoinsCount);
   startMaxScore = maxScore;
@@ -256,6 +257,7 @@ void BubbleGameManager::ResetBalls() {
   std::vector<BallSelection*> order(ballTimersList.begin(), ballTimersList.end());
   order.insert(order.end(), ballsOnScreenList.begin(), ballsOnScreenList.end());
   std::vector<engine::Vec3> positions;
+  positions.reserve(order.size());
   for (BallSelection* ball : order) positions.push_back(ball->Object().Position());
   Shuffle(positions);
   for (std::size_t i = 0; i < order.size(); ++i) {

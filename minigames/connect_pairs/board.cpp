@@ -58,10 +58,11 @@ bool Board::Build(const Level& level, int rows, int columns, Movements movements
 
 void Board::BuildTheGrid(Movements movements) {
   const int rows = numberOfRows, columns = numberOfColumns;
-  gridCells.assign(static_cast<std::size_t>(rows * columns), GridCell{});
+  gridCells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), GridCell{});
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < columns; ++j) {
-      GridCell& cell = gridCells[static_cast<std::size_t>(i * columns + j)];
+      GridCell& cell =
+          gridCells[(static_cast<std::size_t>(i) * static_cast<std::size_t>(columns)) + static_cast<std::size_t>(j)];
       cell.index = i * columns + j;
       cell.DefineAdjacents(i, j, movements, rows, columns);
     }

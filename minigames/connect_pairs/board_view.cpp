@@ -74,14 +74,14 @@ void BoardView::Build(const Board& board) {
     ui::Image& cover =
         Piece(*covers, name + " Cover", "connect/cell_cover", {cell_ * 0.98f, cell_ * 0.98f}, CellCentre(cell.index));
     cover.Object().SetActive(false);
-    cellCovers_.push_back(cover);
+    cellCovers_.emplace_back(cover);
   }
   const float markerSize = cell_ * 0.86f;
   for (const Line& line : board.gridLines) {
     GameObject& object =
         lines->AddChild("Line " + std::to_string(line.secondGridCell) + "-" + std::to_string(line.firstGridCell));
     ui::RectOf(object).Stretch(0);
-    lineObjects_.push_back(object);
+    lineObjects_.emplace_back(object);
     std::array<Handle<ui::Image>, 2> ends;
     const std::array<int, 2> cells = {line.firstGridCell, line.secondGridCell};
     for (int e = 0; e < 2; ++e) {

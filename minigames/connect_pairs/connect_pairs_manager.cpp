@@ -19,10 +19,6 @@ using engine::Handle;
 
 namespace {
 
-void Show(const Handle<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 int RandomRange(int min, int max) { return engine::Random::Range(min, max); }
 
 }  // namespace

@@ -194,7 +194,7 @@ GameObject& Hand(GameObject& page, TutorialScript& tutorial, std::vector<Vec2> r
   auto& mover = hand.Object().Add<MovingHand>();
   mover.route = std::move(route);
   hand.Object().SetActive(false);
-  tutorial.handTutorial.push_back(hand.Object());
+  tutorial.handTutorial.emplace_back(hand.Object());
   return hand.Object();
 }
 
@@ -293,7 +293,7 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
   for (int i = 0; i < 4; ++i) {
     ui::Image& dot = kit::Picture(panel.Object(), "Dot" + std::to_string(i + 1), "ui/page_dot", {40, 40});
     dot.Rect().anchoredPosition = {static_cast<float>(i) * 60 - 90, -420};
-    tutorial.dots.push_back(dot);
+    tutorial.dots.emplace_back(dot);
   }
   ui::Button& next =
       kit::Button(panel.Object(), "", kit::Tone::Mint, [&tutorial] { tutorial.CloseTutaMutaButo(); }, {420, 160});

@@ -42,6 +42,7 @@ std::optional<std::vector<MissionData>> DataManager::LoadMissionsDataFromScene()
     return std::nullopt;
   }
   std::vector<MissionData> list;
+  list.reserve(sceneMissions.size());
   for (std::size_t i = 0; i < sceneMissions.size(); ++i)
     list.push_back({sceneMissions[i].ID, i != 0, GetLevelData(sceneMissions[i].levels)});
   return list;
@@ -49,6 +50,7 @@ std::optional<std::vector<MissionData>> DataManager::LoadMissionsDataFromScene()
 
 std::vector<LevelData> DataManager::GetLevelData(int levels) {
   std::vector<LevelData> list;
+  list.reserve(levels);
   for (int i = 0; i < levels; ++i)
     list.push_back({i + 1, i != 0, StarsNumber::ZERO, std::numeric_limits<float>::infinity()});
   return list;

@@ -165,8 +165,9 @@ class Reader {
         layout.name = String();
         const std::int32_t count = Count(1);
         std::vector<std::string> names;
+        names.reserve(count);
         for (int i = 0; i < count; ++i) names.push_back(String());
-        for (int i = 0; i < count; ++i) layout.members.push_back({static_cast<BinaryType>(Byte()), 0});
+        for (int i = 0; i < count; ++i) layout.members.emplace_back(static_cast<BinaryType>(Byte()), 0);
         for (auto& [type, primitive] : layout.members) {
           if (type == Primitive) {
             primitive = Byte();
@@ -201,9 +202,9 @@ class Reader {
         while (static_cast<std::int32_t>(array.values.size()) < length) {
           const std::uint8_t item = Byte();
           if (item == MemberReference) {
-            array.values.push_back(Ref{Int()});
+            array.values.emplace_back(Ref{Int()});
           } else if (item == ObjectNull) {
-            array.values.push_back(Null{});
+            array.values.emplace_back(Null{});
           } else if (item == ObjectNullMultiple256 || item == ObjectNullMultiple) {
             const std::int32_t n = item == ObjectNullMultiple256 ? Byte() : Int();
             if (n < 0 || n > length - static_cast<std::int32_t>(array.values.size())) throw Refused{"too many nulls"};
@@ -256,13 +257,13 @@ class Reader {
     for (std::size_t i = 0; i < layout.members.size(); ++i) {
       const auto [type, primitive] = layout.members[i];
       if (type == Primitive) {
-        if (primitive == Int32) object.values.push_back(Int());
+        if (primitive == Int32) object.values.emplace_back(Int());
         if (primitive == Boolean) {
           const std::uint8_t v = Byte();
           if (v > 1) throw Refused{"a boolean that is neither"};
-          object.values.push_back(v == 1);
+          object.values.emplace_back(v == 1);
         }
-        if (primitive == Single) object.values.push_back(Float());
+        if (primitive == Single) object.values.emplace_back(Float());
       } else if (layout.classNames[i] == kStars) {
         // An enumeration is a value, written in place.
         const std::uint8_t record = Byte();
@@ -276,9 +277,9 @@ class Reader {
       } else {
         const std::uint8_t record = Byte();
         if (record == MemberReference)
-          object.values.push_back(Ref{Int()});
+          object.values.emplace_back(Ref{Int()});
         else if (record == ObjectNull)
-          object.values.push_back(Null{});
+          object.values.emplace_back(Null{});
         else
           throw Refused{"a member value of another kind"};
       }
@@ -300,8 +301,9 @@ class Reader {
       layout.name = String();
       const std::int32_t count = Count(1);
       std::vector<std::string> names;
+      names.reserve(count);
       for (int i = 0; i < count; ++i) names.push_back(String());
-      for (int i = 0; i < count; ++i) layout.members.push_back({static_cast<BinaryType>(Byte()), 0});
+      for (int i = 0; i < count; ++i) layout.members.emplace_back(static_cast<BinaryType>(Byte()), 0);
       for (auto& [type, primitive] : layout.members) {
         if (type != Primitive) throw Refused{"stars of another kind"};
         primitive = Byte();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +81,36 @@ TEST(SoundWave, EffectsAreTrimmedNormalisedAndFaded) {
   EXPECT_EQ(wave.samples.back(), 0);
   EXPECT_NEAR(wave.samples[5], 0.25f, 1e-4);
   EXPECT_NEAR(wave.samples[20], 0.5f, 1e-4);
+}
+
+// A dense square at full scale is turned down to the cap over its loudest window; a sparse click under
+// the cap is left as it is; a loop is set to its level unless its peak would pass the ceiling.
+TEST(SoundWave, LoudnessIsCappedForEffectsAndSetForLoops) {
+  auto square = [](size_t frames, float level) {
+    baker::Wave w{1, 1000, std::vector<float>(frames)};
+    for (size_t i = 0; i < frames; ++i) w.samples[i] = i % 2 ? level : -level;
+    return w;
+  };
+  baker::Wave dense = square(1000, 1.0f);
+  EXPECT_NEAR(baker::LoudestRms(dense, 0.4), 0, 1e-6);
+  baker::CapLoudness(dense, -12, 0.4);
+  EXPECT_NEAR(baker::LoudestRms(dense, 0.4), -12, 1e-3);
+
+  baker::Wave sparse{1, 1000, std::vector<float>(1000, 0.0f)};
+  for (size_t i = 500; i < 510; ++i) sparse.samples[i] = 0.7f;  // 10 ms in a 400 ms window: -25 dB
+  const std::vector<float> before = sparse.samples;
+  baker::CapLoudness(sparse, -12, 0.4);
+  EXPECT_EQ(sparse.samples, before);
+  // A click in the middle of a window longer than the wave: the whole wave is the window.
+  EXPECT_NEAR(baker::LoudestRms(sparse, 5), 10 * std::log10(10 * 0.49 / 1000), 1e-3);
+
+  baker::Wave loop = square(1000, 0.01f);  // -40 dB; -26 would put its peak at -26 too
+  baker::NormaliseRms(loop, -26, -6);
+  EXPECT_NEAR(baker::LoudestRms(loop, 1), -26, 1e-3);
+  baker::Wave spiky = square(1000, 0.01f);
+  spiky.samples[3] = 1.0f;  // a peak 40 dB over the rest holds the gain back
+  baker::NormaliseRms(spiky, -26, -6);
+  EXPECT_NEAR(20 * std::log10(spiky.Peak()), -6, 1e-3);
 }
 
 TEST(SoundWave, WavRoundTrip) {

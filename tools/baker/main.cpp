@@ -31,6 +31,7 @@ float ParseScale(const std::string& text) {
   try {
     scale = std::stof(text, &used);
   } catch (const std::exception&) {
+    used = 0;  // judged below with the rest of the bad scales
   }
   if (used != text.size() || !(scale > 0 && scale <= 4)) throw std::runtime_error("bad scale \"" + text + "\"");
   return scale;

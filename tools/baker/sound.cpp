@@ -109,10 +109,11 @@ void BakeSound(const fs::path& source, const fs::path& output, const fs::path& w
   if (wave.Peak() <= 0) throw BakeError(source, "makes no sound");
   if (music) {
     if (loopSeconds > 0) FoldIntoLoop(wave, static_cast<size_t>(std::llround(loopSeconds * wave.rate)));
-    NormalisePeak(wave, -12);
+    NormaliseRms(wave, kMusicRms, -6);
   } else {
     TrimSilence(wave, 0.001f);  // -60 dB
     NormalisePeak(wave, -3);
+    CapLoudness(wave, kEffectLoudest, 0.4);
     Fade(wave, 0.005, 0.03);
   }
   fs::path processed = workDir / "processed.wav";

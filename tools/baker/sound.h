@@ -6,15 +6,19 @@
 // start with -n (no input file) and name its output `out`, e.g. `-n -r 44100 -c 1 out synth 0.15 sine 880`.
 // Lines may be split; `#` starts a comment. Nothing passes through a shell.
 //
-// Then, for an effect or jingle: leading and trailing silence trimmed, peak at -3 dB, 5 ms fade in and
-// 30 ms fade out. A name starting with "music_" marks a loop: it keeps its exact length (a score is cut at
-// its last bar and the ringing tail is folded onto its start), gets no fades, and peaks at -12 dB so
-// that it sits well under the effects.
+// Then, for an effect or jingle: leading and trailing silence trimmed, peak at -3 dB, its loudest 0.4 s
+// turned down to kEffectLoudest RMS if it is louder (a dense buzz and a sparse click then sound alike),
+// 5 ms fade in and 30 ms fade out. A name starting with "music_" marks a loop: it keeps its exact length
+// (a score is cut at its last bar and the ringing tail is folded onto its start), gets no fades, and sits
+// at kMusicRms over its length (its peak no higher than -6 dB), well under the effects.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace baker {
+
+inline constexpr double kEffectLoudest = -12;  // dBFS RMS over the loudest 0.4 s
+inline constexpr double kMusicRms = -26;       // dBFS RMS over the loop
 
 bool IsMusic(const std::filesystem::path& source);
 

@@ -1,5 +1,6 @@
 #include "tools/baker/wave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -136,6 +137,50 @@ void NormalisePeak(Wave& wave, double decibels) {
   if (peak <= 0) return;
   float gain = static_cast<float>(std::pow(10.0, decibels / 20.0) / peak);
   for (float& s : wave.samples) s *= gain;
+}
+
+namespace {
+
+double Decibels(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
+
+void Scale(Wave& wave, double decibels) {
+  const auto gain = static_cast<float>(std::pow(10.0, decibels / 20.0));
+  for (float& s : wave.samples) s *= gain;
+}
+
+}  // namespace
+
+double LoudestRms(const Wave& wave, double seconds) {
+  const size_t channels = static_cast<size_t>(wave.channels), frames = wave.Frames();
+  if (frames == 0) return Decibels(0);
+  const size_t window = std::clamp<size_t>(static_cast<size_t>(seconds * wave.rate), 1, frames);
+  std::vector<double> power(frames);  // per frame, the mean over its channels
+  for (size_t f = 0; f < frames; ++f) {
+    double sum = 0;
+    for (size_t c = 0; c < channels; ++c)
+      sum += double(wave.samples[f * channels + c]) * wave.samples[f * channels + c];
+    power[f] = sum / static_cast<double>(channels);
+  }
+  double running = 0, loudest = 0;
+  for (size_t f = 0; f < frames; ++f) {
+    running += power[f];
+    if (f >= window) running -= power[f - window];
+    if (f + 1 >= window) loudest = std::max(loudest, running / static_cast<double>(window));
+  }
+  return Decibels(loudest);
+}
+
+void CapLoudness(Wave& wave, double decibels, double seconds) {
+  const double over = LoudestRms(wave, seconds) - decibels;
+  if (over > 0) Scale(wave, -over);
+}
+
+void NormaliseRms(Wave& wave, double decibels, double peakCeiling) {
+  const float peak = wave.Peak();
+  if (peak <= 0) return;
+  const double rms = LoudestRms(wave, static_cast<double>(wave.Frames()) / wave.rate);
+  const double headroom = peakCeiling - 20 * std::log10(peak);
+  Scale(wave, std::min(decibels - rms, headroom));
 }
 
 void Fade(Wave& wave, double inSeconds, double outSeconds) {

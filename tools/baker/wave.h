@@ -28,6 +28,12 @@ void FoldIntoLoop(Wave& wave, size_t frames);
 void TrimSilence(Wave& wave, float threshold);
 // Scales the wave so that its loudest sample is at `decibels` (0 is full scale).
 void NormalisePeak(Wave& wave, double decibels);
+// The RMS level in decibels of the loudest `seconds` of the wave (of all of it when it is shorter).
+double LoudestRms(const Wave& wave, double seconds);
+// Turns the wave down, never up, so that its loudest `seconds` are at most `decibels` RMS.
+void CapLoudness(Wave& wave, double decibels, double seconds);
+// Scales the wave to `decibels` RMS over its whole length, but no louder than its peak at `peakCeiling`.
+void NormaliseRms(Wave& wave, double decibels, double peakCeiling);
 // Linear fades over the first and last seconds given.
 void Fade(Wave& wave, double inSeconds, double outSeconds);
 

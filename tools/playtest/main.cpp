@@ -46,6 +46,8 @@ int Refuse(const std::string& line) {
 
 }  // namespace
 
+// Only the option parser's own output can still throw here, and then there is nowhere left to report.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   CLI::App cli{"Plays Velmora headless from a script, on a simulated clock at 60 frames a second.", "playtest"};
   std::string data, size = "540x960", locale = "en_US", date, scriptPath;
@@ -68,39 +70,47 @@ int main(int argc, char** argv) {
     return Refuse(std::string(e.what()) + " (see playtest --help)");
   }
 
-  velmora::RegisterScenes();
-  engine::SceneManager::Register(showcase::kName, showcase::Build);    // not in the game's binary
-  engine::SceneManager::Register(gallery::kName, gallery::Build);      // not in the game's binary
-  engine::SceneManager::Register(host_test::kName, host_test::Build);  // not in the game's binary
-  engine::SceneManager::Register(landscape_test::kName, landscape_test::Build);
-  engine::SceneManager::Register(landscape_test::kLauncherName, landscape_test::BuildLauncher);
-  engine::SceneManager::Register(pet_showcase::kName, pet_showcase::Build);  // not in the game's binary
-  engine::SceneManager::Register(pet_sheet::kName, pet_sheet::Build);        // not in the game's binary
-  if (listScenes) {
-    for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
-    return 0;
-  }
+  // Whatever goes wrong past the options is reported as a refusal, not an abort.
+  auto play = [&]() -> int {
+    velmora::RegisterScenes();
+    engine::SceneManager::Register(showcase::kName, showcase::Build);    // not in the game's binary
+    engine::SceneManager::Register(gallery::kName, gallery::Build);      // not in the game's binary
+    engine::SceneManager::Register(host_test::kName, host_test::Build);  // not in the game's binary
+    engine::SceneManager::Register(landscape_test::kName, landscape_test::Build);
+    engine::SceneManager::Register(landscape_test::kLauncherName, landscape_test::BuildLauncher);
+    engine::SceneManager::Register(pet_showcase::kName, pet_showcase::Build);  // not in the game's binary
+    engine::SceneManager::Register(pet_sheet::kName, pet_sheet::Build);        // not in the game's binary
+    if (listScenes) {
+      for (const std::string& name : engine::SceneManager::Names()) std::cout << name << "\n";
+      return 0;
+    }
 
-  playtest::DriverOptions options;
-  options.dataFolder = data;
-  options.seed = seed;
-  options.locale = locale;
-  options.developer = developer;
-  options.microphone = microphone;
-  options.firstScene = velmora::kFirstScene;
-  auto parsedSize = ParseSize(size);
-  if (!parsedSize) return Refuse("--size wants WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
-  options.size = *parsedSize;
-  if (!date.empty()) {
-    options.date = ParseDate(date);
-    if (!options.date) return Refuse("--date wants YYYY-MM-DDTHH:MM:SS, not \"" + date + "\"");
-  }
-  if (std::string missing = velmora::CheckResources(options.firstScene); !missing.empty()) return Refuse(missing);
+    playtest::DriverOptions options;
+    options.dataFolder = data;
+    options.seed = seed;
+    options.locale = locale;
+    options.developer = developer;
+    options.microphone = microphone;
+    options.firstScene = velmora::kFirstScene;
+    auto parsedSize = ParseSize(size);
+    if (!parsedSize) return Refuse("--size wants WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
+    options.size = *parsedSize;
+    if (!date.empty()) {
+      options.date = ParseDate(date);
+      if (!options.date) return Refuse("--date wants YYYY-MM-DDTHH:MM:SS, not \"" + date + "\"");
+    }
+    if (std::string missing = velmora::CheckResources(options.firstScene); !missing.empty()) return Refuse(missing);
 
-  playtest::AddRecordCommands();
-  playtest::Driver driver(options);
-  if (scriptPath.empty()) return playtest::RunScript(std::cin, "stdin", driver, std::cout, std::cerr);
-  std::ifstream script(scriptPath);
-  if (!script) return Refuse("cannot read the script " + scriptPath);
-  return playtest::RunScript(script, scriptPath, driver, std::cout, std::cerr);
+    playtest::AddRecordCommands();
+    playtest::Driver driver(options);
+    if (scriptPath.empty()) return playtest::RunScript(std::cin, "stdin", driver, std::cout, std::cerr);
+    std::ifstream script(scriptPath);
+    if (!script) return Refuse("cannot read the script " + scriptPath);
+    return playtest::RunScript(script, scriptPath, driver, std::cout, std::cerr);
+  };
+  try {
+    return play();
+  } catch (const std::exception& e) {
+    return Refuse(e.what());
+  }
 }

@@ -23,7 +23,7 @@ std::filesystem::path SavePath(Driver& driver) { return driver.DataFolder() / Pl
 // The moment the game will take as now when it starts: the set clock, --date, or the system's.
 std::int64_t NowBinary(const Driver& driver) {
   if (engine::WallClock::Simulated()) return DateBinary::ToBinary(engine::WallClock::Now());
-  if (driver.Options().date) return DateBinary::ToBinary(*driver.Options().date);
+  if (const auto& date = driver.Options().date) return DateBinary::ToBinary(*date);
   return DateBinary::ToBinary(std::chrono::system_clock::now());
 }
 

@@ -49,7 +49,7 @@ std::optional<Sound> ReadWav(const std::filesystem::path& file, std::string& err
     error = file.string() + ": " + why;
     return std::nullopt;
   };
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4))
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return fail("not a WAV file");
   int format = 0, channels = 0, rate = 0, bits = 0;
   const unsigned char* data = nullptr;
@@ -83,7 +83,8 @@ std::optional<Sound> ReadWav(const std::filesystem::path& file, std::string& err
   sound.samples.reserve(dataSize / frameBytes);
   for (std::size_t f = 0; f + frameBytes <= dataSize; f += frameBytes) {
     float sum = 0;
-    for (int c = 0; c < channels; ++c) sum += Sample(data + f + c * (bits / 8), bits, isFloat);
+    for (int c = 0; c < channels; ++c)
+      sum += Sample(data + f + static_cast<std::size_t>(c) * (bits / 8), bits, isFloat);
     sound.samples.push_back(sum / static_cast<float>(channels));
   }
   return sound;

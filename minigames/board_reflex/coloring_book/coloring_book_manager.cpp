@@ -24,10 +24,6 @@ bool SoundOn() {
   return !record || record->Sound();
 }
 
-void Show(const Handle<GameObject>& object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
 engine::Color ToColor(const Rgba& p) { return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1}; }
 
 }  // namespace

@@ -77,7 +77,7 @@ void MakeColours(GameObject& canvas, ColoringCanvasView& view) {
     kit::Picture(button.Object(), "Gloss", "coloringbook/swatch_gloss", {112, 112});
     ui::Image& ring = kit::Picture(button.Object(), "Chosen", "coloringbook/swatch_ring", {136, 136});
     ring.Object().SetActive(false);
-    view.colourMarkers.push_back(ring.Object());
+    view.colourMarkers.emplace_back(ring.Object());
   }
 }
 

@@ -26,10 +26,6 @@ bool SoundOn() {
   return !record || record->Sound();
 }
 
-void Show(const Handle<GameObject>& object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
 void PlayOn(const Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip) {
   if (source && clip && SoundOn()) source->PlayOneShot(clip);
 }

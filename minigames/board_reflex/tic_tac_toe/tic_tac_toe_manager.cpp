@@ -14,10 +14,6 @@ using engine::Handle;
 
 namespace {
 
-void Show(const Handle<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool SoundOn() {
   PlayerDataManager* record = PlayerDataManager::Instance.Get();
   return !record || record->Sound();

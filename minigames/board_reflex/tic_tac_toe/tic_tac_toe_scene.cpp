@@ -274,7 +274,7 @@ void BuildScene(engine::Scene&) {
   for (const char* name : {"StatsScreen", "GameScreen", "ThemesScreen"}) {
     GameObject& screen = glavni.AddChild(name);
     ui::RectOf(screen).Stretch(0);
-    screens.Ekrani.push_back(screen);
+    screens.Ekrani.emplace_back(screen);
   }
   GameObject& gameScreen = *screens.Ekrani[1];
 

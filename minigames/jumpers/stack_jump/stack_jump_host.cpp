@@ -25,14 +25,6 @@ using engine::Handle;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-void Show(const Handle<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ host adapter
 
 void VaulmirGameManager::Start() {

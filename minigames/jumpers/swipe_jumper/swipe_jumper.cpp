@@ -413,6 +413,7 @@ void CanvasInfo::ShowEnemyNotification(const std::vector<GameObject*>& hits, Vec
   for (const auto& enemy : enemys)
     if (enemy) listed.push_back(idOf(enemy.Get()));
   std::vector<std::pair<int, float>> met;
+  met.reserve(hits.size());
   for (GameObject* hit : hits) met.emplace_back(idOf(hit), hit->Position().y - playerPos.y);
   UpdateEnemyList(listed, met, minDistanceToEnemy);
   enemys.clear();
