@@ -49,6 +49,10 @@ const RouletteItemSO::Food& RouletteItemSO::GetRandomFood() const {
 
 // ------------------------------------------------------------------ the pointer
 
+void RouletteSoundEvents::StoperClickSound() {
+  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+}
+
 void StopperAnim::SetBool(const std::string& name, bool value) {
   if (name == "RollFast") rollFast = value;
   if (name == "RollOnes") rollOnes = value;
@@ -64,7 +68,7 @@ void StopperAnim::LateUpdate() {
       travelled < 180) {
     flick_ = 1;
     ++clicks;
-    if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();  // StoperClickSound
+    RouletteSoundEvents::StoperClickSound();
   }
   lastAngle_ = angle;
   flick_ = std::max(0.0f, flick_ - engine::Time::Delta() * 8);

@@ -32,6 +32,11 @@ struct RouletteItemSO {
   const Food& GetRandomFood() const;
 };
 
+// What the pointer's animation calls: a click as a peg passes.
+struct RouletteSoundEvents {
+  static void StoperClickSound();
+};
+
 // The pointer's animation: "RollFast" flutters it, "RollOnes" lets each passing peg flick it with a click.
 class StopperAnim : public engine::Behaviour {
  public:
@@ -64,24 +69,19 @@ class RouletteControllerUI : public engine::Behaviour {
       rewardDoubleText, exitBackground;
   engine::Handle<engine::ui::Image> rewardIcon;
   engine::Handle<engine::ui::Text> rewardCount;
-  void ActiveStartButton(bool a) { Show(startButton, a); }
-  void ActiveExitButton(bool a) { Show(exitButton, a); }
-  void ActiveGetRewardText(bool a) { Show(getRewardText, a); }
-  void ActiveRewardPopup(bool a) { Show(rewardPopup, a); }
-  void ActiveDoubleRewardBtn(bool a) { Show(doubleRewardBtn, a); }
-  void ActiveContinueBtn(bool a) { Show(continueBtn, a); }
-  void ActiveRewardDoubleText(bool a) { Show(rewardDoubleText, a); }
-  void ActiveExitBackground(bool a) { Show(exitBackground, a); }
+  void ActiveStartButton(bool a) { engine::Show(startButton, a); }
+  void ActiveExitButton(bool a) { engine::Show(exitButton, a); }
+  void ActiveGetRewardText(bool a) { engine::Show(getRewardText, a); }
+  void ActiveRewardPopup(bool a) { engine::Show(rewardPopup, a); }
+  void ActiveDoubleRewardBtn(bool a) { engine::Show(doubleRewardBtn, a); }
+  void ActiveContinueBtn(bool a) { engine::Show(continueBtn, a); }
+  void ActiveRewardDoubleText(bool a) { engine::Show(rewardDoubleText, a); }
+  void ActiveExitBackground(bool a) { engine::Show(exitBackground, a); }
   void SetRewardIcon(const std::string& sprite) {
     if (rewardIcon) rewardIcon->SetSprite(sprite);
   }
   void SetRewardCount(const std::string& text) {
     if (rewardCount) rewardCount->SetText(text);
-  }
-
- private:
-  static void Show(const engine::Handle<engine::GameObject>& o, bool a) {
-    if (o) o->SetActive(a);
   }
 };
 
