@@ -25,7 +25,7 @@ void AreaSound(int id) {
 void Click() {
   if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
 }
-void Show(const engine::Handle<engine::GameObject>& o, bool active) {
+void ShowPopup(const engine::Handle<engine::GameObject>& o, bool active) {
   if (!o) return;
   kit::Popup* popup = o->Get<kit::Popup>();
   if (popup && active)
@@ -203,7 +203,7 @@ void DailyQuestController::ShowDailyQuestNotification() {
   if (!playerParam) return;
   playerParam->SetIsDailyQuestShow(true);
   if (dailyQuestPopupText) dailyQuestPopupText->SetText(ReminderText());
-  Show(dailyQuestPopup, true);
+  ShowPopup(dailyQuestPopup, true);
   popupIsOpen = true;
   engine::Preferences::SetInt("DailyQuestPopupStart", 1);
   if (StartPopupChecker* c = startPopupChecker.Get()) c->QuestPopupActive(true);
@@ -213,7 +213,7 @@ void DailyQuestController::DailyQuestNotificationClose() {
   Click();
   const bool wasOpen = popupIsOpen;
   popupIsOpen = false;
-  Show(dailyQuestPopup, false);
+  ShowPopup(dailyQuestPopup, false);
   if (StartPopupChecker* c = startPopupChecker.Get(); c && wasOpen) c->QuestPopupActive(false);
   StartReminderWait();
 }
@@ -244,12 +244,12 @@ void DailyQuestController::OpenDailyQuestPopup() {
   playerParam->SaveData();
   if (dailyQuestRewardText) dailyQuestRewardText->SetText("+" + std::to_string(reward.rewardCount));
   if (dailyQuestRewardIcon) dailyQuestRewardIcon->SetSprite(reward.rewardIcon);
-  Show(dailyQuestReward, true);
+  ShowPopup(dailyQuestReward, true);
   CancelInvoke("CheckQuest");
   DailyQuestUpdateCullback();
 }
 
 void DailyQuestController::CloseReward() {
   Click();
-  Show(dailyQuestReward, false);
+  ShowPopup(dailyQuestReward, false);
 }

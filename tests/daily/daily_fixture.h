@@ -15,21 +15,6 @@
 
 class DailyTest : public HouseTest {
  protected:
-  // A house from a record with these fields, at this local time; no popups are taken for granted.
-  void OpenAt(std::chrono::system_clock::time_point when, const std::string& fields, std::uint64_t seed = 1) {
-    velmora::RegisterScenes();
-    RoomSwitcher::cameFromMinigame = false;
-    RoomSwitcher::canShomMinigamesCanvas = true;
-    playtest::DriverOptions options;
-    options.graphics = false;
-    options.seed = seed;
-    options.date = when;
-    game = std::make_unique<playtest::Driver>(options);
-    playtest::WriteRecord(
-        *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");
-    game->Start("MainMenuScene");
-    game->Wait(0.2);
-  }
   // The process ends without a word: what is on disk is what a killed game leaves. It starts again.
   void Kill(double startAfterMinutes = 0) {
     const auto now = engine::WallClock::Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(

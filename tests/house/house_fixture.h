@@ -37,17 +37,20 @@ class HouseTest : public ::testing::Test {
 
   // Starts the house from a new record with these fields replaced.
   void Open(const std::string& fields, std::uint64_t seed = 1) {
+    OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + (fields.empty() ? "" : ", " + fields), seed);
+  }
+  // The same at this local time, with no start popup taken for granted.
+  void OpenAt(std::chrono::system_clock::time_point when, const std::string& fields, std::uint64_t seed = 1) {
     velmora::RegisterScenes();
     RoomSwitcher::cameFromMinigame = false;
     RoomSwitcher::canShomMinigamesCanvas = true;
     playtest::DriverOptions options;
     options.graphics = false;
     options.seed = seed;
-    options.date = HouseMorning();
+    options.date = when;
     game = std::make_unique<playtest::Driver>(options);
-    playtest::WriteRecord(*game, std::string("{") + kTodaysPopupsSeen +
-                                     ", \"isCompleteTutorial\": true, \"petLevel\": 3" +
-                                     (fields.empty() ? "" : ", " + fields) + "}");
+    playtest::WriteRecord(
+        *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");
     game->Start("MainMenuScene");
     game->Wait(0.2);
   }
