@@ -122,7 +122,7 @@ DailyQuestUI& MakeQuestPanel(GameObject& canvas, DailyQuestController& quest) {
   ui::Image& back = kit::Picture(c, "GameBack", "ui/panel_inner", {760, 360});
   back.type = ui::ImageType::Sliced;
   Centre(back.Object(), {760, 360}, 0, 400);
-  ui::Image& icon = kit::Picture(back.Object(), "GameIcon", "daily/chest_gold", {220, 220});
+  ui::Image& icon = kit::Picture(back.Object(), "GameIcon", "", {220, 220});
   icon.preserveAspect = true;
   Centre(icon.Object(), {220, 220}, -240, 20);
   panel.gameIcon = icon;
@@ -148,7 +148,7 @@ DailyQuestUI& MakeQuestPanel(GameObject& canvas, DailyQuestController& quest) {
     ui::Image* face = chest.Object().Get<ui::Image>();
     if (face) face->color = engine::Color::Clear();
     if (auto* pressed = chest.Object().Get<kit::PressedPicture>()) pressed->normal = pressed->pressed = "";
-    ui::Image& chestIcon = kit::Picture(chest.Object(), "Icon", "daily/chest_closed", {130, 130});
+    ui::Image& chestIcon = kit::Picture(chest.Object(), "Icon", "", {130, 130});
     panel.dayInfoChests.emplace_back(chest);
     panel.dayInfoChestsIcons.emplace_back(chestIcon);
   }
@@ -172,7 +172,8 @@ void MakeHudButtons(MainMenuController& menu, DailyQuestController& quest) {
   DailyQuestController* q = &quest;
   ui::Button& chest = kit::IconButton(*hud, "ChestButton", "", kit::Tone::Sun, [q] { q->OpenChest(); }, 150);
   house_view::PlaceTop(chest.Object(), {150, 160}, 440, 215);
-  ui::Image& picture = kit::Picture(chest.Object(), "Chest", "daily/chest_closed", {130, 130});
+  // The HUD's pictures are the kit's, so the daily atlas loads only when its screens first open.
+  ui::Image& picture = kit::Picture(chest.Object(), "Chest", "ui/icon_chest", {130, 130});
   quest.dailyQuestAnim = picture.Object().Add<ChestAnim>();
   ui::Image& timerBack = kit::Picture(chest.Object(), "TimerBack", "ui/panel_dark", {170, 60});
   timerBack.type = ui::ImageType::Sliced;
@@ -182,8 +183,7 @@ void MakeHudButtons(MainMenuController& menu, DailyQuestController& quest) {
   MainMenuController* m = &menu;
   ui::Button& wheel = kit::IconButton(*hud, "RouletteButton", "", kit::Tone::Pink, [m] { m->ActiveRoulette(); }, 150);
   house_view::PlaceTop(wheel.Object(), {150, 160}, 440, 400);
-  kit::Picture(wheel.Object(), "Wheel", "daily/wheel", {118, 118});
-  kit::Picture(wheel.Object(), "Pointer", "daily/wheel_pointer", {34, 44}).Rect().anchoredPosition = {0, 56};
+  kit::Picture(wheel.Object(), "Wheel", "ui/icon_wheel", {124, 124});
   view.rouletteBtn = wheel.Object();
   wheel.Object().SetActive(false);
 }
@@ -228,7 +228,7 @@ RouletteController& MakeWheel(DailyParts& parts) {
   kit::Place(holder, {900, 900}, 0, 950);
   GameObject& disc = holder.AddChild("Wheel");
   Centre(disc, {900, 900}, 0, 0);
-  kit::Picture(disc, "Face", "daily/wheel", {900, 900});
+  view.lazyPictures.emplace_back(kit::Picture(disc, "Face", "", {900, 900}), "daily/wheel");
   wheel.rotatingObjects.emplace_back(disc);
   for (int i = 0; i < 8; ++i) {
     GameObject& seg = disc.AddChild("Segment" + std::to_string(i));
@@ -245,11 +245,13 @@ RouletteController& MakeWheel(DailyParts& parts) {
     item.superBadge = star.Object();
     wheel.rouletteItemsUI.emplace_back(item);
   }
-  ui::Image& hub = kit::Picture(holder, "Hub", "daily/wheel_hub", {190, 190});
+  ui::Image& hub = kit::Picture(holder, "Hub", "", {190, 190});
+  view.lazyPictures.emplace_back(hub, "daily/wheel_hub");
   Centre(hub.Object(), {190, 190}, 0, 0);
   GameObject& pointerPivot = holder.AddChild("PointerPivot");
   Centre(pointerPivot, {10, 10}, 0, 440);
-  ui::Image& pointer = kit::Picture(pointerPivot, "Pointer", "daily/wheel_pointer", {120, 154});
+  ui::Image& pointer = kit::Picture(pointerPivot, "Pointer", "", {120, 154});
+  view.lazyPictures.emplace_back(pointer, "daily/wheel_pointer");
   Centre(pointer.Object(), {120, 154}, 0, 0);
   auto& stopper = pointerPivot.Add<StopperAnim>();
   stopper.wheel = disc;

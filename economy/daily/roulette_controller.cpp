@@ -153,6 +153,7 @@ void RouletteController::ActiveRoulette(bool active) {
                      finalSlots[i].rewardType == RouletteRewardType::SyperPrize);
   rotateSpeed = 0;
   if (RouletteControllerUI* ui = rouletteControllerUI.Get()) {
+    ui->LoadPictures();
     ui->ActiveStartButton(true);
     ui->ActiveGetRewardText(true);
     ui->ActiveRewardPopup(false);

@@ -69,6 +69,13 @@ class RouletteControllerUI : public engine::Behaviour {
       rewardDoubleText, exitBackground;
   engine::Handle<engine::ui::Image> rewardIcon;
   engine::Handle<engine::ui::Text> rewardCount;
+  // The wheel's own pictures, drawn in at its first opening (their atlas is not loaded before).
+  std::vector<std::pair<engine::Handle<engine::ui::Image>, std::string>> lazyPictures;
+  void LoadPictures() {
+    for (auto& [image, sprite] : lazyPictures)
+      if (image) image->SetSprite(sprite);
+    lazyPictures.clear();
+  }
   void ActiveStartButton(bool a) { engine::Show(startButton, a); }
   void ActiveExitButton(bool a) { engine::Show(exitButton, a); }
   void ActiveGetRewardText(bool a) { engine::Show(getRewardText, a); }
