@@ -1,7 +1,5 @@
 #include "app/house_scene.h"
 
-#include <algorithm>
-
 #include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -40,15 +38,6 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-
-// The rooms are drawn 1920 high; a taller screen shows them a little larger, so no edge is bare.
-void FitRooms(RoomSwitcher& s) {
-  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
-  for (GameObject* room :
-       {s.gamingRoom.Get(), s.kitchenRoom.Get(), s.toiletRoom.Get(), s.badRoom.Get(), s.showerRoom.Get(),
-        s.wardrobeRoom.Get(), s.sinkRoom.Get(), s.musicRoom.Get(), s.healthCareRoom.Get()})
-    room->SetLocalScale(scale);
-}
 
 // Where the pet's mouth is now: the figure may have been rebuilt at another size since.
 engine::Vec3 MouthOf(GameObject* unicorn) {
@@ -132,7 +121,7 @@ void Build(engine::Scene&) {
 
   // The rooms, each hidden until the switcher shows it, and the pet.
   rooms::BuildRooms(switcher);
-  FitRooms(switcher);
+  rooms::FitRooms(switcher);
   rooms::BuildPlates(kitchen, *switcher.kitchenRoom);
   rooms::WireBedroom(light, *switcher.badRoom);
   GameObject& unicorn = rooms::BuildUnicorn();

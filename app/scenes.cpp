@@ -3,10 +3,10 @@
 #include <map>
 
 #include "app/house_scene.h"
-#include "app/stand_ins/stand_ins.h"
 #include "core/minigame_host/landscape_view_controller.h"
 #include "core/splash/scene_parts.h"
 #include "core/splash/splash_scene.h"
+#include "economy/tutorial_view.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 #include "minigames/board_reflex/coloring_book/coloring_book_scene.h"
@@ -34,8 +34,9 @@ struct SceneEntry {
 
 const std::map<std::string, SceneEntry>& Table() {
   static const std::map<std::string, SceneEntry> table = {
-      {"Splash", {splash::Build, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
-      {"Tutorial", {stand_ins::BuildTutorial, {splash::kAtlas, "ui", stand_ins::kAtlas}}},
+      {"Splash", {splash::Build, {splash::kAtlas, "ui", "standin"}}},
+      {tutorial_view::kName,
+       {tutorial_view::Build, {"ui", "rooms", "pet", "care", house_scene::kAtlas, tutorial_view::kAtlas}}},
       {house_scene::kName, {house_scene::Build, {"ui", "games", "rooms", "pet", house_scene::kAtlas, "map"}}},
       {MiniGames_EndlessJumper::kSceneName, {MiniGames_EndlessJumper::BuildScene, {"ui", "unicorn", "vjump"}}},
       {landscape_loading::kName, {landscape_loading::Build, {"ui", "unicorn", "loading"}}},

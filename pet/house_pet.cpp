@@ -14,6 +14,25 @@ using namespace engine;
 
 namespace pet {
 
+AnimatedModel BuildAnimatedModel(GameObject* parent, PetSizeType size) {
+  GameObject& model = BuildPetModel(parent, size);
+  model.SetName(std::string("Pet") + EnumName(size));
+  model.Get<PetIdle>()->sway = false;  // the clips breathe and sway it
+  auto& animator = model.Add<Animator>(PetController());
+  model.Add<AnimationSoundEvents>();
+  PetCastomizationItemsFasad& looks = AddPetItemsAndEffects(model, size);
+  return {&model, &animator, &looks, model.Get<PetEffectsFasad>()};
+}
+
+void FitBodyZone(CapsuleCollider& body, GameObject& model, PetSizeType size) {
+  const PetMeasures m = MeasuresFor(size);
+  const float top = m.HeadCentreY() + 0.5f * m.headScale, bottom = m.legLength;
+  body.Object().SetParent(&model, false);
+  body.SetCenter({0, (top + bottom) / 2, 0});
+  body.SetRadius(m.bodyRadii.x + 0.12f);
+  body.SetHeight(top - bottom);
+}
+
 HousePet BuildHousePet(GameObject* parent) {
   auto& root = GameObject::Create("HousePet", parent);
   auto& looks = root.Add<PetCastomizationManager>();
@@ -21,25 +40,22 @@ HousePet BuildHousePet(GameObject* parent) {
   animations.petCastomizationManager = looks;
   const PetSizeType sizes[] = {PetSizeType::Baby, PetSizeType::Teenager, PetSizeType::Adult};
   for (PetSizeType size : sizes) {
-    GameObject& model = BuildPetModel(&root, size);
-    model.SetName(std::string("Pet") + EnumName(size));
-    model.Get<PetIdle>()->sway = false;  // the clips breathe and sway it
-    auto& animator = model.Add<Animator>(PetController());
-    model.Add<AnimationSoundEvents>();
-    PetCastomizationItemsFasad& modelLooks = AddPetItemsAndEffects(model, size);
-    auto* fx = model.Get<PetEffectsFasad>();
+    const AnimatedModel built = BuildAnimatedModel(&root, size);
     switch (size) {
       case PetSizeType::Baby:
-        animations.levelOneAnim = animator, looks.levelOneFasad = modelLooks, looks.levelOneEffectFasad = fx;
+        animations.levelOneAnim = built.animator, looks.levelOneFasad = built.looks,
+        looks.levelOneEffectFasad = built.effects;
         break;
       case PetSizeType::Teenager:
-        animations.levelTwoAnim = animator, looks.levelTwoFasad = modelLooks, looks.levelTwoEffectFasad = fx;
+        animations.levelTwoAnim = built.animator, looks.levelTwoFasad = built.looks,
+        looks.levelTwoEffectFasad = built.effects;
         break;
       case PetSizeType::Adult:
-        animations.levelThreeAnim = animator, looks.levelThreeFasad = modelLooks, looks.levelThreeEffectFasad = fx;
+        animations.levelThreeAnim = built.animator, looks.levelThreeFasad = built.looks,
+        looks.levelThreeEffectFasad = built.effects;
         break;
     }
-    model.SetActive(size == PetSizeType::Baby);
+    built.model->SetActive(size == PetSizeType::Baby);
   }
   auto zone = [&](const char* name) -> CapsuleCollider& {
     auto& o = root.AddChild(name);

@@ -153,13 +153,8 @@ void PetAnimationsManager::UpdatePetSize() {
   active->Object().SetActive(true);
   // The touch zones follow the active model's body: the body and head as one, and each leg.
   const pet::PetMeasures m = pet::MeasuresFor(size);
-  const float top = m.HeadCentreY() + 0.5f * m.headScale, bottom = m.legLength;
-  if (CapsuleCollider* body = bodyColl.Get()) {
-    body->Object().SetParent(&active->Object(), false);
-    body->SetCenter({0, (top + bottom) / 2, 0});
-    body->SetRadius(m.bodyRadii.x + 0.12f);
-    body->SetHeight(top - bottom);
-  }
+  const float bottom = m.legLength;
+  if (CapsuleCollider* body = bodyColl.Get()) pet::FitBodyZone(*body, active->Object(), size);
   for (int s = 0; s < 2; ++s) {
     CapsuleCollider* leg = (s ? rightLegColl : leftLegColl).Get();
     if (!leg) continue;

@@ -54,8 +54,7 @@ void SquashAnim::Update() {
 float PetFraming::ScaleIn(RoomType room, PetSizeType size) const {
   const float height = room == RoomType::Bathroom ? showerHeight : room == RoomType::HealthCareRoom ? healthHeight : 0;
   if (height <= 0) return usualScale;
-  const pet::PetMeasures m = pet::MeasuresFor(size);
-  return height / (m.HeadCentreY() + 0.5f * m.headScale);  // feet to the top of the head
+  return care::FramedScale(height, size);
 }
 
 void PetFraming::Apply(RoomType room) {
@@ -75,6 +74,11 @@ void InviteSwell::Update() {
 }
 
 namespace care {
+
+float FramedScale(float height, PetSizeType size) {
+  const pet::PetMeasures m = pet::MeasuresFor(size);
+  return height / (m.HeadCentreY() + 0.5f * m.headScale);  // feet to the top of the head
+}
 
 std::string ActivePicture(const InteriorItemSO* slot) {
   const InteriorItemComponentSO* variant = slot ? slot->GetActiveComponent() : nullptr;

@@ -72,6 +72,9 @@ class PetFraming : public engine::Behaviour {
 
 namespace care {
 
+// The scale that makes the pet of `size` `height` world units from its feet to the top of its head.
+float FramedScale(float height, PetSizeType size);
+
 // The picture of a slot's variant in use ("atlas/name"), or empty when the room's own drawing shows.
 std::string ActivePicture(const InteriorItemSO* slot);
 // Dresses a wet room's walls and tiles with the variants in use of the toilet room's slots.

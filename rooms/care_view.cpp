@@ -98,52 +98,9 @@ class PressPicker : public engine::Behaviour, public ui::PressHandler {
   }
 };
 
-// Fades the screen to lilac and back; the action runs when it is fully covered.
-class ScreenTransition : public engine::Behaviour {
- public:
-  float fade = 0.3f;  // seconds each way
-  engine::Handle<ui::CanvasGroup> group;
-  void Play(std::function<void()> action) {
-    running_.Stop();
-    if (pending_) pending_();  // a transition cut short still does what it was for
-    pending_ = std::move(action);
-    running_ = Run(Fade());
-  }
-
- private:
-  engine::Sequence Fade() {
-    ui::CanvasGroup* g = group.Get();
-    if (!g) co_return;
-    g->blocksRaycasts = true;
-    for (float t = g->alpha * fade; t < fade; t += engine::Time::Delta()) {
-      g->alpha = t / fade;
-      co_await engine::NextFrame();
-    }
-    g->alpha = 1;
-    if (auto action = std::move(pending_)) {
-      pending_ = {};
-      action();
-    }
-    co_await engine::Seconds(0.1f);
-    for (float t = 0; t < fade; t += engine::Time::Delta()) {
-      g->alpha = 1 - t / fade;
-      co_await engine::NextFrame();
-    }
-    g->alpha = 0;
-    g->blocksRaycasts = false;
-  }
-  std::function<void()> pending_;
-  engine::SequenceHandle running_;
-};
-
 void BuildTransition(MainMenuController& menu) {
   ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("TransitionCanvas", 60, false);
-  ui::Image& cover = ui::MakeImage(group.Object(), "Cover", "", {0, 0});
-  cover.color = engine::Color::Hex("#DCC6FA");
-  cover.Rect().Stretch(-20);
-  kit::Picture(cover.Object(), "Star", "ui/icon_star", {300, 300});
-  auto& fade = group.Object().Add<ScreenTransition>();
-  fade.group = group;
+  ScreenTransition& fade = MakeTransitionCover(group);
   ScreenTransition* f = &fade;
   menu.transitionPlayer = [f](std::function<void()> action) { f->Play(std::move(action)); };
 }
@@ -180,26 +137,16 @@ ToiletController& BuildToilet(const CareParts& p) {
   toilet.roomSwitcher = s;
   toilet.unicorn = s.unicorn;
   toilet.unicornNormalPos = s.toiletRoomUnicornParent;
-  GameObject& bath = CareSprite(room, "toilet_bath", RoomPoint(190, 1575), -9).Object();
-  toilet.bathColl = TapBox(bath, {3.7f, 2.9f}, {0, 1.5f});
-  Invite(bath);
-  GameObject& sink = CareSprite(room, "toilet_sink", RoomPoint(500, 560), -9).Object();
-  toilet.sinkCollider = TapBox(sink, {3.0f, 3.6f});
-  Invite(sink);
-  GameObject& kit = CareSprite(room, "toilet_kit", RoomPoint(860, 520), -9).Object();
-  toilet.firstAidKitCollider = TapBox(kit, {2.4f, 2.1f});
-  Invite(kit);
+  const ToiletProps props = BuildToiletProps(room);
+  toilet.bathColl = props.bathColl;
+  toilet.sinkCollider = props.sinkColl;
+  toilet.firstAidKitCollider = props.kitColl;
   if (p.hints) {
     p.hints->bathroomAnimator = NeedHint(room, "BathHint", RoomPoint(200, 1340, -3), 180);
     p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(860, 405, -3), 180);
   }
-  GameObject& seat = room.AddChild("ToiletSeat");
-  seat.SetLocalPosition(RoomPoint(775, 1300));
-  seat.SetLocalScale(0.9f);  // sitting, it looks a little smaller
-  toilet.unicornToiletPos = seat;
-  auto& door = CareSprite(room, "toilet_stall_door", RoomPoint(790, 1420), kFrontOfPet);
-  door.Object().SetActive(false);
-  toilet.toiletDoor = door.Object();
+  toilet.unicornToiletPos = props.seat;
+  toilet.toiletDoor = props.door;
   return toilet;
 }
 
@@ -214,51 +161,16 @@ ShowerRoomController& BuildShower(const CareParts& p) {
   shower.wallpapers = Pieces(room, "toilet_wallpaper");
   shower.wallpaperData = ToiletSlot(p, "toilet_wallpaper");
 
-  GameObject& cloth = CareSprite(room, "washcloth", RoomPoint(170, 1000, -3), kFrontOfPet + 3).Object();
-  shower.washcloth = cloth;
-  shower.washclothColl = TapBox(cloth, {2.1f, 1.7f});
-  GameObject& duck = CareSprite(room, "duck", RoomPoint(165, 1300, -3), kFrontOfPet + 2).Object();
-  shower.duckAnim = duck.Add<SquashAnim>();
-  shower.duckColl = TapBox(duck, {1.6f, 1.4f}, {0, 0.6f});
-
-  // The watering can, with its water.
-  GameObject& can = CareSprite(room, "watering_can", RoomPoint(780, 560, -3), kFrontOfPet + 4).Object();
-  can.Add<engine::BoxCollider2D>().SetSize({3.0f, 2.3f});
-  auto& movement = can.Add<WatercanMovement>();
+  ShowerProps props = BuildShowerProps(room);
+  shower.washcloth = props.washcloth;
+  shower.washclothColl = props.washclothColl;
+  shower.duckAnim = props.duckAnim;
+  shower.duckColl = props.duckColl;
+  auto& movement = props.can->Add<WatercanMovement>();
   movement.showerController = shower;
-  GameObject& spout = can.AddChild("Water");
-  spout.SetLocalPosition(Vec3(-1.15f, -0.5f, 0));
-  spout.SetLocalEuler(Vec3(0, 0, 150));  // pours down and to the left
-  auto& water = spout.Add<engine::ParticleSystem>();
-  water.playOnAwake = false;
-  water.looping = true;
-  water.simulationSpace = engine::SimulationSpace::World;
-  water.rateOverTime = 70;
-  water.maxParticles = 200;
-  water.startLifetime = {1.5f, 1.8f};
-  water.startSpeed = {2.5f, 5.0f};
-  water.startSize = {0.28f, 0.4f};
-  water.gravityModifier = 0.55f;
-  water.shape.type = engine::ParticleShape::Cone;
-  water.shape.radius = 0.2f;
-  water.shape.angle = 22;
-  water.sprite = engine::Sprites::Find("care/water_drop");
-  water.sortKey.order = kFrontOfPet + 3;
-  water.SetColorOverLifetime(
-      engine::Gradient({{0, engine::Color::White()}, {1, engine::Color::White()}}, {{0, 1}, {0.85f, 0.9f}, {1, 0}}));
-  movement.waterPartical = water;
+  movement.waterPartical = props.water;
   shower.watercanMovement = movement;
-
-  // The soap, pooled.
-  GameObject& pool = room.AddChild("SoapPool");
-  for (int k = 0; k < 25; ++k) {
-    GameObject& chunk = pool.AddChild("Soap" + std::to_string(k));
-    CareSprite(chunk, "soap", Vec3(0), kFrontOfPet, 0.26f).Object().SetName("Picture");
-    auto& bubble = chunk.Add<BubbleChank>();
-    bubble.hitRadius = 0.34f;
-    chunk.SetActive(false);
-    shower.bubbleChankPool.emplace_back(bubble);
-  }
+  shower.bubbleChankPool = props.pool;
   GameObject& coinPlace = room.AddChild("CoinPlace");
   coinPlace.SetLocalPosition(RoomPoint(540, 620, -4));
   GameObject& coin = coinPlace.AddChild("Coin");
@@ -518,6 +430,124 @@ HealthCareController& BuildHealth(const CareParts& p) {
 }
 
 }  // namespace
+
+ScreenTransition& MakeTransitionCover(ui::CanvasGroup& group) {
+  ui::Image& cover = ui::MakeImage(group.Object(), "Cover", "", {0, 0});
+  cover.color = engine::Color::Hex("#DCC6FA");
+  cover.Rect().Stretch(-20);
+  kit::Picture(cover.Object(), "Star", "ui/icon_star", {300, 300});
+  auto& fade = group.Object().Add<ScreenTransition>();
+  fade.group = group;
+  return fade;
+}
+
+void ScreenTransition::Play(std::function<void()> action) {
+  running_.Stop();
+  if (pending_) pending_();  // a transition cut short still does what it was for
+  pending_ = std::move(action);
+  running_ = Run(Fade());
+}
+
+void ScreenTransition::Clear() {
+  running_.Stop();
+  pending_ = {};
+  if (engine::ui::CanvasGroup* g = group.Get()) {
+    g->alpha = 0;
+    g->blocksRaycasts = false;
+  }
+}
+
+engine::Sequence ScreenTransition::Fade() {
+  ui::CanvasGroup* g = group.Get();
+  if (!g) co_return;
+  g->blocksRaycasts = blocksTouches;
+  for (float t = g->alpha * fade; t < fade; t += engine::Time::Delta()) {
+    g->alpha = t / fade;
+    co_await engine::NextFrame();
+  }
+  g->alpha = 1;
+  if (auto action = std::move(pending_)) {
+    pending_ = {};
+    action();
+  }
+  co_await engine::Seconds(0.1f);
+  for (float t = 0; t < fade; t += engine::Time::Delta()) {
+    g->alpha = 1 - t / fade;
+    co_await engine::NextFrame();
+  }
+  g->alpha = 0;
+  g->blocksRaycasts = false;
+}
+
+ToiletProps BuildToiletProps(GameObject& room) {
+  ToiletProps props;
+  GameObject& bath = CareSprite(room, "toilet_bath", RoomPoint(190, 1575), -9).Object();
+  props.bath = &bath;
+  props.bathColl = &TapBox(bath, {3.7f, 2.9f}, {0, 1.5f});
+  Invite(bath);
+  GameObject& sink = CareSprite(room, "toilet_sink", RoomPoint(500, 560), -9).Object();
+  props.sinkColl = &TapBox(sink, {3.0f, 3.6f});
+  Invite(sink);
+  GameObject& kit = CareSprite(room, "toilet_kit", RoomPoint(860, 520), -9).Object();
+  props.kitColl = &TapBox(kit, {2.4f, 2.1f});
+  Invite(kit);
+  GameObject& seat = room.AddChild("ToiletSeat");
+  seat.SetLocalPosition(RoomPoint(775, 1300));
+  seat.SetLocalScale(0.9f);  // sitting, it looks a little smaller
+  props.seat = &seat;
+  auto& door = CareSprite(room, "toilet_stall_door", RoomPoint(790, 1420), kFrontOfPet);
+  door.Object().SetActive(false);
+  props.door = &door.Object();
+  return props;
+}
+
+ShowerProps BuildShowerProps(GameObject& room, int soapChunks) {
+  ShowerProps props;
+  GameObject& cloth = CareSprite(room, "washcloth", RoomPoint(170, 1000, -3), kFrontOfPet + 3).Object();
+  props.washcloth = &cloth;
+  props.washclothColl = &TapBox(cloth, {2.1f, 1.7f});
+  GameObject& duck = CareSprite(room, "duck", RoomPoint(165, 1300, -3), kFrontOfPet + 2).Object();
+  props.duckAnim = &duck.Add<SquashAnim>();
+  props.duckColl = &TapBox(duck, {1.6f, 1.4f}, {0, 0.6f});
+
+  // The watering can, with its water.
+  GameObject& can = CareSprite(room, "watering_can", RoomPoint(780, 560, -3), kFrontOfPet + 4).Object();
+  can.Add<engine::BoxCollider2D>().SetSize({3.0f, 2.3f});
+  props.can = &can;
+  GameObject& spout = can.AddChild("Water");
+  spout.SetLocalPosition(Vec3(-1.15f, -0.5f, 0));
+  spout.SetLocalEuler(Vec3(0, 0, 150));  // pours down and to the left
+  auto& water = spout.Add<engine::ParticleSystem>();
+  water.playOnAwake = false;
+  water.looping = true;
+  water.simulationSpace = engine::SimulationSpace::World;
+  water.rateOverTime = 70;
+  water.maxParticles = 200;
+  water.startLifetime = {1.5f, 1.8f};
+  water.startSpeed = {2.5f, 5.0f};
+  water.startSize = {0.28f, 0.4f};
+  water.gravityModifier = 0.55f;
+  water.shape.type = engine::ParticleShape::Cone;
+  water.shape.radius = 0.2f;
+  water.shape.angle = 22;
+  water.sprite = engine::Sprites::Find("care/water_drop");
+  water.sortKey.order = kFrontOfPet + 3;
+  water.SetColorOverLifetime(
+      engine::Gradient({{0, engine::Color::White()}, {1, engine::Color::White()}}, {{0, 1}, {0.85f, 0.9f}, {1, 0}}));
+  props.water = &water;
+
+  // The soap, pooled.
+  GameObject& pool = room.AddChild("SoapPool");
+  for (int k = 0; k < soapChunks; ++k) {
+    GameObject& chunk = pool.AddChild("Soap" + std::to_string(k));
+    CareSprite(chunk, "soap", Vec3(0), kFrontOfPet, 0.26f).Object().SetName("Picture");
+    auto& bubble = chunk.Add<BubbleChank>();
+    bubble.hitRadius = 0.34f;
+    chunk.SetActive(false);
+    props.pool.emplace_back(bubble);
+  }
+  return props;
+}
 
 void BuildCare(const CareParts& p) {
   if (!p.switcher || !p.canvases || !p.controllers) return;

@@ -1,8 +1,10 @@
 #include "rooms/rooms_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/player_data_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "pet/house_pet.h"
 #include "pet/pet_animations_manager.h"
@@ -170,6 +172,14 @@ void BuildRooms(RoomSwitcher& s) {
     room->SetActive(false);
 }
 
+void FitRooms(RoomSwitcher& s) {
+  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
+  for (GameObject* room :
+       {s.gamingRoom.Get(), s.kitchenRoom.Get(), s.toiletRoom.Get(), s.badRoom.Get(), s.showerRoom.Get(),
+        s.wardrobeRoom.Get(), s.sinkRoom.Get(), s.musicRoom.Get(), s.healthCareRoom.Get()})
+    if (room) room->SetLocalScale(scale);
+}
+
 void PetFigure::Awake() {
   // The house's pet: its three models, the controller that moves them and its looks. It grows by itself.
   pet_ = pet::BuildHousePet(&Object());
@@ -222,32 +232,38 @@ GameObject& BuildUnicorn() {
 
 namespace rooms {
 
+PlatePieces BuildPlatePieces(GameObject& parent, const std::string& name) {
+  GameObject& plate = parent.AddChild(name);
+  auto& dish = plate.Add<engine::SpriteRenderer>("house/plate");
+  dish.orderInLayer = 10;
+  GameObject& portion = plate.AddChild("Portion");
+  portion.SetLocalPosition(Vec3(0, 0.55f, 0));
+  auto& icon = portion.Add<engine::SpriteRenderer>("house/food_apple");
+  icon.orderInLayer = 11;
+  auto& box = portion.Add<engine::BoxCollider2D>();
+  box.SetSize({1.5f, 1.5f});
+  GameObject& count = plate.AddChild("Count");
+  count.SetLocalPosition(Vec3(0.62f, -0.05f, 0));
+  engine::TextStyle style;
+  style.size = 44;
+  style.outline = 5;
+  auto& text = count.Add<engine::TextMesh>("1", style);
+  text.box = {120, 70};
+  text.orderInLayer = 12;
+  return {&plate, &portion, &icon, &text, &box};
+}
+
 void BuildPlates(KitchenController& kitchen, GameObject& kitchenRoom) {
   GameObject& strip = kitchenRoom.AddChild("Plates");
   for (std::size_t k = 0; k < 4; ++k) {
-    GameObject& plate = strip.AddChild("Plate" + std::to_string(k));
-    auto& dish = plate.Add<engine::SpriteRenderer>("house/plate");
-    dish.orderInLayer = 10;
-    GameObject& portion = plate.AddChild("Portion");
-    portion.SetLocalPosition(Vec3(0, 0.55f, 0));
-    auto& icon = portion.Add<engine::SpriteRenderer>("house/food_apple");
-    icon.orderInLayer = 11;
-    auto& box = portion.Add<engine::BoxCollider2D>();
-    box.SetSize({1.5f, 1.5f});
-    GameObject& count = plate.AddChild("Count");
-    count.SetLocalPosition(Vec3(0.62f, -0.05f, 0));
-    engine::TextStyle style;
-    style.size = 44;
-    style.outline = 5;
-    auto& text = count.Add<engine::TextMesh>("1", style);
-    text.box = {120, 70};
-    text.orderInLayer = 12;
+    const PlatePieces pieces = BuildPlatePieces(strip, "Plate" + std::to_string(k));
+    GameObject& plate = *pieces.plate;
     auto& food = plate.Add<FoodOnPlate>();
-    food.iconSR = icon;
-    food.countTxt = text;
-    food.foodTransf = portion;
-    food.countGo = count;
-    food.foodCollider = box;
+    food.iconSR = pieces.icon;
+    food.countTxt = pieces.count;
+    food.foodTransf = pieces.portion;
+    food.countGo = pieces.count->Object();
+    food.foodCollider = pieces.box;
     kitchen.platesWithFood[k] = plate;
   }
   kitchen.kitchenFoods = strip;

@@ -1,7 +1,11 @@
 #pragma once
 // Builds the nine drawn rooms of the house, each hidden, with the places where the pet stands.
+#include <string>
+
 #include "core/data/types.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
 #include "engine/scene/object.h"
 #include "pet/house_pet.h"
 
@@ -19,6 +23,8 @@ engine::SpriteRenderer& RoomSprite(engine::GameObject& room, const char* sprite,
 
 // Every room, hidden; fills the switcher's rooms and anchors.
 void BuildRooms(RoomSwitcher& switcher);
+// The rooms are drawn 1920 high; a taller screen shows them a little larger, so no edge is bare.
+void FitRooms(RoomSwitcher& switcher);
 // The pet's carrier: the house's pet (three models, its controller and looks) once the record is loaded,
 // and the rooms' calls to its controller.
 class PetFigure : public engine::Behaviour {
@@ -40,6 +46,15 @@ class LightController;
 
 namespace rooms {
 
+// One plate in the world: the dish, the portion on it (its picture and tap box) and its count.
+struct PlatePieces {
+  engine::GameObject* plate = nullptr;
+  engine::GameObject* portion = nullptr;
+  engine::SpriteRenderer* icon = nullptr;
+  engine::TextMesh* count = nullptr;
+  engine::BoxCollider2D* box = nullptr;
+};
+PlatePieces BuildPlatePieces(engine::GameObject& parent, const std::string& name);
 // The kitchen's four plates in the world; the kitchen lays them out.
 void BuildPlates(KitchenController& kitchen, engine::GameObject& kitchenRoom);
 // A hand that points at the middle plate while the food hint is on.

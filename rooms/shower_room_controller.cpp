@@ -88,21 +88,27 @@ void WatercanMovement::OnApplicationFocus(bool focused) {
   }
 }
 
-// Water reaches a chunk when one of its drops lies over it this frame.
 void WatercanMovement::WaterTheChunks() {
   ShowerRoomController* shower = showerController.Get();
   engine::ParticleSystem* water = waterPartical.Get();
-  if (!shower || !water || water->ParticleCount() == 0) return;
-  const bool world = water->simulationSpace == engine::SimulationSpace::World;
-  for (auto& handle : shower->bubbleChankPool) {
+  if (shower && water) care::WaterChunks(*water, shower->bubbleChankPool);
+}
+
+namespace care {
+
+// Water reaches a chunk when one of its drops lies over it this frame.
+void WaterChunks(engine::ParticleSystem& water, const std::vector<engine::Handle<BubbleChank>>& pool) {
+  if (water.ParticleCount() == 0) return;
+  const bool world = water.simulationSpace == engine::SimulationSpace::World;
+  for (const auto& handle : pool) {
     BubbleChank* chunk = handle.Get();
     if (!chunk || !chunk->Object().ActiveInHierarchy()) continue;
     const Vec3 c = chunk->Object().Position();
     // A chunk shrunk nearly to nothing is still found by the water, which then washes it away.
     const float parent = chunk->Object().Parent() ? std::abs(chunk->Object().Parent()->LossyScale().x) : 1.0f;
     const float r = chunk->hitRadius * parent * std::max(chunk->GetSize(), chunk->bubbleStartSize);
-    for (const engine::Particle& p : water->Particles()) {
-      const Vec3 at = world ? p.position : water->Object().TransformPoint(p.position);
+    for (const engine::Particle& p : water.Particles()) {
+      const Vec3 at = world ? p.position : water.Object().TransformPoint(p.position);
       const float dx = at.x - c.x, dy = at.y - c.y;
       if (dx * dx + dy * dy <= r * r) {
         chunk->OnParticleCollision();
@@ -111,6 +117,8 @@ void WatercanMovement::WaterTheChunks() {
     }
   }
 }
+
+}  // namespace care
 
 // ------------------------------------------------------------------ the room
 

@@ -18,6 +18,11 @@
 class PetCastomizationManager;
 class ShowerRoomController;
 
+namespace care {
+// The water's drops wash the shown chunks of a pool that they lie over this frame.
+void WaterChunks(engine::ParticleSystem& water, const std::vector<engine::Handle<BubbleChank>>& pool);
+}  // namespace care
+
 // The watering can: held, it rides above the finger inside a box around its rest place and pours.
 class WatercanMovement : public engine::Behaviour {
  public:

@@ -268,6 +268,45 @@ kit::Popup& MakeMenu(GameObject& canvas, kit::Popup& settings, kit::Popup& petIn
 
 // ------------------------------------------------------------------ need buttons
 
+}  // namespace
+
+NeedButtonLook MakeNeedButtonLook(GameObject& canvas, const char* name, const char* icon, float x) {
+  NeedButtonLook look;
+  GameObject& o = canvas.AddChild(name);
+  look.root = &o;
+  PlaceBottom(o, {210, 210}, x, 60);
+  ui::Image& outline = kit::Picture(o, "Outline", "ui/need_halo", {250, 250});
+  look.outline = &outline.Object();
+  ui::Image& back = o.Add<ui::Image>();
+  back.SetSprite("ui/need_back");
+  look.button = &o.Add<ui::Button>();
+  auto fill = [&o](const char* n, const char* sprite) -> ui::Image& {
+    ui::Image& f = kit::Picture(o, n, sprite, {210, 210});
+    f.type = ui::ImageType::Filled;
+    f.fillMethod = ui::FillMethod::Vertical;
+    f.fillOrigin = ui::FillOrigin::Bottom;
+    return f;
+  };
+  look.fill = &fill("Fill", "ui/need_fill_mint");
+  look.red = &fill("RedMask", "ui/need_fill_red").Object();
+  kit::Picture(o, "Glass", "ui/need_glass", {210, 210});
+  ui::Image& glyph = kit::Picture(o, "Icon", icon, {110, 110});
+  glyph.preserveAspect = true;
+  glyph.Rect().anchoredPosition = {0, 12};
+  // The percent, shown over the button for a moment after a change.
+  ui::Image& pill = kit::Picture(o, "Percent", "ui/panel_dark", {170, 76});
+  pill.type = ui::ImageType::Sliced;
+  Centre(pill.Object(), {170, 76}, 0, 150);
+  ui::Text& text = ui::MakeText(pill.Object(), "Text", "", kit::OutlinedStyle(44));
+  text.Rect().Stretch(0);
+  look.percent = &text;
+  look.badge = &pill.Object();
+  pill.Object().SetActive(false);
+  return look;
+}
+
+namespace {
+
 struct NeedParts {
   engine::Handle<ui::Image> fill;
   engine::Handle<GameObject> red, outline;
@@ -279,39 +318,16 @@ struct NeedParts {
 NeedParts MakeNeedButton(GameObject& canvas, const char* name, const char* icon, float x, RoomSwitcher& switcher,
                          RoomType room) {
   NeedParts parts;
-  GameObject& o = canvas.AddChild(name);
-  PlaceBottom(o, {210, 210}, x, 60);
-  ui::Image& outline = kit::Picture(o, "Outline", "ui/need_halo", {250, 250});
-  parts.outline = outline.Object();
-  ui::Image& back = o.Add<ui::Image>();
-  back.SetSprite("ui/need_back");
-  ui::Button& button = o.Add<ui::Button>();
+  const NeedButtonLook look = MakeNeedButtonLook(canvas, name, icon, x);
+  GameObject& o = *look.root;
+  parts.outline = look.outline;
   const std::string roomName = engine::EnumName(room);
   RoomSwitcher* s = &switcher;
-  button.onClick.Connect(&button, [s, roomName] { s->SwitchRoom(roomName); });
-  auto fill = [&o](const char* n, const char* sprite) -> ui::Image& {
-    ui::Image& f = kit::Picture(o, n, sprite, {210, 210});
-    f.type = ui::ImageType::Filled;
-    f.fillMethod = ui::FillMethod::Vertical;
-    f.fillOrigin = ui::FillOrigin::Bottom;
-    return f;
-  };
-  parts.fill = fill("Fill", "ui/need_fill_mint");
-  ui::Image& red = fill("RedMask", "ui/need_fill_red");
-  parts.red = red.Object();
-  kit::Picture(o, "Glass", "ui/need_glass", {210, 210});
-  ui::Image& glyph = kit::Picture(o, "Icon", icon, {110, 110});
-  glyph.preserveAspect = true;
-  glyph.Rect().anchoredPosition = {0, 12};
-  // The percent, shown over the button for a moment after a change.
-  ui::Image& pill = kit::Picture(o, "Percent", "ui/panel_dark", {170, 76});
-  pill.type = ui::ImageType::Sliced;
-  Centre(pill.Object(), {170, 76}, 0, 150);
-  ui::Text& text = ui::MakeText(pill.Object(), "Text", "", kit::OutlinedStyle(44));
-  text.Rect().Stretch(0);
-  parts.text = text;
-  parts.anim = pill.Object().Add<ButtonPercentAnim>();
-  pill.Object().SetActive(false);
+  look.button->onClick.Connect(look.button, [s, roomName] { s->SwitchRoom(roomName); });
+  parts.fill = look.fill;
+  parts.red = look.red;
+  parts.text = look.percent;
+  parts.anim = look.badge->Add<ButtonPercentAnim>();
   parts.hint = o.Add<HintPulse>();
   return parts;
 }

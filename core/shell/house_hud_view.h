@@ -3,6 +3,9 @@
 // settings and the pet's info, the mini-game list with its refusals, and the sleep window.
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 class MainMenuController;
 class MainMenuUI;
@@ -20,6 +23,19 @@ namespace house_view {
 // the screen, `x` right of the middle: the HUD keeps to the screen's edges on tall screens.
 void PlaceTop(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
 void PlaceBottom(engine::GameObject& o, engine::Vec2 size, float x, float fromBottom);
+
+// A need button as the HUD draws it: the halo, the back, the fill and its red mask, the glass, the icon
+// and the percent badge (hidden) with its text. Its click is the caller's.
+struct NeedButtonLook {
+  engine::GameObject* root = nullptr;
+  engine::ui::Button* button = nullptr;
+  engine::GameObject* outline = nullptr;
+  engine::ui::Image* fill = nullptr;
+  engine::GameObject* red = nullptr;
+  engine::ui::Text* percent = nullptr;
+  engine::GameObject* badge = nullptr;
+};
+NeedButtonLook MakeNeedButtonLook(engine::GameObject& canvas, const char* name, const char* icon, float x);
 
 struct HouseParts {
   MainMenuController* mainMenu = nullptr;

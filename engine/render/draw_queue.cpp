@@ -86,7 +86,11 @@ void DrawQueue::Triangles(const TexturePtr& texture, const Vertex2D* vertices, s
   auto& it = render::NewItem(texture, key, space, blend, cameraMask);
   auto base = static_cast<std::uint32_t>(st.vertices.size());
   st.vertices.insert(st.vertices.end(), vertices, vertices + vertexCount);
-  for (std::size_t i = 0; i < indexCount; ++i) st.indices.push_back(base + indices[i]);
+  // Sized once and filled in a plain loop: a large mesh a frame is tens of thousands of indices.
+  const std::size_t at = st.indices.size();
+  st.indices.resize(at + indexCount);
+  std::uint32_t* out = st.indices.data() + at;
+  for (std::size_t i = 0; i < indexCount; ++i) out[i] = base + indices[i];
   it.indexCount = static_cast<std::uint32_t>(indexCount);
 }
 

@@ -163,7 +163,13 @@ TEST_F(MapTest, HowToPlaySavesFirstAndComingBackPaysNothing) {
   game->Wait(1);
   ASSERT_EQ(game->SceneName(), "Tutorial");
   EXPECT_EQ(Record().PlayerGold(), 4321);
-  game->Tap("Начать");
+  game->Wait(2.5);
+  game->Tap("GiftBox");
+  game->Wait(1);
+  game->Tap("SkipButton");
+  game->Wait(2.5);
+  game->Type("Luna");
+  game->Tap("NameOk");
   game->Wait(kToReward);
   ASSERT_EQ(game->SceneName(), "MainMenuScene");
   EXPECT_EQ(Record().PlayerGold(), 4321);

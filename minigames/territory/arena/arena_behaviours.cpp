@@ -37,118 +37,165 @@ engine::Bounds ArenaView::WorldBounds() const {
   return b;
 }
 
-void ArenaView::Submit() {
-  if (!match) return;
-  const engine::TexturePtr& white = engine::DrawQueue::White();
-  const int layer = sortingLayer;
-  auto flush = [&](int order) {
-    if (!indices_.empty())
-      engine::DrawQueue::Triangles(white, verts_.data(), verts_.size(), indices_.data(), indices_.size(),
-                                   {layer, order, 0}, engine::Space::World, engine::Blend::Alpha, LayerMask());
-    verts_.clear();
-    indices_.clear();
-  };
-  auto vert = [&](float x, float y, Color c) {
-    verts_.push_back({{x, y, 0}, {0.5f, 0.5f}, c.Packed()});
-    return static_cast<std::uint16_t>(verts_.size() - 1);
-  };
-  auto tri = [&](std::uint16_t a, std::uint16_t b, std::uint16_t c) { indices_.insert(indices_.end(), {a, b, c}); };
-  auto disc = [&](float cx, float cy, float r, Color c, int segments) {
-    const std::uint16_t centre = vert(cx, cy, c);
-    for (int i = 0; i <= segments; ++i) {
-      const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
-      vert(cx + r * std::cos(a), cy + r * std::sin(a), c);
-      if (i > 0) tri(centre, static_cast<std::uint16_t>(centre + i), static_cast<std::uint16_t>(centre + i + 1));
-    }
-  };
-  auto band = [&](float r0, float r1, Color c0, Color c1, float dy, int segments) {
-    const auto base = static_cast<std::uint16_t>(verts_.size());
-    for (int i = 0; i <= segments; ++i) {
-      const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
-      vert(r0 * std::cos(a), r0 * std::sin(a) + dy, c0);
-      vert(r1 * std::cos(a), r1 * std::sin(a) + dy, c1);
-      if (i > 0) {
-        const auto k = static_cast<std::uint16_t>(base + 2 * i);
-        tri(static_cast<std::uint16_t>(k - 2), static_cast<std::uint16_t>(k - 1), k);
-        tri(static_cast<std::uint16_t>(k - 1), static_cast<std::uint16_t>(k + 1), k);
-      }
-    }
-  };
+std::uint16_t ArenaView::Batch::Vert(float x, float y, Color c) {
+  verts.push_back({{x, y, 0}, {0.5f, 0.5f}, c.Packed()});
+  return static_cast<std::uint16_t>(verts.size() - 1);
+}
 
-  // The island: soft cloud puffs under it, the earth of its side, the grass top in rings of two
-  // greens with a scatter of flower dots, and a drawn rim.
+void ArenaView::Batch::Disc(float cx, float cy, float r, Color c, int segments) {
+  const std::uint16_t centre = Vert(cx, cy, c);
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
+    Vert(cx + r * std::cos(a), cy + r * std::sin(a), c);
+    if (i > 0) Tri(centre, static_cast<std::uint16_t>(centre + i), static_cast<std::uint16_t>(centre + i + 1));
+  }
+}
+
+void ArenaView::Batch::Band(float r0, float r1, Color c0, Color c1, int segments) {
+  const auto base = static_cast<std::uint16_t>(verts.size());
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
+    Vert(r0 * std::cos(a), r0 * std::sin(a), c0);
+    Vert(r1 * std::cos(a), r1 * std::sin(a), c1);
+    if (i > 0) {
+      const auto k = static_cast<std::uint16_t>(base + 2 * i);
+      Tri(static_cast<std::uint16_t>(k - 2), static_cast<std::uint16_t>(k - 1), k);
+      Tri(static_cast<std::uint16_t>(k - 1), static_cast<std::uint16_t>(k + 1), k);
+    }
+  }
+}
+
+void ArenaView::Batch::Ribbon(Vec3 a, Vec3 b, float w, Color col) {
+  Vec3 d = b - a;
+  const float len = glm::length(d);
+  if (len <= 0) return;
+  d /= len;
+  const Vec3 n{-d.z * w, 0, d.x * w};
+  const std::uint32_t c = col.Packed();
+  for (Vec2 p :
+       {Vec2(a.x + n.x, a.z + n.z), Vec2(a.x - n.x, a.z - n.z), Vec2(b.x - n.x, b.z - n.z), Vec2(b.x + n.x, b.z + n.z)})
+    verts.push_back({{p.x, p.y, 0}, {0.5f, 0.5f}, c});
+}
+
+void ArenaView::Draw(const Batch& b, int order) const {
+  if (!b.indices.empty())
+    engine::DrawQueue::Triangles(engine::DrawQueue::White(), b.verts.data(), b.verts.size(), b.indices.data(),
+                                 b.indices.size(), {sortingLayer, order, 0}, engine::Space::World, engine::Blend::Alpha,
+                                 LayerMask());
+}
+
+// The island: soft cloud puffs under it, the earth of its side, the grass top in rings of two greens
+// with a scatter of flower dots, and a drawn rim.
+void ArenaView::BuildIsland() {
   for (int i = 0; i < 14; ++i) {
     const float a = static_cast<float>(i) * 0.449f;
-    disc(27.5f * std::cos(a), 27.5f * std::sin(a) - 2.5f, 5.5f + static_cast<float>(i % 3), Color(1, 1, 1, 0.85f), 28);
+    clouds_.Disc(27.5f * std::cos(a), 27.5f * std::sin(a) - 2.5f, 5.5f + static_cast<float>(i % 3),
+                 Color(1, 1, 1, 0.85f), 28);
   }
-  flush(kIsland);
-  disc(0, -1.6f, kIslandRadius + 0.2f, Color::Hex("#B98A5E"), 128);
-  disc(0, -0.8f, kIslandRadius + 0.1f, Color::Hex("#9C6B43"), 128);
-  flush(kIsland + 1);
-  disc(0, 0, kIslandRadius, Color::Hex("#A6E27E"), 128);
+  earth_.Disc(0, -1.6f, kIslandRadius + 0.2f, Color::Hex("#B98A5E"), 128);
+  earth_.Disc(0, -0.8f, kIslandRadius + 0.1f, Color::Hex("#9C6B43"), 128);
+  grass_.Disc(0, 0, kIslandRadius, Color::Hex("#A6E27E"), 128);
   for (int r = 23; r > 0; r -= 3)
-    band(static_cast<float>(r) - 1.5f, static_cast<float>(r), Color::Hex("#98D872"), Color::Hex("#98D872"), 0, 96);
+    grass_.Band(static_cast<float>(r) - 1.5f, static_cast<float>(r), Color::Hex("#98D872"), Color::Hex("#98D872"), 96);
   for (int i = 0; i < 160; ++i) {
     const float a = static_cast<float>(i) * 2.39996f, rr = 23.5f * std::sqrt(static_cast<float>(i) / 160.0f);
-    disc(rr * std::cos(a), rr * std::sin(a), 0.12f, i % 3 ? Color::Hex("#FFF6D8") : Color::Hex("#FFC8E0"), 6);
+    grass_.Disc(rr * std::cos(a), rr * std::sin(a), 0.12f, i % 3 ? Color::Hex("#FFF6D8") : Color::Hex("#FFC8E0"), 6);
   }
-  band(kIslandRadius - 0.35f, kIslandRadius, Color::Hex("#6FB556"), Color::Hex("#5A9A45"), 0, 128);
-  flush(kIsland + 1);
+  grass_.Band(kIslandRadius - 0.35f, kIslandRadius, Color::Hex("#6FB556"), Color::Hex("#5A9A45"), 128);
+  islandBuilt_ = true;
+}
+
+// An area over its darker lower edge, and the land's pattern, its own per character: a stitch of light
+// marks along the ring (round dots, triangles, diamonds, stars of five, hexagons), spaced and sized
+// apart.
+void ArenaView::BuildArea(const Arena::Character& c, AreaCache& cache) const {
+  cache.version = c.areaVersion;
+  const CharacterLook* look = looks[static_cast<std::size_t>(c.PlayerID)];
+  const Color mid = look ? look->mid : Color::White(), edge = look ? look->edge : Color::Black();
+  const Color light = look ? look->light : Color::White();
+  for (Batch* b : {&cache.edge, &cache.land, &cache.pattern}) b->Clear();
+  for (const Vec3& p : c.mesh.vertices) cache.edge.Vert(p.x, p.z - 0.35f, edge), cache.land.Vert(p.x, p.z, mid);
+  for (int t : c.mesh.triangles) cache.edge.indices.push_back(static_cast<std::uint16_t>(t));
+  cache.land.indices = cache.edge.indices;
+  const auto& ring = c.mesh.vertices;
+  const int id = c.PlayerID;
+  const int shapes[] = {12, 3, 4, 5, 6};
+  const std::size_t every = static_cast<std::size_t>(5 + id);
+  const float size = 0.08f + 0.015f * static_cast<float>(id);
+  for (std::size_t i = 0; i < ring.size(); i += every) {
+    const Vec3 p = ring[i] * 0.985f;
+    cache.pattern.Disc(p.x, p.z, size, light.WithAlpha(0.85f), shapes[id % 5]);
+  }
+}
+
+// The ribbon grows with the trail: only the new segments are laid; a trail that was cleared or
+// replaced starts it again.
+void ArenaView::ExtendTrail(const Arena::Character& c, TrailCache& cache) const {
+  const auto& t = c.newAreaVertices;
+  if (t.size() < cache.points ||
+      (cache.points > 0 && (t.front() != cache.first || t[cache.points - 1] != cache.last))) {
+    cache.ribbon.Clear();
+    cache.points = 0;
+  }
+  if (t.size() == cache.points) return;
+  const CharacterLook* look = looks[static_cast<std::size_t>(c.PlayerID)];
+  const Color col = (look ? look->mid : Color::White()).WithAlpha(0.65f);
+  for (std::size_t i = std::max<std::size_t>(cache.points, 1); i < t.size(); ++i)
+    cache.ribbon.Ribbon(t[i - 1], t[i], c.trailWidth * 0.5f, col);
+  cache.points = t.size();
+  cache.first = t.front();
+  cache.last = t.back();
+}
+
+void ArenaView::Submit() {
+  if (!match) return;
+  if (!islandBuilt_) BuildIsland();
+  Draw(clouds_, kIsland);
+  Draw(earth_, kIsland + 1);
+  Draw(grass_, kIsland + 1);
 
   // The areas, oldest change first, each over its darker lower edge.
+  const std::size_t count = match->players.size();
+  areas_.resize(count);
+  trails_.resize(count);
   std::vector<const Arena::Character*> order;
   for (const auto& c : match->players)
     if (!c->isDead && c->mesh.triangles.size() >= 3) order.push_back(c.get());
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->areaStamp < b->areaStamp; });
   int k = 0;
   for (const Arena::Character* c : order) {
-    const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
-    const Color mid = look ? look->mid : Color::White(), edge = look ? look->edge : Color::Black();
-    const Color light = look ? look->light : Color::White();
-    for (int pass = 0; pass < 2; ++pass) {
-      const float dy = pass == 0 ? -0.35f : 0;
-      const Color col = pass == 0 ? edge : mid;
-      for (const Vec3& p : c->mesh.vertices) vert(p.x, p.z + dy, col);
-      for (int t : c->mesh.triangles) indices_.push_back(static_cast<std::uint16_t>(t));
-      flush(kAreas + 2 * k + pass);
-    }
-    // The land's pattern, its own per character: a stitch of light marks along the ring (round dots,
-    // triangles, diamonds, stars of five, hexagons), spaced and sized apart.
-    const auto& ring = c->mesh.vertices;
-    const int id = c->PlayerID;
-    const int shapes[] = {12, 3, 4, 5, 6};
-    const std::size_t every = static_cast<std::size_t>(5 + id);
-    const float size = 0.08f + 0.015f * static_cast<float>(id);
-    for (std::size_t i = 0; i < ring.size(); i += every) {
-      const Vec3 p = ring[i] * 0.985f;
-      disc(p.x, p.z, size, light.WithAlpha(0.85f), shapes[id % 5]);
-    }
-    flush(kAreas + 2 * k + 1);
+    AreaCache& cache = areas_[static_cast<std::size_t>(c->PlayerID)];
+    if (cache.version != c->areaVersion) BuildArea(*c, cache);
+    Draw(cache.edge, kAreas + 2 * k);
+    Draw(cache.land, kAreas + 2 * k + 1);
+    Draw(cache.pattern, kAreas + 2 * k + 1);
     ++k;
   }
 
-  // Trails as ribbons, then footprints and coins.
+  // Trails as ribbons, joined into as few batches as their indices allow, then footprints and coins.
+  scratch_.Clear();
   for (const auto& c : match->players) {
-    const CharacterLook* look = looks[static_cast<std::size_t>(c->PlayerID)];
-    const Color mid = look ? look->mid : Color::White();
-    const auto& t = c->newAreaVertices;
-    const float w = c->trailWidth * 0.5f;
-    for (std::size_t i = 1; i < t.size(); ++i) {
-      const Vec3 a = t[i - 1], b = t[i];
-      Vec3 d = b - a;
-      const float len = glm::length(d);
-      if (len <= 0) continue;
-      d /= len;
-      const Vec3 n{-d.z * w, 0, d.x * w};
-      const Color col = mid.WithAlpha(0.65f);
-      const auto v0 = vert(a.x + n.x, a.z + n.z, col), v1 = vert(a.x - n.x, a.z - n.z, col);
-      const auto v2 = vert(b.x - n.x, b.z - n.z, col), v3 = vert(b.x + n.x, b.z + n.z, col);
-      tri(v0, v1, v2);
-      tri(v0, v2, v3);
-      if (verts_.size() > 60000) flush(kTrails);
+    TrailCache& cache = trails_[static_cast<std::size_t>(c->PlayerID)];
+    ExtendTrail(*c, cache);
+    const auto& r = cache.ribbon;
+    // Whole quads of four corners, so that a batch can end between any two; the ribbon keeps corners
+    // only, since a long trail has more of them than one batch can index.
+    for (std::size_t q = 0; q * 4 < r.verts.size();) {
+      if (scratch_.verts.size() > 60000) Draw(scratch_, kTrails), scratch_.Clear();
+      const std::size_t room = (65532 - scratch_.verts.size()) / 4, quads = std::min(room, r.verts.size() / 4 - q);
+      const auto base = static_cast<int>(scratch_.verts.size()) - static_cast<int>(q * 4);
+      scratch_.verts.insert(scratch_.verts.end(), r.verts.begin() + static_cast<std::ptrdiff_t>(q * 4),
+                            r.verts.begin() + static_cast<std::ptrdiff_t>((q + quads) * 4));
+      for (std::size_t i = q; i < q + quads; ++i) {
+        const auto v0 = static_cast<std::uint16_t>(static_cast<int>(4 * i) + base);
+        scratch_.Tri(v0, static_cast<std::uint16_t>(v0 + 1), static_cast<std::uint16_t>(v0 + 2));
+        scratch_.Tri(v0, static_cast<std::uint16_t>(v0 + 2), static_cast<std::uint16_t>(v0 + 3));
+      }
+      q += quads;
     }
   }
-  flush(kTrails);
+  Draw(scratch_, kTrails);
+  scratch_.Clear();
   // Footprints over the ribbons, a step either side of the path: a pad and two toes each, in the
   // walker's dark tone, so that a bite in the making shows whose it is.
   for (const auto& c : match->players) {
@@ -159,20 +206,21 @@ void ArenaView::Submit() {
       const Vec3 f = {std::sin(s->heading), 0, std::cos(s->heading)}, side{f.z, 0, -f.x};
       const float sign = (n++ % 2) ? 1.0f : -1.0f;
       const Vec3 p = s->position + side * (0.5f * sign);
-      disc(p.x, p.z, 0.17f, ink, 10);
+      scratch_.Disc(p.x, p.z, 0.17f, ink, 10);
       for (float toe : {-0.1f, 0.1f}) {
         const Vec3 q = p + f * 0.24f + side * toe;
-        disc(q.x, q.z, 0.08f, ink, 8);
+        scratch_.Disc(q.x, q.z, 0.08f, ink, 8);
       }
     }
   }
-  flush(kTrails + 1);
+  Draw(scratch_, kTrails + 1);
+  scratch_.Clear();
   for (const Vec3& coin : match->coins) {
-    disc(coin.x, coin.z - 0.08f, 0.45f, Color::Hex("#D9861C"), 18);
-    disc(coin.x, coin.z, 0.42f, Color::Hex("#FFD34A"), 18);
-    disc(coin.x - 0.1f, coin.z + 0.1f, 0.16f, Color::Hex("#FFF3B0"), 10);
+    scratch_.Disc(coin.x, coin.z - 0.08f, 0.45f, Color::Hex("#D9861C"), 18);
+    scratch_.Disc(coin.x, coin.z, 0.42f, Color::Hex("#FFD34A"), 18);
+    scratch_.Disc(coin.x - 0.1f, coin.z + 0.1f, 0.16f, Color::Hex("#FFF3B0"), 10);
   }
-  flush(kCoins);
+  Draw(scratch_, kCoins);
 }
 
 void CharacterView::Follow() {

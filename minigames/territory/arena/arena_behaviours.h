@@ -21,7 +21,8 @@
 namespace MiniGames_Territory {
 
 // Draws the island in the clouds, the areas with their darker lower edge (the latest grown on top),
-// the ribbon trails, the footprints and the coins.
+// the ribbon trails, the footprints and the coins. What does not change from frame to frame is built
+// once and kept: the island for good, an area until its ring changes, a ribbon as its trail grows.
 class ArenaView : public engine::Renderer {
  public:
   const Arena::ArenaMatch* match = nullptr;
@@ -30,8 +31,34 @@ class ArenaView : public engine::Renderer {
   void Submit() override;
 
  private:
-  std::vector<engine::Vertex2D> verts_;
-  std::vector<std::uint16_t> indices_;
+  struct Batch {
+    std::vector<engine::Vertex2D> verts;
+    std::vector<std::uint16_t> indices;
+    void Clear() { verts.clear(), indices.clear(); }
+    std::uint16_t Vert(float x, float y, engine::Color c);
+    void Tri(std::uint16_t a, std::uint16_t b, std::uint16_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void Disc(float cx, float cy, float r, engine::Color c, int segments);
+    void Band(float r0, float r1, engine::Color c0, engine::Color c1, int segments);
+    // A ribbon quad's four corners from a to b, `w` either side, without indices.
+    void Ribbon(engine::Vec3 a, engine::Vec3 b, float w, engine::Color c);
+  };
+  struct AreaCache {
+    int version = -1;
+    Batch edge, land, pattern;
+  };
+  struct TrailCache {
+    std::size_t points = 0;  // trail points that the ribbon covers
+    engine::Vec3 first{0, 0, 0}, last{0, 0, 0};
+    Batch ribbon;
+  };
+  void BuildIsland();
+  void BuildArea(const Arena::Character& c, AreaCache& cache) const;
+  void ExtendTrail(const Arena::Character& c, TrailCache& cache) const;
+  void Draw(const Batch& b, int order) const;
+  Batch clouds_, earth_, grass_, scratch_;
+  bool islandBuilt_ = false;
+  std::vector<AreaCache> areas_;    // per PlayerID
+  std::vector<TrailCache> trails_;  // per PlayerID
 };
 
 // One character on screen: its picture turned to its heading and bobbing as it runs, drawn between

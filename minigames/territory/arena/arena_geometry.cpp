@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -82,7 +84,8 @@ bool DropRepeatsAndSpikes(Ring& ring) {
 }
 
 // Finds two non-adjacent edges that meet, through a uniform grid over the edges' bounds. Edge i runs
-// from ring[i] to ring[i + 1], wrapping.
+// from ring[i] to ring[i + 1], wrapping. The grid is one flat array of edge lists (counted, then
+// filled), so that a ring of thousands of points costs a few allocations, not one per cell.
 bool FindMeeting(const Ring& ring, int& iOut, int& jOut, Vec3& at) {
   const int n = static_cast<int>(ring.size());
   if (n < 4) return false;
@@ -95,27 +98,40 @@ bool FindMeeting(const Ring& ring, int& iOut, int& jOut, Vec3& at) {
   const float cw = std::max(maxX - minX, 1e-6f) / side, ch = std::max(maxZ - minZ, 1e-6f) / side;
   auto cellX = [&](float x) { return std::clamp(static_cast<int>((x - minX) / cw), 0, side - 1); };
   auto cellZ = [&](float z) { return std::clamp(static_cast<int>((z - minZ) / ch), 0, side - 1); };
-  std::vector<std::vector<int>> cells(static_cast<std::size_t>(side * side));
-  for (int i = 0; i < n; ++i) {
+  std::vector<int> start(static_cast<std::size_t>(side * side + 1), 0);
+  auto eachCell = [&](int i, auto&& f) {
     const Vec3 &a = ring[i], &b = ring[(i + 1) % n];
     const int x0 = cellX(std::min(a.x, b.x)), x1 = cellX(std::max(a.x, b.x));
     const int z0 = cellZ(std::min(a.z, b.z)), z1 = cellZ(std::max(a.z, b.z));
     for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) cells[static_cast<std::size_t>(z * side + x)].push_back(i);
-  }
-  // The meeting with the lowest pair of edges, so that the result does not depend on the grid.
+      for (int x = x0; x <= x1; ++x) f(static_cast<std::size_t>(z * side + x));
+  };
+  for (int i = 0; i < n; ++i) eachCell(i, [&](std::size_t c) { ++start[c + 1]; });
+  for (std::size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+  std::vector<int> edges(static_cast<std::size_t>(start.back()));
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (int i = 0; i < n; ++i) eachCell(i, [&](std::size_t c) { edges[static_cast<std::size_t>(fill[c]++)] = i; });
+  // The meeting with the lowest pair of edges, so that the result does not depend on the grid. Each
+  // cell's list is in rising order of edge.
   bool found = false;
-  for (const std::vector<int>& cell : cells)
-    for (std::size_t a = 0; a < cell.size(); ++a)
-      for (std::size_t b = a + 1; b < cell.size(); ++b) {
-        const int i = std::min(cell[a], cell[b]), j = std::max(cell[a], cell[b]);
+  for (std::size_t c = 0; c + 1 < start.size(); ++c) {
+    const int* cell = edges.data() + start[c];
+    const int count = start[c + 1] - start[c];
+    for (int a = 0; a < count; ++a) {
+      const int i = cell[a];
+      if (found && i > iOut) break;
+      for (int b = a + 1; b < count; ++b) {
+        const int j = cell[b];
         if (j == i + 1 || (i == 0 && j == n - 1)) continue;
-        if (found && (i > iOut || (i == iOut && j >= jOut))) continue;
+        if (found && (i > iOut || (i == iOut && j >= jOut))) break;
         Vec3 p;
         if (Meet(ring[i], ring[(i + 1) % n], ring[j], ring[(j + 1) % n], p)) {
           found = true, iOut = i, jOut = j, at = p;
+          break;
         }
       }
+    }
+  }
   return found;
 }
 
@@ -129,24 +145,59 @@ void PushLoop(Ring& loop, const Ring& ring, int from, int to, Vec3 at) {
   }
 }
 
-using Key = std::array<float, 3>;
-Key KeyOf(Vec3 p) { return {p.x, p.y, p.z}; }
+// A point's three coordinates as the splice compares them: exactly, with -0 and 0 alike.
+struct Key {
+  float x, y, z;
+  bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+Key KeyOf(Vec3 p) { return {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; }
 
-// Removes every point equal to one of `drop`, and repeats after their first occurrence. Sorted keys
-// rather than trees: rings reach thousands of points and this runs twice per splice.
-Ring Without(const Ring& ring, std::vector<Key> drop) {
-  std::sort(drop.begin(), drop.end());
-  std::vector<std::pair<Key, std::size_t>> keys(ring.size());
-  for (std::size_t i = 0; i < ring.size(); ++i) keys[i] = {KeyOf(ring[i]), i};
-  std::sort(keys.begin(), keys.end());
-  std::vector<char> keep(ring.size(), 0);
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    keep[keys[i].second] =
-        (i == 0 || keys[i - 1].first != keys[i].first) && !std::binary_search(drop.begin(), drop.end(), keys[i].first);
+// A set of keys by open addressing, sized once: rings reach thousands of points and every splice
+// builds two of these.
+class KeySet {
+ public:
+  explicit KeySet(std::size_t most) {
+    std::size_t size = 16;
+    while (size < 2 * most) size *= 2;
+    slots_.resize(size);
+    used_.assign(size, 0);
+  }
+  // True when the key was not in the set yet.
+  bool Insert(const Key& k) {
+    for (std::size_t i = Hash(k);; i = (i + 1) & (slots_.size() - 1)) {
+      if (!used_[i]) return slots_[i] = k, used_[i] = 1, true;
+      if (slots_[i] == k) return false;
+    }
+  }
+  bool Has(const Key& k) const {
+    for (std::size_t i = Hash(k);; i = (i + 1) & (slots_.size() - 1)) {
+      if (!used_[i]) return false;
+      if (slots_[i] == k) return true;
+    }
+  }
+
+ private:
+  std::size_t Hash(const Key& k) const {
+    std::uint32_t b[3];
+    std::memcpy(b, &k, sizeof b);
+    std::uint64_t h = (b[0] * 0x9E3779B97F4A7C15ull) ^ (b[1] * 0xC2B2AE3D27D4EB4Full) ^ (b[2] * 0x165667B19E3779F9ull);
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h) & (slots_.size() - 1);
+  }
+  std::vector<Key> slots_;
+  std::vector<char> used_;
+};
+
+// Removes every point equal to one of `drop`, and repeats after their first occurrence.
+Ring Without(const Ring& ring, const std::vector<Key>& drop) {
+  KeySet dropped(drop.size()), seen(ring.size());
+  for (const Key& k : drop) dropped.Insert(k);
   Ring out;
   out.reserve(ring.size());
-  for (std::size_t i = 0; i < ring.size(); ++i)
-    if (keep[i]) out.push_back(ring[i]);
+  for (const Vec3& p : ring) {
+    const Key k = KeyOf(p);
+    if (seen.Insert(k) && !dropped.Has(k)) out.push_back(p);
+  }
   return out;
 }
 
@@ -180,6 +231,57 @@ bool IsPointInRing(Vec3 point, const Ring& ring) {
   }
   bool inside = false;
   for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const Vec3 &pi = ring[i], &pj = ring[j];
+    if ((pi.z > point.z) != (pj.z > point.z) && point.x - pi.x < (pj.x - pi.x) * (point.z - pi.z) / (pj.z - pi.z))
+      inside = !inside;
+  }
+  return inside;
+}
+
+RingIndex::RingIndex(const Ring& ring) : ring_(&ring) {
+  const int n = static_cast<int>(ring.size());
+  if (n == 0) return;
+  minZ_ = maxZ_ = ring[0].z;
+  for (const Vec3& p : ring) minZ_ = std::min(minZ_, p.z), maxZ_ = std::max(maxZ_, p.z);
+  rows_ = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(n))), 1, 256);
+  rowHeight_ = std::max(maxZ_ - minZ_, 1e-6f) / static_cast<float>(rows_);
+  start_.assign(static_cast<std::size_t>(rows_ + 1), 0);
+  // Edge k runs from point k - 1 to point k, as the crossing test walks them.
+  auto span = [&](int k, int& r0, int& r1) {
+    const float a = ring[static_cast<std::size_t>(k)].z, b = ring[static_cast<std::size_t>((k + n - 1) % n)].z;
+    r0 = RowOf(std::min(a, b)), r1 = RowOf(std::max(a, b));
+  };
+  for (int k = 0; k < n; ++k) {
+    int r0 = 0, r1 = 0;
+    span(k, r0, r1);
+    for (int r = r0; r <= r1; ++r) ++start_[static_cast<std::size_t>(r + 1)];
+  }
+  for (std::size_t r = 1; r < start_.size(); ++r) start_[r] += start_[r - 1];
+  edges_.resize(static_cast<std::size_t>(start_.back()));
+  std::vector<int> fill(start_.begin(), start_.end() - 1);
+  for (int k = 0; k < n; ++k) {
+    int r0 = 0, r1 = 0;
+    span(k, r0, r1);
+    for (int r = r0; r <= r1; ++r) edges_[static_cast<std::size_t>(fill[static_cast<std::size_t>(r)]++)] = k;
+  }
+}
+
+int RingIndex::RowOf(float z) const { return std::clamp(static_cast<int>((z - minZ_) / rowHeight_), 0, rows_ - 1); }
+
+bool RingIndex::Inside(Vec3 point) const {
+  const Ring& ring = *ring_;
+  if (ring.empty()) {
+    engine::Log::Info("polygonLength == 0");
+    return false;
+  }
+  // An edge flips the answer only when the point's z lies within the edge's z span, so it is filed in
+  // the point's row; outside every span nothing flips.
+  if (point.z < minZ_ || point.z >= maxZ_) return false;
+  const int r = RowOf(point.z);
+  const std::size_t n = ring.size();
+  bool inside = false;
+  for (int e = start_[static_cast<std::size_t>(r)]; e < start_[static_cast<std::size_t>(r + 1)]; ++e) {
+    const std::size_t i = static_cast<std::size_t>(edges_[static_cast<std::size_t>(e)]), j = (i + n - 1) % n;
     const Vec3 &pi = ring[i], &pj = ring[j];
     if ((pi.z > point.z) != (pj.z > point.z) && point.x - pi.x < (pj.x - pi.x) * (point.z - pi.z) / (pj.z - pi.z))
       inside = !inside;
@@ -320,13 +422,21 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
   const int n = static_cast<int>(m_points.size());
   std::vector<int> result;
   if (n < 3) return result;
-  std::vector<int> V(static_cast<std::size_t>(n));
+  result.reserve(static_cast<std::size_t>(3 * (n - 2)));
   const bool ccw = Area() > 0;
-  for (int i = 0; i < n; ++i) V[static_cast<std::size_t>(i)] = ccw ? i : n - 1 - i;
+  // The polygon left to clip, as a circle of point indices in the order of the index list V of the
+  // classic form (0 .. n-1, or reversed when clockwise): clipping unlinks a point in constant time
+  // where V would shift every later entry.
+  std::vector<int> next(static_cast<std::size_t>(n)), prev(static_cast<std::size_t>(n));
+  auto order = [&](int k) { return ccw ? k : n - 1 - k; };
+  for (int k = 0; k < n; ++k) {
+    next[static_cast<std::size_t>(order(k))] = order((k + 1) % n);
+    prev[static_cast<std::size_t>(order(k))] = order((k + n - 1) % n);
+  }
 
   // Only a point that is not a strict convex corner can lie inside an ear of a simple polygon, so the
   // ear test looks at those alone (the same answer as Snip, at a fraction of the cost).
-  auto at = [&](int k) { return m_points[static_cast<std::size_t>(V[static_cast<std::size_t>(k)])]; };
+  auto pt = [&](int p) { return m_points[static_cast<std::size_t>(p)]; };
   auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
   // Those points are kept in a grid of cells, so that an ear looks only at the cells under it.
   float minX = m_points[0].x, maxX = minX, minY = m_points[0].y, maxY = minY;
@@ -345,25 +455,23 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
     concave[static_cast<std::size_t>(p)] = 1;
     if (filed[static_cast<std::size_t>(p)]) return;
     filed[static_cast<std::size_t>(p)] = 1;
-    const Vec2 q = m_points[static_cast<std::size_t>(p)];
+    const Vec2 q = pt(p);
     cells[static_cast<std::size_t>(cellY(q.y) * side + cellX(q.x))].push_back(p);
   };
+  auto reflex = [&](int p) {
+    return turn(pt(prev[static_cast<std::size_t>(p)]), pt(p), pt(next[static_cast<std::size_t>(p)])) <
+           std::numeric_limits<float>::min();
+  };
   for (int k = 0; k < n; ++k)
-    if (turn(at((k + n - 1) % n), at(k), at((k + 1) % n)) < std::numeric_limits<float>::min())
-      file(V[static_cast<std::size_t>(k)]);
+    if (reflex(order(k))) file(order(k));
 
-  int nv = n, count = 2 * nv;
-  for (int v = nv - 1; nv > 2;) {
+  // `cur` walks the circle as the index v of the classic form does: a failed ear moves on by one, a
+  // clipped one goes on from the corner after it.
+  int nv = n, count = 2 * nv, cur = order(n - 1);
+  while (nv > 2) {
     if (count-- <= 0) return result;
-    int u = v;
-    if (nv <= u) u = 0;
-    v = u + 1;
-    if (nv <= v) v = 0;
-    int w = v + 1;
-    if (nv <= w) w = 0;
-    const int a = V[static_cast<std::size_t>(u)], b = V[static_cast<std::size_t>(v)],
-              c = V[static_cast<std::size_t>(w)];
-    const Vec2 A = at(u), B = at(v), C = at(w);
+    const int a = cur, b = next[static_cast<std::size_t>(a)], c = next[static_cast<std::size_t>(b)];
+    const Vec2 A = pt(a), B = pt(b), C = pt(c);
     bool ear = turn(A, B, C) >= std::numeric_limits<float>::min();
     const int x0 = cellX(std::min({A.x, B.x, C.x})), x1 = cellX(std::max({A.x, B.x, C.x}));
     const int y0 = cellY(std::min({A.y, B.y, C.y})), y1 = cellY(std::max({A.y, B.y, C.y}));
@@ -371,26 +479,29 @@ std::vector<int> Triangulator::Triangulate(bool reverse) const {
       for (int cx = x0; ear && cx <= x1; ++cx)
         for (int p : cells[static_cast<std::size_t>(cy * side + cx)]) {
           if (p == a || p == b || p == c || !concave[static_cast<std::size_t>(p)]) continue;
-          if (InsideTriangle(A, B, C, m_points[static_cast<std::size_t>(p)])) {
+          if (InsideTriangle(A, B, C, pt(p))) {
             ear = false;
             break;
           }
         }
-    if (!ear) continue;
+    if (!ear) {
+      cur = b;
+      continue;
+    }
     if (reverse)
       result.insert(result.end(), {c, b, a});
     else
       result.insert(result.end(), {a, b, c});
     concave[static_cast<std::size_t>(b)] = 0;  // gone from the polygon
-    V.erase(V.begin() + v);
+    next[static_cast<std::size_t>(a)] = c;
+    prev[static_cast<std::size_t>(c)] = a;
+    cur = c;
     --nv;
     count = 2 * nv;
     if (nv < 3) break;
     // The neighbours of the clipped corner may have turned convex.
-    for (int k : {u < v ? u : u - 1, v % nv}) {
-      const int p = V[static_cast<std::size_t>(k)];
-      const bool now = turn(at((k + nv - 1) % nv), at(k), at((k + 1) % nv)) < std::numeric_limits<float>::min();
-      if (now)
+    for (int p : {a, c}) {
+      if (reflex(p))
         file(p);
       else
         concave[static_cast<std::size_t>(p)] = 0;
@@ -410,7 +521,10 @@ AreaMesh GenerateMesh(const Ring& vertices, const std::string& meshName) {
     const Vec3 a = vertices[static_cast<std::size_t>(mesh.triangles[0])],
                b = vertices[static_cast<std::size_t>(mesh.triangles[1])],
                c = vertices[static_cast<std::size_t>(mesh.triangles[2])];
-    if (glm::cross(b - a, c - a).y < 0) mesh.triangles = triangulator.Triangulate(true);
+    // Triangulate(true) finds the same ears and only turns each triangle over.
+    if (glm::cross(b - a, c - a).y < 0)
+      for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3)
+        std::swap(mesh.triangles[t], mesh.triangles[t + 2]);
   }
   return mesh;
 }

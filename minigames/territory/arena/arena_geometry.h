@@ -29,6 +29,22 @@ bool IsPointInPolygon(Vec2 point, const std::vector<Vec2>& polygon);
 // The same test straight on a ring's (x, z), without a copy.
 bool IsPointInRing(Vec3 point, const Ring& ring);
 
+// A ring's edges filed by rows across z, for many point tests against one ring: each test looks only
+// at the edges of its row and gives the answer of IsPointInRing. It reads the ring, which must outlive
+// it unchanged.
+class RingIndex {
+ public:
+  explicit RingIndex(const Ring& ring);
+  bool Inside(Vec3 point) const;
+
+ private:
+  const Ring* ring_;
+  float minZ_ = 0, maxZ_ = 0, rowHeight_ = 1;
+  int rows_ = 0;
+  std::vector<int> start_, edges_;  // edges_[start_[r] .. start_[r + 1]) cross row r; edge k ends at k
+  int RowOf(float z) const;
+};
+
 // |signed area| of a ring by the shoelace formula over (x, z), closing edge included.
 float RingArea(const Ring& ring);
 

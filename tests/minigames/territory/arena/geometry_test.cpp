@@ -94,6 +94,33 @@ TEST(ArenaGeometry, PointInPolygon) {
   EXPECT_FALSE(IsPointInPolygon({0, 0}, {}));  // logged, outside
 }
 
+// The row index answers as the plain crossing test does, on wavy and jagged rings, rings with runs of
+// equal z, and points on the ring's own points and rows.
+TEST(ArenaGeometry, RingIndexAnswersAsTheCrossingTest) {
+  std::mt19937 rng(3);
+  auto U = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  for (int round = 0; round < 24; ++round) {
+    Ring ring;
+    const int n = 3 + static_cast<int>(rng() % 2500);
+    for (int k = 0; k < n; ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(n) * 6.2831853f;
+      const float r = 7 + (round % 2 ? 0.3f * std::sin(t * 40) : U(-3, 3));
+      ring.emplace_back(r * std::sin(t), 0, r * std::cos(t));
+    }
+    if (round % 3 == 0)
+      for (Vec3& p : ring) p.z = std::round(p.z * 4) / 4;
+    const RingIndex index(ring);
+    for (int q = 0; q < 2000; ++q) {
+      Vec3 p{U(-12, 12), 0, U(-12, 12)};
+      if (q % 3 == 0) p = ring[rng() % ring.size()];
+      if (q % 7 == 0) p.z = ring[rng() % ring.size()].z;
+      ASSERT_EQ(index.Inside(p), IsPointInRing(p, ring)) << round << ": " << p.x << "," << p.z;
+    }
+  }
+  const Ring empty;
+  EXPECT_FALSE(RingIndex(empty).Inside({0, 0, 0}));  // logged, outside
+}
+
 TEST(ArenaGeometry, StartRingScoresTwentyEight) {
   const Ring r = GetStartArea({2, 0, -1}, 45, 3);
   ASSERT_EQ(r.size(), 45u);

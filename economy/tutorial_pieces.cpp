@@ -1,0 +1,594 @@
+#include "economy/tutorial_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/audio/audio_manager.h"
+#include "economy/tutorial.h"
+#include "engine/input/input.h"
+#include "engine/math/math.h"
+#include "engine/math/random.h"
+#include "engine/scene/log.h"
+#include "engine/scene/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "pet/care_zones.h"
+#include "pet/house_pet.h"
+#include "pet/pet_clips.h"
+#include "pet/pet_effects_fasad.h"
+#include "pet/pet_looks.h"
+#include "rooms/care_props.h"
+#include "rooms/room_taps.h"
+#include "rooms/shower_room_controller.h"
+
+using engine::Input;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+void Sound(int id, AudioManager::SoundType kind) {
+  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, kind);
+}
+void StopAreaSounds() {
+  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
+}
+void StopPetSounds() {
+  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllPetSoundEffects();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ pet
+
+void TutorialPetAnimations::Start() {
+  PlayAnimation(PetAnimType::IDLE, false);
+  sleepTimer = sleepAnimationCooldown;
+}
+
+bool TutorialPetAnimations::AnimatorIsPlaying() const {
+  const engine::Animator* a = levelOneAnim.Get();
+  if (!a) return false;
+  if (triggerFrame_ == engine::Time::FrameCount()) return true;  // not taken yet
+  if (a->IsInTransition() || a->NormalizedTime() < 1) return true;
+  // The clips end in idle: that is the pet's default state.
+  return !a->IsInState(pet::kIdleState) && !a->IsInState(pet::kIdleSadState);
+}
+
+void TutorialPetAnimations::PlayAnimation(PetAnimType animType, bool cutPrevAnim) {
+  if (AnimatorIsPlaying() && !cutPrevAnim) return;
+  engine::Animator* a = levelOneAnim.Get();
+  if (!a || animType == PetAnimType::None) return;
+  a->SetTrigger(engine::EnumName(animType));
+  triggerFrame_ = engine::Time::FrameCount();
+}
+
+void TutorialPetAnimations::StopCurrentAnimation() {
+  if (engine::Animator* a = levelOneAnim.Get()) a->SetTrigger("None");
+  triggerFrame_ = engine::Time::FrameCount();
+}
+
+void TutorialPetAnimations::SetMood(bool hungry, bool toilet, bool sad, bool sleepy) {
+  playHungry = hungry;
+  playToilet = toilet;
+  playSad = sad;
+  playSleepe = sleepy;
+}
+
+void TutorialPetAnimations::PlayHungryAnim() { SetMood(true, false, false, false); }
+
+void TutorialPetAnimations::PlayToiletAnim() {
+  StopCurrentAnimation();
+  ClearQueue();
+  SetMood(false, true, false, false);
+}
+
+void TutorialPetAnimations::PlaySadAnim() {
+  StopCurrentAnimation();
+  ClearQueue();
+  SetMood(false, false, true, false);
+}
+
+void TutorialPetAnimations::PlaySleepeAnim() {
+  StopCurrentAnimation();
+  ClearQueue();
+  SetMood(false, false, false, true);
+}
+
+void TutorialPetAnimations::StopToiletAnim() {
+  playToilet = false;
+  ClearQueue();
+}
+
+void TutorialPetAnimations::StartToSleep() {
+  EndCaress();
+  StopCurrentAnimation();
+  ClearQueue();
+  SetMood(false, false, false, false);
+  PlayAnimation(PetAnimType::FALLSASLEEP, true);
+  Sound(35, AudioManager::SoundType::Pet);
+}
+
+void TutorialPetAnimations::EndCaress() {
+  if (isTouching) {
+    if (engine::Animator* a = levelOneAnim.Get()) a->SetBool("isTouching", false);
+    StopPetSounds();
+    if (PetEffectsFasad* fx = effects.Get()) fx->HeartEffectActive(false);
+  }
+  isTouching = false;
+}
+
+void TutorialPetAnimations::Refill() {
+  if (playHungry) {
+    animationQueue.push_back(PetAnimType::HUNGRY);
+  } else if (playToilet) {
+    animationQueue.push_back(PetAnimType::WCWANT);
+  } else if (playSad) {
+    animationQueue.push_back(PetAnimType::SADHELLO);
+  } else if (playSleepe) {
+    sleepTimer += engine::Time::Delta();
+    if (sleepTimer >= sleepAnimationCooldown) {
+      sleepTimer = 0;
+      animationQueue.push_back(engine::Random::Value() > 0.5f ? PetAnimType::YAWNS : PetAnimType::DOSTRETCHING);
+    } else {
+      animationQueue.push_back(PetAnimType::IDLE);
+    }
+  } else {
+    animationQueue.push_back(PetAnimType::IDLE);
+  }
+}
+
+void TutorialPetAnimations::TouchCheck() {
+  if (!isTouching && Input::PointerHeld() && !engine::ui::EventSystem::IsPointerOverUI(0)) {
+    const auto hit = care::CameraRayHit(Input::PointerPosition(), 30, care::Mask(pet::kPlayerLayer));
+    if (hit && bodyColl && hit->collider == bodyColl.Get()) {
+      Sound(33, AudioManager::SoundType::Pet);
+      PlayAnimation(PetAnimType::CARESS, true);
+      isTouching = true;
+      if (engine::Animator* a = levelOneAnim.Get()) a->SetBool("isTouching", true);
+      if (PetEffectsFasad* fx = effects.Get()) fx->HeartEffectActive(true);
+    }
+  } else if (isTouching && !Input::PointerHeld()) {
+    EndCaress();
+    return;
+  }
+  if (isTouching)
+    if (Tutorial* t = tutorial.Get()) t->PlayWithPet();
+}
+
+void TutorialPetAnimations::Update() {
+  if (canTouch || isTouching) TouchCheck();
+  if (AnimatorIsPlaying()) return;
+  if (!animationQueue.empty()) {
+    const PetAnimType next = animationQueue.front();
+    animationQueue.pop_front();
+    if (next == PetAnimType::HUNGRY) Sound(34, AudioManager::SoundType::Pet);
+    PlayAnimation(next, false);
+  }
+  if (animationQueue.empty()) Refill();
+}
+
+void TutorialPetAnimations::OnApplicationFocus(bool focused) {
+  if (!focused) EndCaress();  // a lost focus ends a stroke as a release does
+}
+
+// ------------------------------------------------------------------ plate
+
+void TutorialFoodOnPlate::Start() {
+  defPos = Object().Position();
+  if (countTxt) countTxt->SetText(std::to_string(count));
+  if (iconSR && !foodIcon.empty()) iconSR->SetSprite(foodIcon);
+}
+
+bool TutorialFoodOnPlate::NearMouth() const {
+  if (!unicornMauth) return false;
+  const Vec3 mouth = unicornMauth();
+  const Vec3 at = Object().Position();
+  return glm::length(Vec2(at.x - mouth.x, at.y - (mouth.y + mouthOffset))) <= minFeedRadius;
+}
+
+void TutorialFoodOnPlate::Update() {
+  const float dt = engine::Time::Delta();
+  // 1. A flight ignores the pointer: the portion is on its way and is eaten once.
+  if (flyToMouth) {
+    flyTimer += dt * flyToMouthSpeed;
+    const float t = std::clamp(flyTimer, 0.0f, 1.0f);
+    const Vec3 mouth = unicornMauth ? unicornMauth() : defPos;
+    Object().SetPosition(defPos + (Vec3(mouth.x, mouth.y + mouthOffset, defPos.z) - defPos) * t);
+    Object().SetLocalScale(1 - t);
+    if (flyTimer >= 1) Feed();
+    return;
+  }
+  // 2. A press on the portion.
+  if (!canUse && rooms::PressHits(coll.Get())) {
+    TutorialPetAnimations* pet = tutorialPetAnimations.Get();
+    if (notHungry) {
+      if (pet) pet->PlayAnimation(PetAnimType::SHAKESHEADFUN, true);
+    } else {
+      isUse = canUse = true;
+      if (pet) pet->ClearQueue(), pet->PlayAnimation(PetAnimType::FOODNEARMOUTH, true);
+      if (Tutorial* t = tutorial.Get()) t->ShowHandInKitchen(false);
+    }
+  }
+  if (clickTImer > 0) clickTImer -= dt;
+  // 3. Carried by the finger.
+  if (canUse) {
+    if (Input::PointerHeld()) {
+      const Vec2 p = rooms::TouchPoint(Object());
+      const Vec3 finger{p.x, p.y, Object().Position().z};
+      if (Input::PointerDown()) {
+        clickOffset = Object().Position() - finger;
+        clickOffset.z = 0;
+        clickTImer = 0.1f;
+      }
+      const Vec3 target = finger + clickOffset;
+      Object().SetPosition(target + (Object().Position() - target) * 0.6f);
+    } else {
+      Release();
+    }
+    return;
+  }
+  // 4. Back to the plate.
+  const Vec3 at = Object().Position();
+  if (at != defPos) Object().SetPosition(glm::length(at - defPos) < 1e-4f ? defPos : defPos + (at - defPos) * 0.6f);
+}
+
+void TutorialFoodOnPlate::Release() {
+  const bool quickTap = clickTImer > 0;
+  isUse = canUse = false;
+  if (NearMouth()) {
+    Feed();
+  } else if (quickTap) {
+    flyToMouth = true;
+    flyTimer = 0;
+  } else {
+    if (Tutorial* t = tutorial.Get()) t->ShowHandInKitchen(true);
+    if (TutorialPetAnimations* pet = tutorialPetAnimations.Get()) pet->StopCurrentAnimation();
+  }
+}
+
+void TutorialFoodOnPlate::Feed() {
+  isUse = canUse = flyToMouth = false;
+  notHungry = true;
+  count = std::max(0, count - 1);
+  if (countTxt) countTxt->SetText(std::to_string(count));
+  Sound(32, AudioManager::SoundType::Pet);
+  if (TutorialPetAnimations* pet = tutorialPetAnimations.Get()) pet->PlayAnimation(PetAnimType::DRINK, true);
+  engine::Log::Info("{}", "Скушали в обучении");
+  if (Tutorial* t = tutorial.Get()) {
+    t->FeedPet();
+    t->ShowHandInKitchen(false);
+  }
+  Object().SetPosition(defPos);
+  Object().SetLocalScale(1);
+}
+
+void TutorialFoodOnPlate::OnDisable() {
+  // A hidden kitchen drops the gesture: nothing carried over is eaten.
+  isUse = canUse = flyToMouth = false;
+  Object().SetLocalScale(1);
+  if (defPos != Vec3(0)) Object().SetPosition(defPos);
+}
+
+void TutorialFoodOnPlate::OnApplicationFocus(bool focused) {
+  if (!focused && canUse) Release();
+}
+
+// ------------------------------------------------------------------ shower
+
+int TutorialShowerController::SoapingTarget() const {
+  return static_cast<int>(std::nearbyint(bubbleToCoinPercent * kBubbleMax));
+}
+
+void TutorialShowerController::Start() {
+  if (engine::GameObject* cloth = washcloth.Get()) washclothOriginalPos = washclothLastPos = cloth->Position();
+  started_ = true;
+}
+
+void TutorialShowerController::OnEnable() {
+  bubbleChankCount = 0;
+  canWash = false;
+}
+
+void TutorialShowerController::OnDisable() {
+  if (PetCastomizationItemsFasad* skin = unicornSkin.Get()) skin->ChangeDirt(false);
+  ShowerClose();
+  isUse = canUse = isSoaping = isFlushing = false;
+  isBubbleSoundPlaying = false;
+  time = 1;
+  if (started_)
+    if (engine::GameObject* cloth = washcloth.Get()) cloth->SetPosition(washclothOriginalPos);
+}
+
+void TutorialShowerController::ActiveWashcloth(bool active) {
+  if (engine::Collider2D* c = washclothColl.Get()) c->SetEnabled(active);
+}
+
+void TutorialShowerController::ShowerClose() {
+  for (auto& chunk : bubbleChankPool)
+    if (chunk && chunk->Object().ActiveSelf()) chunk->ReturnToPool();
+}
+
+BubbleChank* TutorialShowerController::Place(Vec3 at) {
+  for (auto& handle : bubbleChankPool) {
+    BubbleChank* chunk = handle.Get();
+    if (!chunk || chunk->Object().ActiveSelf()) continue;
+    chunk->Object().SetActive(true);
+    chunk->Init(this);
+    if (engine::GameObject* parent = bubbleParent ? bubbleParent() : nullptr) chunk->Object().SetParent(parent, false);
+    chunk->Object().SetPosition(at);
+    ++bubbleChankCount;
+    return chunk;
+  }
+  return nullptr;  // the pool is used up: nothing is placed
+}
+
+void TutorialShowerController::AddAllBubbleChanks() {
+  if (bubbleChankCount >= SoapingTarget()) return;
+  canWash = true;
+  if (PetCastomizationItemsFasad* skin = unicornSkin.Get()) skin->ChangeDirt(false);
+  ShowerClose();
+  bubbleChankCount = 0;
+  engine::GameObject* parent = bubbleParent ? bubbleParent() : nullptr;
+  if (!parent) return;
+  for (const Vec3& local : bubblePreset)
+    if (BubbleChank* chunk = Place(parent->TransformPoint(local))) chunk->IncreaseSize(0.25f);
+}
+
+void TutorialShowerController::Update() {
+  const float dt = engine::Time::Delta();
+  if (rooms::PressedOnRoom()) {
+    if (rooms::PressHits(duckColl.Get())) {
+      if (SquashAnim* duck = duckAnim.Get()) duck->Play();
+      Sound(17, AudioManager::SoundType::Click);
+    }
+    if (rooms::PressHits(washclothColl.Get())) {
+      isUse = canUse = true;
+      if (!washUsed) {
+        washUsed = true;
+        if (Tutorial* t = tutorial.Get()) t->SkipStep();
+      }
+    }
+  }
+  if (canUse && Input::PointerHeld()) {
+    CheckBubble();
+    if (engine::GameObject* cloth = washcloth.Get()) {
+      const Vec3 p = care::TouchAtDepthOf(*cloth);
+      cloth->SetPosition(Vec3(p.x, p.y, cloth->Position().z));
+    }
+  } else if (!Input::PointerHeld() && (isUse || Input::PointerUp())) {
+    ReleaseWashcloth();  // any release sends the washcloth home
+  }
+  if (!isUse && time < 1) {
+    time += dt * washclothBackSpeed;
+    if (engine::GameObject* cloth = washcloth.Get())
+      cloth->SetPosition(engine::mathf::Lerp(washclothLastPos, washclothOriginalPos, std::clamp(time, 0.0f, 1.0f)));
+    StopAreaSounds();
+  }
+}
+
+void TutorialShowerController::ReleaseWashcloth() {
+  isUse = canUse = isSoaping = false;
+  if (engine::GameObject* cloth = washcloth.Get()) washclothLastPos = cloth->Position();
+  time = 0;
+}
+
+void TutorialShowerController::CheckBubble() {
+  if (bubbleChankCount >= kBubbleMax) {
+    isSoaping = false;
+    return;
+  }
+  if (bubbleChankCount >= SoapingTarget() && !canWash) {
+    if (PetCastomizationItemsFasad* skin = unicornSkin.Get()) skin->ChangeDirt(false);
+    canWash = true;
+    if (Tutorial* t = tutorial.Get()) t->SkipStep();
+  }
+  const auto hit = care::CameraRayHit(Input::PointerPosition(), 30, care::Mask(care::kBubbleParentLayer));
+  if (!hit) {
+    isSoaping = false;
+    if (isBubbleSoundPlaying) {
+      isBubbleSoundPlaying = false;
+      StopAreaSounds();
+    }
+    return;
+  }
+  // The brush: the hit point, then rings every 10 degrees at 0.2 steps out to the washcloth's thickness.
+  auto soap = [this](Vec3 at) {
+    float distance = 0;
+    BubbleChank* near = NearestShownChunk(bubbleChankPool, at, distance);
+    if (!isBubbleSoundPlaying) {
+      isBubbleSoundPlaying = true;
+      Sound(1, AudioManager::SoundType::Area);
+    }
+    if (!near || distance > bubbleMinDist) {
+      if (Place(at)) isSoaping = true;
+    } else {
+      isSoaping = near->IncreaseSize(engine::Time::Delta() * 0.5f);
+    }
+  };
+  soap(hit->point);
+  for (int angle = 0; angle < 360; angle += 10) {
+    const float a = glm::radians(static_cast<float>(angle));
+    for (int k = 0; k * 0.2f < washclothThicknes - 1e-4f; ++k) {
+      const float r = k * 0.2f;
+      soap(hit->point + Vec3(std::cos(a) * r, std::sin(a) * r, 0));
+    }
+  }
+}
+
+void TutorialShowerController::DisableBubbleChank() {
+  isFlushing = false;
+  --bubbleChankCount;
+  if (bubbleChankCount <= 0 && canWash) {
+    canWash = false;
+    if (Tutorial* t = tutorial.Get()) t->ExitShower();
+  }
+}
+
+void TutorialShowerController::OnApplicationFocus(bool focused) {
+  if (!focused && isUse) {
+    ReleaseWashcloth();
+    isBubbleSoundPlaying = false;
+    StopAreaSounds();
+  }
+}
+
+// ------------------------------------------------------------------ watering can
+
+void TutorialWatercan::Awake() {
+  defPos = lastPos = Object().Position();
+  limitMin = {defPos.x - moveRange / 2, defPos.y - (moveRange - 1)};
+  limitMax = {defPos.x + moveRange / 2, defPos.y + (moveRange - 1)};
+}
+
+void TutorialWatercan::OnPointerEnter(const engine::PointerEvent&) {
+  if (!coll || coll->Enabled()) canUse = true;
+}
+
+void TutorialWatercan::Update() {
+  TutorialShowerController* shower = tutorialShowerController.Get();
+  if (engine::ParticleSystem* water = waterPartical.Get(); water && shower) {
+    if (pourAlways && !water->IsPlaying()) water->Play();
+    care::WaterChunks(*water, shower->bubbleChankPool);
+  }
+  // A press on the can takes it, even when the pointer never entered it.
+  if (!isUse && rooms::PressHits(coll.Get())) canUse = true;
+  if (canUse && !isUse && Input::PointerDown()) {
+    isUse = true;
+    if (Tutorial* t = tutorial.Get(); t && t->CurrentStep() == 8) t->SkipStep();
+    if (engine::ParticleSystem* water = waterPartical.Get()) water->Play();
+    Sound(18, AudioManager::SoundType::Area);
+    Sound(2, AudioManager::SoundType::Area);
+    Sound(10, AudioManager::SoundType::Area);
+  }
+  if (canUse && isUse && Input::PointerHeld()) {
+    const Vec3 finger = care::TouchAtDepthOf(Object());
+    Object().SetPosition(Vec3(std::clamp(finger.x, limitMin.x, limitMax.x),
+                              std::clamp(finger.y + heightAboveFinger, limitMin.y, limitMax.y), Object().Position().z));
+    if (shower) shower->SetIsFlushing(true);
+    return;
+  }
+  if (Input::PointerUp() || (isUse && !Input::PointerHeld())) Release(true);
+  if (!isUse && time < 1) {
+    time += engine::Time::Delta() * backSpeed;
+    Object().SetPosition(engine::mathf::Lerp(lastPos, defPos, std::clamp(time, 0.0f, 1.0f)));
+  }
+  if (shower) shower->SetIsFlushing(false);
+}
+
+void TutorialWatercan::Release(bool react) {
+  if (isUse && react) {
+    time = 0;
+    if (TutorialPetAnimations* pet = tutorialPetAnimations.Get()) pet->PlayAnimation(PetAnimType::SHOWERSHORT, true);
+    StopAreaSounds();
+    Sound(30, AudioManager::SoundType::Pet);
+  }
+  if (engine::ParticleSystem* water = waterPartical.Get()) water->Stop();
+  isUse = canUse = false;
+}
+
+void TutorialWatercan::OnDisable() {
+  Release(false);
+  Object().SetPosition(defPos);
+}
+
+void TutorialWatercan::OnApplicationFocus(bool focused) {
+  if (!focused && isUse) {
+    StopAreaSounds();
+    Release(false);
+    Object().SetPosition(defPos);
+  }
+}
+
+// ------------------------------------------------------------------ box and rainbow
+
+void BoxTrigger::Active() {
+  if (boxShadow) boxShadow->SetActive(false);
+  if (boxParticals) boxParticals->SetActive(false);
+  if (Tutorial* t = tutorial.Get()) t->OpenBox();
+  Object().SetActive(false);
+}
+
+void BoxTrigger::Update() {
+  if (coll && coll->Enabled() && rooms::PressHits(coll.Get())) Active();
+}
+
+void RainbowTrigger::Active() {
+  if (Tutorial* t = tutorial.Get()) t->OpenBox();
+  if (coll) coll->SetEnabled(false);
+  if (BoxTrigger* b = box.Get(); b && b->Object().ActiveSelf()) b->Active();
+}
+
+void RainbowTrigger::UnicornApear() { Object().SetActive(false); }
+
+void RainbowTrigger::Update() {
+  if (coll && coll->Enabled() && rooms::PressHits(coll.Get())) Active();
+}
+
+// ------------------------------------------------------------------ hands
+
+void TutorialHand::Play(engine::GameObject* parent, Gesture gesture, Vec3 from, Vec3 to) {
+  if (parent) Object().SetParent(parent, false);
+  gesture_ = gesture;
+  from_ = from;
+  to_ = to;
+  t_ = 0;
+  Object().SetActive(true);
+  Put(gesture == Gesture::Drag ? from : to, 0);
+}
+
+void TutorialHand::Hide() { Object().SetActive(false); }
+
+void TutorialHand::Put(Vec3 at, float press) {
+  if (screen) {
+    engine::ui::RectOf(Object()).anchoredPosition = Vec2(at.x, at.y);
+  } else {
+    Object().SetPosition(Vec3(at.x, at.y, at.z));
+  }
+  Object().SetLocalScale(1 - 0.15f * press);
+}
+
+void TutorialHand::Update() {
+  t_ += engine::Time::Delta();
+  auto ease = [](float x) { return x * x * (3 - 2 * x); };
+  // The finger comes in from below and to the side of a point (the glove hangs below the fingertip).
+  const Vec3 away = (screen ? Vec3(-0.35f, 1, 0) : Vec3(0.35f, -1, 0)) * reach;
+  switch (gesture_) {
+    case Gesture::Tap: {
+      const float c = std::fmod(t_, 1.3f);
+      if (c < 0.45f)
+        Put(to_ + away * (1 - ease(c / 0.45f)), 0);
+      else if (c < 0.75f)
+        Put(to_, std::sin((c - 0.45f) / 0.3f * 3.14159f));
+      else
+        Put(to_ + away * ease((c - 0.75f) / 0.55f), 0);
+      break;
+    }
+    case Gesture::Drag: {
+      const float c = std::fmod(t_, 2.2f);
+      if (c < 0.3f)
+        Put(from_, c / 0.3f);
+      else if (c < 1.5f)
+        Put(from_ + (to_ - from_) * ease((c - 0.3f) / 1.2f), 1);
+      else
+        Put(to_ + away * ease((c - 1.5f) / 0.7f), 1 - (c - 1.5f) / 0.7f);
+      break;
+    }
+    case Gesture::Rub: {
+      // Picks up at `from`, glides to `to` and circles round it.
+      const float c = std::fmod(t_, 3.6f);
+      const float radius = reach * 0.6f;
+      const Vec3 ring = to_ + Vec3(radius, 0, 0);
+      if (c < 0.7f)
+        Put(from_ + (ring - from_) * ease(c / 0.7f), std::min(1.0f, c / 0.2f));
+      else
+        Put(to_ + Vec3(std::cos((c - 0.7f) * 5) * radius, std::sin((c - 0.7f) * 5) * radius * 0.7f, 0), 1);
+      break;
+    }
+    case Gesture::Sweep: {
+      const float s = std::sin(t_ * 2.4f);
+      Put(from_ + (to_ - from_) * (0.5f + 0.5f * s), 1);
+      break;
+    }
+  }
+}
