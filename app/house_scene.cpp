@@ -9,6 +9,7 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
+#include "economy/daily/daily_views.h"
 #include "economy/economy_view.h"
 #include "economy/levelup_reward_ui.h"
 #include "economy/map_views.h"
@@ -135,9 +136,6 @@ void Build(engine::Scene&) {
   house_view::BuildHud(parts);
   MakeKitchenCanvas(canvases, kitchen);
   house_view::BuildMiniGames(parts);
-  ProgressMapController& map = map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
-  map_view::BuildBirthday(controllers, canvases, switcher, map);
-
   auto& start = GameObject::Create("BehavioursInitialisator").Add<BehavioursInitialisator>();
   // The interiors of the living room, the toilet room, the sink room, the bedroom and the kitchen.
   const std::vector<InteriorItemSO> catalogue = LoadInteriorCatalogue();
@@ -168,6 +166,13 @@ void Build(engine::Scene&) {
   auto& music = controllers.Add<MusicRoomController>();
   rooms::BuildMusicRoom({&switcher, &canvases, &music});
   house_view::BuildTalkBack(parts, unicorn, start);
+
+  // The daily quest, the login reward and the wheel (before the map, whose panel shows their buttons).
+  daily_view::DailyParts dailyParts{&controllers, &menu, &switcher, &canvases, &games, &kitchen, &start};
+  daily_view::Daily daily = daily_view::BuildDaily(dailyParts);
+  ProgressMapController& map = map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
+  map_view::BuildBirthday(controllers, canvases, switcher, map);
+  daily_view::JoinMap(daily, map, switcher);
 
   // The toilet's seat, the shower, the sink and the health-care corner.
   rooms::BuildCare({&switcher, &canvases, &menu, &start, &controllers, &hints});

@@ -1,8 +1,13 @@
 # velmora_library(NAME DIR [DEPS ...] [PRIVATE_DEPS ...])
 # A static library from every .cpp under DIR (found per folder, so adding a file touches no list).
 function(velmora_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_FLAT)
+    # Only the folder's own sources: its subfolders are libraries of their own.
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -55,7 +55,13 @@ void PlayerDataManager::OnDestroy() {
 
 std::string PlayerDataManager::GetSavesPath() const { return engine::Files::InData(kSaveFileName).string(); }
 
+void PlayerDataManager::MarkQuestDay() { questDay_ = DateBinary::Local(engine::WallClock::Now()).DayNumber(); }
+
 void PlayerDataManager::LoadData() {
+  struct QuestDay {
+    PlayerDataManager* m;
+    ~QuestDay() { m->questDay_ = DateBinary::ToLocal(m->data_.gameCloseTimeBinary).DayNumber(); }
+  } questDay{this};
   const std::string path = GetSavesPath();
   const PlayerData fresh = PlayerData::New(NowBinary());
   closeStampSet_ = false;
@@ -97,9 +103,19 @@ void PlayerDataManager::SaveData() {
     Log::Warning("the unreadable save file was kept as {}", aside.filename().string());
   }
   unreadableFileKept_ = false;
-  PlayerData written = data_;
   // The stamp is the moment up to which the needs are accounted for.
-  if (!closeStampSet_) written.gameCloseTimeBinary = accountedLive_ ? NowBinary() : createdStamp_;
+  const std::int64_t stamp = closeStampSet_ ? data_.gameCloseTimeBinary : accountedLive_ ? NowBinary() : createdStamp_;
+  if (const std::int64_t day = DateBinary::ToLocal(stamp).DayNumber(); day != questDay_) {
+    if (renewQuest) {
+      renewQuest();
+    } else {
+      data_.currentQuestData = DailyQuest();
+      data_.todayQuestsId = {-1, -1};
+    }
+    questDay_ = day;
+  }
+  PlayerData written = data_;
+  written.gameCloseTimeBinary = stamp;
   try {
     std::string error = engine::Files::WriteAtomic(path, Decipher::Encrypt_text(ToJson(written)));
     if (!error.empty()) Log::Warning("save failed: {}", error);

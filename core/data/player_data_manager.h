@@ -211,6 +211,11 @@ class PlayerDataManager : public engine::Behaviour {
   void ChangeQuestMinigame(int gameId) { data_.currentQuestData.currentMinigameId = gameId; }
   void SetQuestChestOpen() { data_.currentQuestData.isChestOpen = true; }
   void CurrentQuestComplete();
+  // A save that moves the close stamp past a midnight that the quest has not seen renews the quest
+  // first: through this where a quest controller runs (the house), else by clearing it and today's ids.
+  std::function<void()> renewQuest;
+  // The quest is today's (a new quest was started, or the stamp's day was checked).
+  void MarkQuestDay();
 
  private:
   void MakePetSick(bool value, SicknessType sickness);
@@ -222,6 +227,7 @@ class PlayerDataManager : public engine::Behaviour {
   bool closeStampSet_ = false;
   bool accountedLive_ = false;
   bool unreadableFileKept_ = false;  // the file on disk could not be read and was not set aside
+  std::int64_t questDay_ = 0;        // the local day (number) that the saved quest belongs to
 };
 
 // Adds without overflowing: money and scores saturate at the ends of int.

@@ -23,7 +23,7 @@ void BehavioursInitialisator::Initialise() {
   if (lightController) lightController->Init();
   if (progressMapInit) progressMapInit();
   if (statsUpdateController) statsUpdateController->Init();
-  // (the daily quest, offer and reward come with the progression)
+  if (dailyInit) dailyInit();
   if (miniGamesController) miniGamesController->Init();
   if (toiletInit) toiletInit();
   if (kitchenController) kitchenController->Init();

@@ -34,6 +34,8 @@ class BehavioursInitialisator : public engine::Behaviour {
   std::function<void()> startPopupChecker;
   // The new-item badges' first count.
   std::function<void()> newItemBadges;
+  // The daily quest, the gift box and the login reward, after the needs decay.
+  std::function<void()> dailyInit;
   // The level map, after the bedroom light.
   std::function<void()> progressMapInit;
 

@@ -232,8 +232,11 @@ void MainMenuController::UpdateSelectedButtonOutline(RoomType room) {
 }
 
 void MainMenuController::CheckRouletteButton() {
-  // The prize wheel comes with the progression; its button stays hidden until then.
-  if (mainMenuUI) mainMenuUI->ActiveRouletteBtn(false);
+  // The wheel's button shows once its three hours have passed.
+  if (!mainMenuUI || !playerParam) return;
+  const bool ready = DateBinary::ToUtcTicks(playerParam->RouletteAwailableDateBinary()) <=
+                     DateBinary::UtcTicks(engine::WallClock::Now());
+  mainMenuUI->ActiveRouletteBtn(ready && mainMenuUI->rouletteBtn);
 }
 
 void MainMenuController::OnRoomSwitched(RoomType from, RoomType to) {
@@ -252,6 +255,7 @@ void MainMenuController::OnRoomSwitched(RoomType from, RoomType to) {
   }
   if (from == RoomType::Bathroom) {
     CheckRouletteButton();
+    if (to != RoomType::Bathroom) mainMenuUI->ActiveChestBtn(true);
   } else if (from == RoomType::Badroom) {
     mainMenuUI->ActiveSickDialogPopup(false);
   }

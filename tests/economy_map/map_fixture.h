@@ -4,6 +4,7 @@
 
 #include "core/shell/canvases_controller.h"
 #include "economy/progress_map_controller.h"
+#include "engine/platform/clock.h"
 #include "pet/happy_birthday_controller.h"
 #include "tests/house/house_fixture.h"
 
@@ -23,10 +24,12 @@ class MapTest : public HouseTest {
     std::filesystem::remove_all(save);
     std::filesystem::copy(game->DataFolder(), save, std::filesystem::copy_options::recursive);
     kept_ = save;
+    const auto now = engine::WallClock::Now();
     game.reset();
     playtest::DriverOptions options;
     options.graphics = false;
     options.dataFolder = save;
+    options.date = now;  // the same day: no new day's popups
     game = std::make_unique<playtest::Driver>(options);
     game->Start("MainMenuScene");
     game->Wait(0.5);

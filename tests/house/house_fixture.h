@@ -2,6 +2,7 @@
 // The real house scene, played through the same input path as a finger, from a prepared record.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -18,18 +19,35 @@
 #include "tools/playtest/driver.h"
 #include "tools/playtest/record_commands.h"
 
+// The house's tests open on one fixed morning (local time), with that day's login reward and quest
+// reminder already behind, so the start popups do not stand in front of what they test.
+inline std::chrono::system_clock::time_point HouseMorning() {
+  std::tm t{};
+  t.tm_year = 2030 - 1900, t.tm_mon = 2, t.tm_mday = 12, t.tm_hour = 10, t.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&t));
+}
+// The record's fields for that: the reward taken on 2030-03-12, the next game day the 13th.
+inline constexpr const char* kTodaysPopupsSeen =
+    "\"dailyRewardReceived\": 640351008000000000, \"isDailyRewardShow\": true, \"isDailyQuestShow\": true, "
+    "\"nextDayDateBinary\": 640351872000000000";
+
 class HouseTest : public ::testing::Test {
  protected:
   void TearDown() override { game.reset(); }
 
   // Starts the house from a new record with these fields replaced.
   void Open(const std::string& fields, std::uint64_t seed = 1) {
+    OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + (fields.empty() ? "" : ", " + fields), seed);
+  }
+  // The same at this local time, with no start popup taken for granted.
+  void OpenAt(std::chrono::system_clock::time_point when, const std::string& fields, std::uint64_t seed = 1) {
     velmora::RegisterScenes();
     RoomSwitcher::cameFromMinigame = false;
     RoomSwitcher::canShomMinigamesCanvas = true;
     playtest::DriverOptions options;
     options.graphics = false;
     options.seed = seed;
+    options.date = when;
     game = std::make_unique<playtest::Driver>(options);
     playtest::WriteRecord(
         *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");

@@ -124,7 +124,7 @@ std::string AllInUse(int id) {
   for (int t = 0; t < 22; ++t)
     list += (t ? ", " : "") + std::string("{\"id\": ") + std::to_string(id) +
             ", \"isUse\": true, \"itemType\": " + std::to_string(t) + "}";
-  const auto hourAgo = DateBinary::ToBinary(engine::WallClock::Now() - std::chrono::hours(1));
+  const auto hourAgo = DateBinary::ToBinary(HouseMorning() - std::chrono::hours(1));
   for (int k = 0; k <= id; ++k) dates += (k ? ", " : "") + std::to_string(k == id ? hourAgo : 0);
   return "\"playerInteriorComponents\": [" + list + "], \"playerToothpasteBuyDate\": [" + dates + "]";
 }

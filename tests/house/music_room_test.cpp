@@ -207,8 +207,10 @@ TEST_F(MusicRoomTest, AScreenLessThanTwiceAsHighAsWideShowsTheTabletKeys) {
     playtest::DriverOptions options;
     options.graphics = false;
     options.size = c.size;
+    options.date = HouseMorning();
     game = std::make_unique<playtest::Driver>(options);
-    playtest::WriteRecord(*game, "{\"isCompleteTutorial\": true, \"petLevel\": 3, \"sleepCurrent\": 80}");
+    playtest::WriteRecord(*game, std::string("{") + kTodaysPopupsSeen +
+                                     ", \"isCompleteTutorial\": true, \"petLevel\": 3, \"sleepCurrent\": 80}");
     game->Start("MainMenuScene");
     game->Wait(0.2);
     Enter();

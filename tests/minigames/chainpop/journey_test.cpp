@@ -3,6 +3,8 @@
 // the final panel, a restart and the way home; then what arrived in the record, and a second visit.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "app/scenes.h"
 #include "core/data/player_data_manager.h"
 #include "tests/minigames/chainpop/chainpop_fixture.h"
@@ -93,8 +95,14 @@ TEST_F(Journey, FromTheHouseThroughLessonsLossesAndARestartBackHome) {
   playtest::DriverOptions options;
   options.graphics = false;
   options.seed = 4;
+  // A fixed morning whose login reward and quest reminder were already taken.
+  std::tm morning{};
+  morning.tm_year = 2030 - 1900, morning.tm_mon = 2, morning.tm_mday = 12, morning.tm_hour = 10, morning.tm_isdst = -1;
+  options.date = std::chrono::system_clock::from_time_t(std::mktime(&morning));
   game = std::make_unique<playtest::Driver>(options);
-  playtest::WriteRecord(*game, R"({"goldCount": 60, "currentQuestData": {"currentKeysCount": 0,
+  playtest::WriteRecord(*game, R"({"dailyRewardReceived": 640351008000000000, "isDailyRewardShow": true,
+                                   "isDailyQuestShow": true, "nextDayDateBinary": 640351872000000000,
+                                   "goldCount": 60, "currentQuestData": {"currentKeysCount": 0,
                                    "currentMinigameId": 4, "isChestOpen": false}})");
   game->Start("MainMenuScene");
   game->Until("GamesButton", 5);
