@@ -69,8 +69,9 @@ void Input::BeginFrame() {
     if (e.kind == Event::Pointer) {
       bool isBegin = e.phase == TouchPhase::Began;
       bool isEnd = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
-      // A release in the frame of its press, or a press in the frame of a release, waits.
-      if (isEnd && std::count(begun.begin(), begun.end(), e.id)) break;
+      // A move or a release in the frame of its press, or a press in the frame of a release, waits: the
+      // press frame reads where the finger came down (a quick mouse is often moved before the frame).
+      if (!isBegin && std::count(begun.begin(), begun.end(), e.id)) break;
       if (isBegin && std::count(ended.begin(), ended.end(), e.id)) break;
       Touch* t = nullptr;
       for (Touch& x : touches_)
