@@ -32,6 +32,7 @@ class DesktopPlatform final : public Platform {
 
  private:
   Vec2i FittedWindowSize() const;
+  void SetWindowIcon();
   void UpdateScreen();
   // Window coordinates (as SDL reports them) to logical pixels.
   Vec2 ToLogical(float windowX, float windowY) const;
