@@ -47,6 +47,14 @@ void Input::FeedShake() {
   queue_.push_back(e);
 }
 
+void Input::FeedWheel(Vec2 position, Vec2 notches) {
+  Event e;
+  e.kind = Event::WheelEv;
+  e.position = position;
+  e.notches = notches;
+  queue_.push_back(e);
+}
+
 void Input::BeginFrame() {
   // Ended touches leave; the others become stationary until they move.
   std::erase_if(touches_,
@@ -61,6 +69,7 @@ void Input::BeginFrame() {
   shaken_ = false;
   typed_.clear();
   backspaces_ = 0;
+  wheel_ = {0, 0};
 
   std::vector<int> begun, ended;  // touches that began or ended this frame
   bool keyChanged[static_cast<int>(Key::Count)] = {};
@@ -119,6 +128,9 @@ void Input::BeginFrame() {
       tilt_ = std::clamp(e.value, -1.0f, 1.0f);
     } else if (e.kind == Event::Shake) {
       shaken_ = true;
+    } else if (e.kind == Event::WheelEv) {
+      wheel_ += e.notches;
+      wheelPosition_ = e.position;
     }
     queue_.pop_front();
   }
@@ -136,6 +148,7 @@ void Input::Reset() {
   shaken_ = false;
   typed_.clear();
   backspaces_ = 0;
+  wheel_ = {0, 0};
 }
 
 }  // namespace engine

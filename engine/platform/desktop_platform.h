@@ -39,6 +39,7 @@ class DesktopPlatform final : public Platform {
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void HandleKey(const SDL_KeyboardEvent& e);
   void HandleFinger(const SDL_TouchFingerEvent& e);
+  void HandleWheel(const SDL_MouseWheelEvent& e);
   int FingerId(SDL_FingerID finger, bool release);
 
   SDL_Window* window_ = nullptr;
