@@ -132,6 +132,25 @@ TEST_F(Toilet, ALevelUpOnTheSeatPausesAndItsCloseDecides) {
   }
 }
 
+// The ways into the care rooms and their hints stay clear of the HUD's side column, on a tablet's screen
+// and on a tall phone's.
+TEST_F(Toilet, TheWaysInAndTheirHintsLieClearOfTheHudsSideButtons) {
+  struct Case {
+    const char* record;
+    const char* hint;  // the one that pulses for it
+  } cases[] = {{"\"showerCurrent\": 0", "BathHint/Hand"},
+               {"\"petSickness\": [true, false, false, false]", "MedkitHint/Hand"}};
+  for (engine::Vec2i size : {engine::Vec2i{540, 960}, engine::Vec2i{540, 1200}})
+    for (const Case& c : cases) {
+      screenSize = size;
+      Open(std::string("\"currentLocation\": 2, \"toiletCurrent\": 90, ") + c.record);
+      game->Wait(0.5);
+      for (const char* way : {"toilet_bath", "toilet_sink", "toilet_kit", c.hint})
+        for (const char* hud : {"MenuButton", "ChestButton", "ChestButton/TimerBack", "RouletteButton"})
+          EXPECT_TRUE(Apart(way, hud)) << way << " and " << hud << " at " << size.y;
+    }
+}
+
 TEST_F(Toilet, TheBathTheSinkAndTheKitOpenTheirRooms) {
   struct Case {
     const char* way;
