@@ -2,6 +2,7 @@
 // it, and the pet never lost to a hidden room.
 #include "core/shell/main_menu_controller.h"
 #include "pet/pet_animations_manager.h"
+#include "pet/pet_clips.h"
 #include "rooms/toilet_controller.h"
 #include "tests/care/care_fixture.h"
 
@@ -114,6 +115,24 @@ TEST_F(Toilet, LeavingDuringTheTransitionKeepsThePetInTheNewRoom) {
   game->Wait(1.5);
   EXPECT_TRUE(PetIn(RoomType::Kitchen));
   EXPECT_TRUE(Switcher().unicorn->ActiveInHierarchy());
+}
+
+// A shake makes the seated pet dizzy where it sits; then it sits on, and the business goes on to its end.
+TEST_F(Toilet, AShakeOnTheSeatLeavesThePetSeated) {
+  EnterWith(40);
+  game->Wait(1);
+  ASSERT_TRUE(OnSeat());
+  const engine::Animator& pet = *PetAnimationsManager::Instance->currentAnimator;
+  game->Shake();
+  game->Frames(2);
+  EXPECT_EQ(pet.NextStateName().empty() ? pet.CurrentStateName() : pet.NextStateName(), "DEZZINESS");
+  game->Wait(3);
+  EXPECT_TRUE(OnSeat());
+  EXPECT_EQ(pet.CurrentStateName(), pet::kIdleState);
+  EXPECT_FALSE(PetAnimationsManager::Instance->isAnimationsActive);  // it does not wander off the seat
+  game->Wait(8);
+  EXPECT_FLOAT_EQ(Record().ToiletCurrent(), 100);
+  EXPECT_TRUE(AtItsPlace());
 }
 
 // A level-up on the seat opens the level panel; closing it goes on below 65 and ends the business above.
