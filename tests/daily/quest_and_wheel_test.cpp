@@ -19,7 +19,8 @@ TEST_F(DailyTest, TheQuestNamesOnlyAGameThatCanEarnAKeyAndNeverOneOfTodaysTwo) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     // A saved quest on a game that earns no key gets a new draw.
     OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", " + QuestAt(0, seed % 2 ? 6 : 8), seed);
-    const std::vector<MiniGameSO>& games = Quest().miniGamesData;
+    // A copy: the quest and its list go with the scene at each restart.
+    const std::vector<MiniGameSO> games = Quest().miniGamesData;
     ASSERT_FALSE(games.empty());
     for (const MiniGameSO& g : games) EXPECT_GT(g.keyScore, 0) << g.gameName;
     int named = Record().currentQuestData().currentMinigameId;
