@@ -10,7 +10,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "pet/happy_birthday_controller.h"
 #include "pet/house_signals.h"
-#include "rooms/pet_animations_hook.h"
 #include "rooms/room_switcher.h"
 #include "rooms/room_taps.h"
 #include "rooms/rooms_view.h"
@@ -170,7 +169,6 @@ HappyBirthdayController& BuildBirthday(GameObject& controllers, CanvasesControll
   map.birthdayLevelupRewardController = popup;
   RoomSwitcher* s = &switcher;
   bd.activeHappyBirthday = [s](bool active) { s->ActiveHappyBirthday(active); };
-  bd.playAnimation = [](const char* anim) { house::PetAnimationsHook::Play(anim, true); };
   bd.pressHits = [](const engine::Collider2D* c) { return rooms::PressHits(c); };
   ProgressMapController* m = &map;
   LevelupRewardUI* p = &popup;
