@@ -91,6 +91,23 @@ void MakeChestReward(GameObject& canvas, DailyQuestController& quest) {
   quest.dailyQuestReward = popup.Object();
 }
 
+// What a watched video at a gift box would give. No video service is here, so nothing opens it.
+void MakeOfferReward(GameObject& canvas, DailyOfferController& offer) {
+  kit::Popup& popup = kit::MakePopup(canvas, "OfferReward", "Твой приз!", {880, 1000});
+  GameObject& c = popup.Content();
+  engine::Handle<ui::Image> icon;
+  engine::Handle<ui::Text> amount;
+  Prize(c, icon, amount, 110);
+  icon->SetSprite("ui/icon_crystal");
+  amount->SetText("+" + std::to_string(offer.offerRewardCristal));
+  kit::Popup* p = &popup;
+  ui::Button& take = kit::Button(c, "Забрать", kit::Tone::Mint, [p] { p->Close(); }, {400, 170});
+  take.Object().SetName("OfferTake");
+  Centre(take.Object(), {400, 170}, 0, -330);
+  BackKeyClosesPopup(popup);
+  offer.dailyOfferRewardPopup = popup.Object();
+}
+
 void MakeLoginReward(GameObject& canvas, DailyRewardController& reward, StartPopupChecker& checker) {
   kit::Popup& popup = kit::MakePopup(canvas, "DailyRewardPopup", "Награда за вход", {880, 1060});
   GameObject& c = popup.Content();
@@ -256,6 +273,18 @@ RouletteController& MakeWheel(DailyParts& parts) {
   auto& stopper = pointerPivot.Add<StopperAnim>();
   stopper.wheel = disc;
   wheel.stopperRollAnim = stopper;
+  // Sparks fly off the pointer while the wheel races; they stand beside it, not turning with it.
+  GameObject& sparkRoot = holder.AddChild("PointerSparks");
+  Centre(sparkRoot, {10, 10}, 0, 440);
+  auto& sparks = sparkRoot.Add<PointerSparks>();
+  for (int i = 0; i < 12; ++i) {
+    ui::Image& spark = kit::Picture(sparkRoot, "Spark", "ui/icon_star_small", {54, 54});
+    Centre(spark.Object(), {54, 54}, 0, 0);
+    spark.raycastTarget = false;
+    spark.Object().SetActive(false);
+    sparks.sparks.emplace_back(spark.Object());
+  }
+  wheel.stopperRollPartical = sparks;
   RouletteController* w = &wheel;
   ui::Text& luck = Words(canvas, "GetRewardText", "Испытай удачу!", 56, {800, 100}, 0, 0, true);
   kit::Place(luck.Object(), {800, 100}, 0, 1480);
@@ -319,6 +348,7 @@ Daily BuildDaily(DailyParts& parts) {
   MakeReminder(popups, quest);
   MakeChestReward(popups, quest);
   MakeLoginReward(popups, reward, checker);
+  MakeOfferReward(popups, offer);
   MakeHudButtons(*parts.menu, quest);
   RouletteController& wheel = MakeWheel(parts);
   // A reminder that falls due waits while an overlay or another popup covers the house.

@@ -159,6 +159,12 @@ TEST_F(DailyTest, ASpinPaysWhatStopsUnderThePointerAndLocksTheWheelForThreeHours
     }
     EXPECT_EQ(Saved().goldCount, after.goldCount);
     game->ExpectText("RoulettePrize/Amount", std::to_string(won.count));
+    // One spin an opening; a rewarded video, called directly, would give another.
+    EXPECT_FALSE(game->Shown("Spin"));
+    Wheel().VideoClose();
+    EXPECT_FALSE(game->Shown("Spin"));
+    Wheel().VideoComplete();
+    EXPECT_TRUE(game->Shown("Spin"));
     game->Tap("RouletteContinue");
     game->Tap("RouletteExit");
     game->Wait(0.3);
