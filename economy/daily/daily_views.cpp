@@ -265,15 +265,7 @@ RouletteController& MakeWheel(DailyParts& parts) {
   ui::Image& hub = kit::Picture(holder, "Hub", "", {190, 190});
   view.lazyPictures.emplace_back(hub, "daily/wheel_hub");
   Centre(hub.Object(), {190, 190}, 0, 0);
-  GameObject& pointerPivot = holder.AddChild("PointerPivot");
-  Centre(pointerPivot, {10, 10}, 0, 440);
-  ui::Image& pointer = kit::Picture(pointerPivot, "Pointer", "", {120, 154});
-  view.lazyPictures.emplace_back(pointer, "daily/wheel_pointer");
-  Centre(pointer.Object(), {120, 154}, 0, 0);
-  auto& stopper = pointerPivot.Add<StopperAnim>();
-  stopper.wheel = disc;
-  wheel.stopperRollAnim = stopper;
-  // Sparks fly off the pointer while the wheel races; they stand beside it, not turning with it.
+  // Sparks fly off the pointer while the wheel races; under it, and not turning with it.
   GameObject& sparkRoot = holder.AddChild("PointerSparks");
   Centre(sparkRoot, {10, 10}, 0, 440);
   auto& sparks = sparkRoot.Add<PointerSparks>();
@@ -285,6 +277,14 @@ RouletteController& MakeWheel(DailyParts& parts) {
     sparks.sparks.emplace_back(spark.Object());
   }
   wheel.stopperRollPartical = sparks;
+  GameObject& pointerPivot = holder.AddChild("PointerPivot");
+  Centre(pointerPivot, {10, 10}, 0, 440);
+  ui::Image& pointer = kit::Picture(pointerPivot, "Pointer", "", {120, 154});
+  view.lazyPictures.emplace_back(pointer, "daily/wheel_pointer");
+  Centre(pointer.Object(), {120, 154}, 0, 0);
+  auto& stopper = pointerPivot.Add<StopperAnim>();
+  stopper.wheel = disc;
+  wheel.stopperRollAnim = stopper;
   RouletteController* w = &wheel;
   ui::Text& luck = Words(canvas, "GetRewardText", "Испытай удачу!", 56, {800, 100}, 0, 0, true);
   kit::Place(luck.Object(), {800, 100}, 0, 1480);

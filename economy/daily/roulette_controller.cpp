@@ -94,6 +94,12 @@ float RouletteItemUI::GetEulerAngleZ() const {
 
 // ------------------------------------------------------------------ the pointer's sparks
 
+float PointerSparks::Rand() {
+  // Its own generator, like a particle system's seed: a spark never moves the game's draws.
+  seed_ = seed_ * 1664525u + 1013904223u;
+  return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+}
+
 void PointerSparks::Update() {
   const float dt = engine::Time::Delta();
   state_.resize(sparks.size());
@@ -104,12 +110,9 @@ void PointerSparks::Update() {
     Spark& s = state_[i];
     if (s.age >= s.life && playing_ && untilNext_ <= 0) {
       // A new spark leaves the pointer's tip, up and to either side.
-      untilNext_ = 0.05f;
-      const float side = engine::Random::Range(-1.0f, 1.0f);
-      s = {0,
-           engine::Random::Range(0.35f, 0.6f),
-           {side * 20, -40},
-           {side * 260 + engine::Random::Range(-60.0f, 60.0f), engine::Random::Range(120.0f, 320.0f)}};
+      untilNext_ = 0.06f;
+      const float side = Rand() < 0.5f ? -1.0f : 1.0f;
+      s = {0, 0.5f + 0.3f * Rand(), {side * 40, -30}, {side * (220 + 200 * Rand()), 260 + 260 * Rand()}};
     }
     s.age += dt;
     const bool alive = s.age < s.life;
@@ -117,7 +120,7 @@ void PointerSparks::Update() {
     if (!alive) continue;
     const float t = s.age / s.life;
     if (auto* rect = o->Get<engine::ui::RectTransform>())
-      rect->anchoredPosition = s.from + s.velocity * s.age + engine::Vec2{0, -300} * (s.age * s.age);
+      rect->anchoredPosition = s.from + s.velocity * s.age + engine::Vec2{0, -700} * (s.age * s.age);
     o->SetLocalScale(1.2f - t);
     o->SetLocalEuler({0, 0, 360 * t});
   }

@@ -77,7 +77,9 @@ class PointerSparks : public engine::Behaviour {
     float age = 1, life = 1;
     engine::Vec2 from{0, 0}, velocity{0, 0};
   };
+  float Rand();  // 0..1
   std::vector<Spark> state_;
+  std::uint32_t seed_ = 12345;
   float untilNext_ = 0;
   bool playing_ = false;
 };
