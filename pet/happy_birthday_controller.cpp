@@ -151,6 +151,8 @@ void HappyBirthdayController::Update() {
   if (!boxLanded_ || !pressHits || !pressHits(boxColl.Get())) return;
   StopAll();
   ResetRoom();
+  // The banner goes with the room's things while the presents show; the replay brings both back.
+  Show(canvasAnim, false);
   if (roomAnim) roomAnim->SetActive(false);
   if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
   Show(levelUpRevardPopup, true);
