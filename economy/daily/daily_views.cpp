@@ -15,6 +15,7 @@
 #include "economy/daily/daily_quest_ui.h"
 #include "economy/daily/roulette_controller.h"
 #include "economy/daily/start_popup_checker.h"
+#include "economy/map_views.h"
 #include "economy/progress_map_controller.h"
 #include "engine/scene/scene.h"
 #include "rooms/food_item_so.h"
@@ -353,10 +354,8 @@ Daily BuildDaily(DailyParts& parts) {
   RouletteController& wheel = MakeWheel(parts);
   // A reminder that falls due waits while an overlay or another popup covers the house.
   CanvasesController* c = parts.canvases;
-  GameObject* pop = &popups;
-  quest.covered = [c, pop] {
-    for (GameObject* child : pop->Children())
-      if (child->ActiveSelf() && child->Get<kit::Popup>()) return true;
+  quest.covered = [c] {
+    if (map_view::HudPopupOpen()) return true;
     for (auto* g :
          {&c->mapCanvas, &c->rouletteCanvas, &c->shopCanvas, &c->miniGamesCanvas, &c->wardrobeCanvas,
           &c->happyBirthdayCanvas, &c->musicRoomCanvas, &c->healthCareRoomCanvas, &c->showerCanvas, &c->sinkRoomCanvas})
