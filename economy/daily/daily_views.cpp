@@ -18,6 +18,7 @@
 #include "economy/map_views.h"
 #include "economy/progress_map_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "rooms/food_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/room_switcher.h"
@@ -326,6 +327,25 @@ RouletteController& MakeWheel(DailyParts& parts) {
   return wheel;
 }
 
+// Holds the house in the wheel's heaviest state for the bench: with the preference "RouletteSpinAtStart"
+// at 1 the wheel opens and spins half a second after the start.
+class SpinAtStart : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> switcher;
+  engine::Handle<RouletteController> wheel;
+  void Start() override {
+    if (engine::Preferences::GetInt("RouletteSpinAtStart") == 1) Run(Spin());
+  }
+
+ private:
+  engine::Sequence Spin() {
+    co_await engine::Seconds(0.5f);  // after the house's start-up
+    if (!switcher || !wheel) co_return;
+    switcher->ActiveRoulette(true);
+    wheel->StartRoulette();
+  }
+};
+
 }  // namespace
 
 Daily BuildDaily(DailyParts& parts) {
@@ -352,6 +372,9 @@ Daily BuildDaily(DailyParts& parts) {
   MakeOfferReward(popups, offer);
   MakeHudButtons(*parts.menu, quest);
   RouletteController& wheel = MakeWheel(parts);
+  auto& spinAtStart = controllers.Add<SpinAtStart>();
+  spinAtStart.switcher = *parts.switcher;
+  spinAtStart.wheel = wheel;
   // A reminder that falls due waits while an overlay or another popup covers the house.
   CanvasesController* c = parts.canvases;
   quest.covered = [c] {
