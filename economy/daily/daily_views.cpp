@@ -1,6 +1,7 @@
 #include "economy/daily/daily_views.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/audio/audio_manager.h"
@@ -77,36 +78,40 @@ void MakeReminder(GameObject& canvas, DailyQuestController& quest) {
   quest.dailyQuestPopup = popup.Object();
 }
 
-void MakeChestReward(GameObject& canvas, DailyQuestController& quest) {
-  kit::Popup& popup = kit::MakePopup(canvas, "QuestChestReward", "Сундук открыт!", {880, 1000});
+// A popup that shows one prize and takes it; with no action of its own, taking it closes the popup.
+kit::Popup& MakePrizePopup(GameObject& canvas, const char* name, const char* title, const char* takeName,
+                           std::function<void()> take, engine::Handle<ui::Image>& icon,
+                           engine::Handle<ui::Text>& amount) {
+  kit::Popup& popup = kit::MakePopup(canvas, name, title, {880, 1000});
   GameObject& c = popup.Content();
+  Prize(c, icon, amount, 110);
+  kit::Popup* p = &popup;
+  if (!take) take = [p] { p->Close(); };
+  ui::Button& button = kit::Button(c, "Забрать", kit::Tone::Mint, std::move(take), {400, 170});
+  button.Object().SetName(takeName);
+  Centre(button.Object(), {400, 170}, 0, -330);
+  BackKeyClosesPopup(popup);
+  return popup;
+}
+
+void MakeChestReward(GameObject& canvas, DailyQuestController& quest) {
   engine::Handle<ui::Image> icon;
   engine::Handle<ui::Text> amount;
-  Prize(c, icon, amount, 110);
+  DailyQuestController* q = &quest;
+  kit::Popup& popup = MakePrizePopup(
+      canvas, "QuestChestReward", "Сундук открыт!", "ChestTake", [q] { q->CloseReward(); }, icon, amount);
   quest.dailyQuestRewardIcon = icon;
   quest.dailyQuestRewardText = amount;
-  DailyQuestController* q = &quest;
-  ui::Button& take = kit::Button(c, "Забрать", kit::Tone::Mint, [q] { q->CloseReward(); }, {400, 170});
-  take.Object().SetName("ChestTake");
-  Centre(take.Object(), {400, 170}, 0, -330);
-  BackKeyClosesPopup(popup);
   quest.dailyQuestReward = popup.Object();
 }
 
 // What a watched video at a gift box would give. No video service is here, so nothing opens it.
 void MakeOfferReward(GameObject& canvas, DailyOfferController& offer) {
-  kit::Popup& popup = kit::MakePopup(canvas, "OfferReward", "Твой приз!", {880, 1000});
-  GameObject& c = popup.Content();
   engine::Handle<ui::Image> icon;
   engine::Handle<ui::Text> amount;
-  Prize(c, icon, amount, 110);
+  kit::Popup& popup = MakePrizePopup(canvas, "OfferReward", "Твой приз!", "OfferTake", {}, icon, amount);
   icon->SetSprite("ui/icon_crystal");
   amount->SetText("+" + std::to_string(offer.offerRewardCristal));
-  kit::Popup* p = &popup;
-  ui::Button& take = kit::Button(c, "Забрать", kit::Tone::Mint, [p] { p->Close(); }, {400, 170});
-  take.Object().SetName("OfferTake");
-  Centre(take.Object(), {400, 170}, 0, -330);
-  BackKeyClosesPopup(popup);
   offer.dailyOfferRewardPopup = popup.Object();
 }
 
