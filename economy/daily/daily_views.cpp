@@ -180,6 +180,11 @@ DailyQuestUI& MakeQuestPanel(GameObject& canvas, DailyQuestController& quest) {
   play.Object().SetName("QuestPlay");
   Centre(play.Object(), {400, 170}, 0, -400);
   panel.playBtn = play;
+  // With all three keys the same place opens the chest.
+  ui::Button& open = kit::Button(c, "Открыть сундук", kit::Tone::Mint, [p] { p->OpenChest(); }, {520, 170});
+  open.Object().SetName("QuestOpenChest");
+  Centre(open.Object(), {520, 170}, 0, -400);
+  panel.openChestBtn = open;
   BackKeyClosesPopup(popup);
   panel.dailyQuestController = quest;
   kit::Popup* pop = &popup;
