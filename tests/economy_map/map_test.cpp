@@ -281,6 +281,10 @@ TEST_F(MapTest, FromLevelOneToSixtyEachLevelPaysOnceAndTheIconLandsOnItsItem) {
     const engine::Vec2 icon = game->PointOf("PetIcon"), at = game->PointOf(item);
     ASSERT_NEAR(icon.x, at.x, 1) << level;
     ASSERT_NEAR(icon.y - at.y, 120, 2) << level;
+    // In view: on the screen and above the bottom panel (logical pixels).
+    EXPECT_TRUE(game->Shown("PetIcon")) << level;
+    EXPECT_GT(icon.y, 460) << level;
+    EXPECT_LT(icon.y, 1920) << level;
     EXPECT_FALSE(game->Find(item + "/Stone/DarkMask")->ActiveSelf()) << level;
   }
   EXPECT_EQ(Record().PetLevel(), 60);
