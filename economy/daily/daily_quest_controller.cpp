@@ -251,7 +251,6 @@ void DailyQuestController::OpenDailyQuestPopup() {
   if (dailyQuestRewardIcon) dailyQuestRewardIcon->SetSprite(reward.rewardIcon);
   ShowPopup(dailyQuestReward, true);
   questPopupCooldown.Stop();
-  DailyQuestUpdateCullback();
 }
 
 void DailyQuestController::CloseReward() {
