@@ -9,7 +9,6 @@
 #include "core/splash/scene_parts.h"
 #include "core/widgets/back_button.h"
 #include "core/widgets/kit.h"
-#include "economy/daily/daily_quest_controller.h"
 #include "economy/daily/daily_views.h"
 #include "economy/economy_view.h"
 #include "economy/levelup_reward_ui.h"
@@ -166,13 +165,11 @@ void Build(engine::Scene&) {
   // The music room, and talk-back with the pet's reactions (they find the pet when the scene starts).
   auto& music = controllers.Add<MusicRoomController>();
   rooms::BuildMusicRoom({&switcher, &canvases, &music});
-  house_view::TalkBackParts talk = house_view::BuildTalkBack(parts, unicorn, start);
+  house_view::BuildTalkBack(parts, unicorn, start);
 
   // The daily quest, the login reward and the wheel (before the map, whose panel shows their buttons).
   daily_view::DailyParts dailyParts{&controllers, &menu, &switcher, &canvases, &games, &kitchen, &start};
   daily_view::Daily daily = daily_view::BuildDaily(dailyParts);
-  // The microphone question waits for what the quest's reminder waits for.
-  talk.consent->covered = daily.quest->covered;
   ProgressMapController& map = map_view::BuildMap(controllers, canvases, switcher, economy::LoadLevelUpRewards());
   map_view::BuildBirthday(controllers, canvases, switcher, map);
   daily_view::JoinMap(daily, map, switcher);

@@ -64,16 +64,8 @@ void MicrophoneConsent::CheckMicPopupActive() {
 }
 
 engine::Sequence MicrophoneConsent::OpenWhenFree() {
-  // The map, a screen or another popup of the HUD keeps its turn (a child would miss its level-up under
-  // the question); one that falls due as they close goes first, a frame later.
-  auto busy = [this] {
-    return (covered && covered()) || (mainMenuUI && mainMenuUI->exitPopup && mainMenuUI->exitPopup->ActiveSelf());
-  };
-  for (;;) {
-    while (busy()) co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    if (!busy()) break;
-  }
+  // Another popup of the HUD keeps its turn.
+  while (mainMenuUI && mainMenuUI->exitPopup && mainMenuUI->exitPopup->ActiveSelf()) co_await engine::NextFrame();
   if (GameObject* p = popup.Get())
     if (auto* kitPopup = p->Get<kit::Popup>()) kitPopup->Open();
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Talk-back in the house: the manager and its microphone consent popup, the shake reaction and the
 // wardrobe's turning of the pet, joined to the pet and the HUD.
-#include <functional>
-
 #include "core/shell/house_hud_view.h"
 #include "engine/scene/object.h"
 #include "engine/scene/sequence.h"
@@ -20,8 +18,6 @@ class MicrophoneConsent : public engine::Behaviour {
   engine::Handle<MainMenuUI> mainMenuUI;
   engine::Handle<engine::GameObject> popup;
   float delay = 1;  // seconds after the start step
-  // True while the map, a screen or another popup is over the house: the question waits for it.
-  std::function<bool()> covered;
 
   // The start step: the pet starts its day, and the question follows.
   void StartStep();

@@ -137,24 +137,6 @@ TEST_F(TalkBackTest, TheDeviceIsNotOpenedBeforeConsentAfterADenialOrOutsideTheLi
   EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-// A new player comes from the tutorial onto the map and its level-up popups: the question waits until
-// the map is closed, rather than hide the level-up under it.
-TEST_F(TalkBackTest, TheQuestionWaitsWhileTheMapOrAHudPopupIsOpen) {
-  Open("\"toiletCurrent\": 80");
-  game->Tap("Level/Badge");
-  game->Wait(1);
-  ASSERT_TRUE(game->Shown("MapExit"));
-  game->Wait(2);
-  EXPECT_FALSE(game->Shown("MicrophonePopup"));
-  game->Tap("MapExit");
-  game->Wait(1);
-  EXPECT_TRUE(game->Shown("MicrophonePopup"));
-  game->Tap("MicrophonePopup/Panel/Content/No");
-  game->Wait(0.2);
-  EXPECT_FALSE(game->Shown("MicrophonePopup"));
-  EXPECT_EQ(engine::Log::ErrorCount(), 0);
-}
-
 TEST_F(TalkBackTest, WithNoMicrophoneNothingIsAskedAndTheHousePlaysOn) {
   mic.devices.clear();
   Open("\"toiletCurrent\": 80");
