@@ -87,6 +87,18 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   pages.shopPurchasedItemUIs.emplace_back(view);
 }
 
+// The falling icon's template: the food's picture, which takes no touch.
+FallingFood& MakeFallingFood(GameObject& basket) {
+  GameObject& o = basket.AddChild("FallingFood");
+  ui::Image& picture = o.Add<ui::Image>();
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, {130, 130});
+  auto& falling = o.Add<FallingFood>();
+  falling.icon = picture;
+  return falling;
+}
+
 void MakePotionRow(GameObject& page, ShopController& shop, int row, PotionType type, const char* sprite, int cost,
                    const char* name, const char* desc) {
   GameObject& o = page.AddChild(std::string("Potion") + engine::EnumName(type));
@@ -98,8 +110,7 @@ void MakePotionRow(GameObject& page, ShopController& shop, int row, PotionType t
   view.pName = name;
   view.desc = desc;
   view.iconSprite = sprite;
-  ShopController* s = &shop;
-  view.buy = [s](PotionType t, int c, Vec2 at, const std::string& icon) { s->BuyPotion(t, c, at, icon); };
+  view.shopController = shop;
   ui::Image& icon = kit::Picture(o, "Icon", sprite, {190, 190});
   icon.preserveAspect = true;
   Centre(icon.Object(), {190, 190}, -355, 0);
@@ -218,6 +229,7 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   GameObject& icons = basket.AddChild("Icons");
   ui::RectOf(icons).Stretch();
   shop.basketBack = icons;
+  shop.dropFoodObj = MakeFallingFood;
   kit::Picture(basket, "BasketFront", "shop/basket_front", {560, 300});
   // Opening, the stall settles from above and the basket rises; the pieces take touches as they move.
   auto& slides = canvas.Add<SlideInGroup>();
