@@ -189,7 +189,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   view.lockElement = lock;
   GameObject& isNew = kit::Picture(root, "New", "ui/badge_new", {150, 150}).Object();
   Centre(isNew, {150, 150}, 420, 170);
-  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(30), {170, 56}, 0, 4)
+  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(36), {140, 56}, 0, 4)
       .Object()
       .SetLocalEuler(engine::Vec3(0, 0, 12));
   view.newIcon = isNew;
@@ -211,7 +211,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   if (!wardrobe) {
     ui::Button& hide =
         kit::IconButton(root, "Hide", "shop/icon_eye", kit::Tone::Violet, [v] { v->ChengeUIVisibility(); }, 130);
-    Centre(hide.Object(), {130, 140}, -440, 290);
+    Centre(hide.Object(), {130, 140}, -440, 340);  // clear of the boost label under it
     view.hideUIbtn = hide.Object();
   }
   for (GameObject* o : {&used, &birthday, &lock, &isNew, &noVideo}) o->SetActive(false);
