@@ -75,7 +75,7 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   Centre(cook.Object(), {250, 120}, 0, -122);
   kit::Picture(cook.Object(), "Pot", "shop/pot_small", {70, 70}).Rect().SetAnchor({0, 0.5f}, {70, 70}, {16, 6});
   engine::TextStyle cookStyle = kit::OutlinedStyle(42);
-  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {166, 80}, 38, 6);
+  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {150, 80}, 40, 6);
   view.cookBtn = cook.Object();
   ui::Button& free = kit::Button(cell, "", kit::Tone::Sky, [v] { v->BuyFreeItem(); }, {250, 120});
   free.Object().SetName("Free");
@@ -248,11 +248,12 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   shop.cookingFoodPopupUI = countdown;
   pages.cookingFoodPopup = countdown;
   GameObject& c = cooking.Content();
-  kit::Picture(c, "Pot", "shop/pot", {340, 320}).Rect().SetAnchor({0.5f, 0.5f}, {340, 320}, {-175, 110});
+  // The food first, so that the pot and the dial, from one sheet, are drawn together.
   ui::Image& food = kit::Picture(c, "Food", "house/food_cupcake", {130, 130});
   food.preserveAspect = true;
   Centre(food.Object(), {130, 130}, -175, 300);
   countdown.foodIcon = food;
+  kit::Picture(c, "Pot", "shop/pot", {340, 320}).Rect().SetAnchor({0.5f, 0.5f}, {340, 320}, {-175, 110});
   ui::Image& dial = kit::Picture(c, "Dial", "shop/dial", {280, 280});
   Centre(dial.Object(), {280, 280}, 190, 150);
   ui::Image& dialFill = kit::Picture(dial.Object(), "Fill", "shop/dial_fill", {280, 280});
@@ -266,18 +267,19 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   kit::Picture(hand, "Picture", "shop/dial_hand", {280, 280});
   countdown.timerArrow = hand;
   kit::Picture(dial.Object(), "Cap", "shop/dial_cap", {280, 280});
-  countdown.timerTxt = PlainText(c, "Timer", kit::InkStyle(56), {300, 90}, 190, -40);
   ui::Button& skip = kit::Button(c, "", kit::Tone::Sun, [&countdown] { countdown.CancelCook(); }, {620, 176});
   skip.Object().SetName("Skip");
   Centre(skip.Object(), {620, 176}, 0, -170);
-  KeyText(skip.Object(), "Label", "Сразу готово", kit::OutlinedStyle(52), {380, 100}, -90, 8);
   PriceParts skipPrice = Price(skip.Object(), {150, 90}, 200, 8, 58);
   skipPrice.icon->SetSprite("ui/icon_crystal");
   skipPrice.amount->SetText("1");
+  KeyText(skip.Object(), "Label", "Сразу готово", kit::OutlinedStyle(52), {380, 100}, -90, 8);
   countdown.skipButton = skip.Object();
   ui::Button& cancel = kit::Button(c, "Отмена", kit::Tone::Violet, [sh] { sh->CancelCook(); }, {420, 150});
   cancel.Object().SetName("Cancel");
   Centre(cancel.Object(), {420, 150}, 0, -345);
+  // Last, so that it is drawn with the buttons' labels.
+  countdown.timerTxt = PlainText(c, "Timer", kit::OutlinedStyle(51), {300, 90}, 190, -40);
   BackKeyClosesPopup(cooking);
   return shop;
 }

@@ -80,10 +80,11 @@ ui::Button& PayButton(GameObject& parent, const char* key, kit::Tone tone, std::
   ui::Button& button = kit::Button(parent, "", tone, std::move(onClick), {600, 176});
   button.Object().SetName("Pay");
   Centre(button.Object(), {600, 176}, 0, -190);
-  engine::TextStyle style = kit::OutlinedStyle(56);
-  KeyText(button.Object(), "Label", key, style, {300, 110}, -110, 8);
+  // The price before the label, so that the crystal is drawn with the button and the two texts together.
   PriceParts p = Price(button.Object(), {190, 96}, 170, 8, 58);
   p.icon->SetSprite("ui/icon_crystal");
+  engine::TextStyle style = kit::OutlinedStyle(56);
+  KeyText(button.Object(), "Label", key, style, {300, 110}, -110, 8);
   price = p.amount;
   return button;
 }
