@@ -138,6 +138,7 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("ShopCanvas", 25, false);
   canvases.shopCanvas = group;
   GameObject& canvas = group.Object();
+  if (auto* c = canvas.Get<ui::Canvas>()) c->coversScreen = true;  // the market's backdrop hides the house's screens
   auto& shop = controllers.Add<ShopController>();
   shop.roomSwitcher = switcher;
   shop.buyPopupUI = buyPopup;
