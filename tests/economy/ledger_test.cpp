@@ -318,7 +318,8 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
           const bool counters = roll < 26;
           for (const char* t : kTargets)
             if (engine::GameObject* o = game->Find(t); o && o->ActiveInHierarchy() && engine::ui::GroupAlpha(*o) > 0.5f)
-              if (counters || (std::string_view(t) != "Gold" && std::string_view(t) != "Crystals")) live.emplace_back(t);
+              if (counters || (std::string_view(t) != "Gold" && std::string_view(t) != "Crystals"))
+                live.emplace_back(t);
           const std::string target =
               live.empty() || roll < 20 ? kTargets[random() % std::size(kTargets)] : live[random() % live.size()];
           game->Tap(target);
