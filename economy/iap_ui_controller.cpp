@@ -123,6 +123,12 @@ void IAPItemUI::WasBought() {
   SetLocalizedText();
   purchaseCallback = nullptr;
   if (costIcon) costIcon->SetActive(false);
+  if (costText) {
+    // With no currency beside it, the in-use text takes the button's width.
+    costText->Rect().SetOffsetMin({-40, 0});
+    costText->Rect().SetOffsetMax({40, 0});
+    costText->EditStyle().hAlign = engine::HAlign::Center;
+  }
   SetAffordable(true);
 }
 

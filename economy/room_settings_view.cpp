@@ -128,6 +128,7 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
       line.button = button;
       line.to = interior.ItemPosiotions[static_cast<std::size_t>(i)];
       line.line = picture;
+      line.strip = stripSlide;
     }
   }
   SelectingBotElementsUI& info = BuildItemPanel(canvas, false);
@@ -135,7 +136,7 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   panel.botElement = info.Object();
   // Hidden, the item panel leaves only its show button above the bottom edge.
   auto& infoSlide = info.Object().Add<PanelAnimator>();
-  infoSlide.hiddenOffset = {0, -450};
+  infoSlide.hiddenOffset = {0, -500};
   panel.botElemHideAnim = infoSlide;
   return panel;
 }

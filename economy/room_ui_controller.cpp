@@ -26,8 +26,8 @@ void RoomSettingsItemUI::CheckInfo(int petLevel) {
 
 void InteriorLineToButton::LateUpdate() {
   if (!from || !to || !line) return;
-  // Only the chosen slot's line shows.
-  const bool chosen = button && button->back && button->back->ActiveSelf();
+  // Only the chosen slot's line shows, and only while the buttons are in view.
+  const bool chosen = button && button->back && button->back->ActiveSelf() && !(strip && strip->IsHidden());
   if (line->Object().ActiveSelf() != chosen) line->Object().SetActive(chosen);
   if (!chosen || !line->Object().ActiveInHierarchy()) return;
   ui::RectTransform& start = ui::RectOf(*from);

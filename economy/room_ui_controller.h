@@ -46,6 +46,7 @@ class InteriorLineToButton : public engine::Behaviour {
   engine::Handle<RoomSettingsItemUI> button;
   engine::Handle<engine::GameObject> to;  // the piece in the room
   engine::Handle<engine::ui::Image> line;
+  engine::Handle<PanelAnimator> strip;  // the buttons' slide: with them hidden, no line shows
   void LateUpdate() override;
   void ActiveLine(bool active) {
     if (line) line->Object().SetActive(active);

@@ -152,7 +152,7 @@ void ShopPotionItemUI::BuyPotion() {
     rect.ApplyUp();
     at = rect.WorldRect().Center();
   }
-  if (buy) buy(potion, costInCristal, at, iconSprite);
+  if (ShopController* shop = shopController.Get()) shop->BuyPotion(potion, costInCristal, at, iconSprite);
 }
 
 // ------------------------------------------------------------------ view switches
@@ -515,18 +515,11 @@ void ShopController::FillBasket(int icons) {
 }
 
 void ShopController::SpawnFood(const std::string& icon, Vec2 from) {
-  if (!basketBack) return;
+  if (!basketBack || !dropFoodObj) return;
   fallingFoodCount += 1;
-  engine::GameObject& o = basketBack->AddChild("FallingFood");
   ui::RectTransform& basketRect = ui::RectOf(*basketBack);
   basketRect.ApplyUp();
-  ui::Image& picture = o.Add<ui::Image>();
-  picture.SetSprite(icon);
-  picture.preserveAspect = true;
-  picture.raycastTarget = false;
-  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, {130, 130});
-  auto& falling = o.Add<FallingFood>();
-  falling.icon = picture;
+  FallingFood& falling = dropFoodObj(*basketBack);
   // The pressed cell in the basket's own units, whatever the window's shape.
   const engine::Rect world = basketRect.WorldRect();
   const engine::Rect local = basketRect.LocalRect();
@@ -535,7 +528,9 @@ void ShopController::SpawnFood(const std::string& icon, Vec2 from) {
   const int n = fallingFoodCount;
   const float raise = n <= 10 ? 0.0f : n <= 20 ? 80.0f : n <= 30 ? 160.0f : 240.0f;
   const float x = static_cast<float>(engine::Random::Range(-200, 200));
-  falling.Init(icon, Vec3(start.x, start.y, 0), Vec3(x, -30 + raise, 0));
+  // The first layer lands with its top above the basket's rim, so that the basket is seen to fill.
+  constexpr float kRim = 95;
+  falling.Init(icon, Vec3(start.x, start.y, 0), Vec3(x, kRim + raise, 0));
   foodObject = falling;
   if (showingShop) {
     falling.CanFall();

@@ -17,6 +17,7 @@ class BuyPopupUI;
 class RoomSwitcher;
 class PlayerDataManager;
 class CookingFoodPopup;
+class ShopController;
 namespace kit {
 class Popup;
 }
@@ -68,7 +69,7 @@ class ShopPotionItemUI : public engine::Behaviour {
   int costInCristal = 0;
   std::string pName, desc;
   PotionType potion = PotionType::Energy;
-  std::function<void(PotionType, int, engine::Vec2, const std::string&)> buy;  // the shop's BuyPotion
+  engine::Handle<ShopController> shopController;
   std::string iconSprite;
   engine::Handle<engine::ui::Text> costTxt, nameTxt, descrTxt;
 
@@ -150,6 +151,8 @@ class ShopController : public engine::Behaviour {
   engine::Handle<ShopTypeController> shopTypeController;
   engine::Handle<engine::GameObject> basketBack;  // parent of the falling icons
   std::function<void()> basketJumpAnim;
+  // The falling icon's template: builds one under the basket, looking as the view wants it.
+  std::function<FallingFood&(engine::GameObject& basket)> dropFoodObj;
 
   std::vector<ShopTypeSO> shopType;  // the food pages, by rising unlock level
   ShopTypeSO potionsType;

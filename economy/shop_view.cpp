@@ -75,7 +75,7 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   Centre(cook.Object(), {250, 120}, 0, -122);
   kit::Picture(cook.Object(), "Pot", "shop/pot_small", {70, 70}).Rect().SetAnchor({0, 0.5f}, {70, 70}, {16, 6});
   engine::TextStyle cookStyle = kit::OutlinedStyle(42);
-  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {166, 80}, 38, 6);
+  KeyText(cook.Object(), "Label", "Готовить", cookStyle, {150, 80}, 40, 6);
   view.cookBtn = cook.Object();
   ui::Button& free = kit::Button(cell, "", kit::Tone::Sky, [v] { v->BuyFreeItem(); }, {250, 120});
   free.Object().SetName("Free");
@@ -85,6 +85,18 @@ void MakeCell(GameObject& stall, ShopTypeController& pages, int i) {
   free.Object().SetActive(false);
   cook.Object().SetActive(false);
   pages.shopPurchasedItemUIs.emplace_back(view);
+}
+
+// The falling icon's template: the food's picture, which takes no touch.
+FallingFood& MakeFallingFood(GameObject& basket) {
+  GameObject& o = basket.AddChild("FallingFood");
+  ui::Image& picture = o.Add<ui::Image>();
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  ui::RectOf(o).SetAnchor({0.5f, 0.5f}, {130, 130});
+  auto& falling = o.Add<FallingFood>();
+  falling.icon = picture;
+  return falling;
 }
 
 void MakePotionRow(GameObject& page, ShopController& shop, int row, PotionType type, const char* sprite, int cost,
@@ -98,8 +110,7 @@ void MakePotionRow(GameObject& page, ShopController& shop, int row, PotionType t
   view.pName = name;
   view.desc = desc;
   view.iconSprite = sprite;
-  ShopController* s = &shop;
-  view.buy = [s](PotionType t, int c, Vec2 at, const std::string& icon) { s->BuyPotion(t, c, at, icon); };
+  view.shopController = shop;
   ui::Image& icon = kit::Picture(o, "Icon", sprite, {190, 190});
   icon.preserveAspect = true;
   Centre(icon.Object(), {190, 190}, -355, 0);
@@ -127,6 +138,7 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("ShopCanvas", 25, false);
   canvases.shopCanvas = group;
   GameObject& canvas = group.Object();
+  if (auto* c = canvas.Get<ui::Canvas>()) c->coversScreen = true;  // the market's backdrop hides the house's screens
   auto& shop = controllers.Add<ShopController>();
   shop.roomSwitcher = switcher;
   shop.buyPopupUI = buyPopup;
@@ -218,6 +230,7 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   GameObject& icons = basket.AddChild("Icons");
   ui::RectOf(icons).Stretch();
   shop.basketBack = icons;
+  shop.dropFoodObj = MakeFallingFood;
   kit::Picture(basket, "BasketFront", "shop/basket_front", {560, 300});
   // Opening, the stall settles from above and the basket rises; the pieces take touches as they move.
   auto& slides = canvas.Add<SlideInGroup>();
@@ -236,11 +249,12 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   shop.cookingFoodPopupUI = countdown;
   pages.cookingFoodPopup = countdown;
   GameObject& c = cooking.Content();
-  kit::Picture(c, "Pot", "shop/pot", {340, 320}).Rect().SetAnchor({0.5f, 0.5f}, {340, 320}, {-175, 110});
+  // The food first, so that the pot and the dial, from one sheet, are drawn together.
   ui::Image& food = kit::Picture(c, "Food", "house/food_cupcake", {130, 130});
   food.preserveAspect = true;
   Centre(food.Object(), {130, 130}, -175, 300);
   countdown.foodIcon = food;
+  kit::Picture(c, "Pot", "shop/pot", {340, 320}).Rect().SetAnchor({0.5f, 0.5f}, {340, 320}, {-175, 110});
   ui::Image& dial = kit::Picture(c, "Dial", "shop/dial", {280, 280});
   Centre(dial.Object(), {280, 280}, 190, 150);
   ui::Image& dialFill = kit::Picture(dial.Object(), "Fill", "shop/dial_fill", {280, 280});
@@ -254,18 +268,19 @@ ShopController& BuildShop(GameObject& controllers, RoomSwitcher& switcher, Canva
   kit::Picture(hand, "Picture", "shop/dial_hand", {280, 280});
   countdown.timerArrow = hand;
   kit::Picture(dial.Object(), "Cap", "shop/dial_cap", {280, 280});
-  countdown.timerTxt = PlainText(c, "Timer", kit::InkStyle(56), {300, 90}, 190, -40);
   ui::Button& skip = kit::Button(c, "", kit::Tone::Sun, [&countdown] { countdown.CancelCook(); }, {620, 176});
   skip.Object().SetName("Skip");
   Centre(skip.Object(), {620, 176}, 0, -170);
-  KeyText(skip.Object(), "Label", "Сразу готово", kit::OutlinedStyle(52), {380, 100}, -90, 8);
   PriceParts skipPrice = Price(skip.Object(), {150, 90}, 200, 8, 58);
   skipPrice.icon->SetSprite("ui/icon_crystal");
   skipPrice.amount->SetText("1");
+  KeyText(skip.Object(), "Label", "Сразу готово", kit::OutlinedStyle(52), {380, 100}, -90, 8);
   countdown.skipButton = skip.Object();
   ui::Button& cancel = kit::Button(c, "Отмена", kit::Tone::Violet, [sh] { sh->CancelCook(); }, {420, 150});
   cancel.Object().SetName("Cancel");
   Centre(cancel.Object(), {420, 150}, 0, -345);
+  // Last, so that it is drawn with the buttons' labels.
+  countdown.timerTxt = PlainText(c, "Timer", kit::OutlinedStyle(51), {300, 90}, 190, -40);
   BackKeyClosesPopup(cooking);
   return shop;
 }

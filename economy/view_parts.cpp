@@ -80,10 +80,11 @@ ui::Button& PayButton(GameObject& parent, const char* key, kit::Tone tone, std::
   ui::Button& button = kit::Button(parent, "", tone, std::move(onClick), {600, 176});
   button.Object().SetName("Pay");
   Centre(button.Object(), {600, 176}, 0, -190);
-  engine::TextStyle style = kit::OutlinedStyle(56);
-  KeyText(button.Object(), "Label", key, style, {300, 110}, -110, 8);
+  // The price before the label, so that the crystal is drawn with the button and the two texts together.
   PriceParts p = Price(button.Object(), {190, 96}, 170, 8, 58);
   p.icon->SetSprite("ui/icon_crystal");
+  engine::TextStyle style = kit::OutlinedStyle(56);
+  KeyText(button.Object(), "Label", key, style, {300, 110}, -110, 8);
   price = p.amount;
   return button;
 }
@@ -189,7 +190,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   view.lockElement = lock;
   GameObject& isNew = kit::Picture(root, "New", "ui/badge_new", {150, 150}).Object();
   Centre(isNew, {150, 150}, 420, 170);
-  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(30), {170, 56}, 0, 4)
+  KeyText(isNew, "Text", "Новинка", kit::OutlinedStyle(36), {140, 56}, 0, 4)
       .Object()
       .SetLocalEuler(engine::Vec3(0, 0, 12));
   view.newIcon = isNew;
@@ -211,7 +212,7 @@ SelectingBotElementsUI& BuildItemPanel(GameObject& canvas, bool wardrobe) {
   if (!wardrobe) {
     ui::Button& hide =
         kit::IconButton(root, "Hide", "shop/icon_eye", kit::Tone::Violet, [v] { v->ChengeUIVisibility(); }, 130);
-    Centre(hide.Object(), {130, 140}, -440, 290);
+    Centre(hide.Object(), {130, 140}, -440, 340);  // clear of the boost label under it
     view.hideUIbtn = hide.Object();
   }
   for (GameObject* o : {&used, &birthday, &lock, &isNew, &noVideo}) o->SetActive(false);

@@ -10,6 +10,8 @@ namespace engine::ui {
 class Canvas : public Behaviour {
  public:
   int sortOrder = 0;  // higher is in front
+  // Paints the whole screen opaquely while it is fully shown: the canvases behind it are not drawn.
+  bool coversScreen = false;
 
   // Shown canvases, back to front (by sortOrder, then by when they were shown).
   static std::vector<Canvas*> Shown();

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_tree.h"
 
+#include <vector>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
@@ -77,7 +79,15 @@ void LayoutCanvases() {
 }
 
 void DrawCanvases() {
-  for (Canvas* c : Canvas::Shown()) DrawNode(c->Object(), 1, c->sortOrder);
+  const std::vector<Canvas*> shown = Canvas::Shown();
+  // From the frontmost canvas that covers the screen: what lies behind it would be painted over.
+  std::size_t first = 0;
+  for (std::size_t i = shown.size(); i-- > 0;)
+    if (shown[i]->coversScreen && GroupAlpha(shown[i]->Object()) >= 1) {
+      first = i;
+      break;
+    }
+  for (std::size_t i = first; i < shown.size(); ++i) DrawNode(shown[i]->Object(), 1, shown[i]->sortOrder);
 }
 
 GameObject* RaycastUI(Vec2 screen) {

@@ -34,14 +34,8 @@ class EconomyTest : public HouseTest {
     throw std::runtime_error("no interior");
   }
 
-  // What a kill would leave on the disk: the save file's record, read by a game that is not started.
-  nlohmann::json DiskRecord() {
-    playtest::DriverOptions options;
-    options.graphics = false;
-    options.dataFolder = game->DataFolder();
-    playtest::Driver reader(options);
-    return nlohmann::json::parse(playtest::RecordJson(reader));
-  }
+  // What a kill would leave on the disk: the save file's record, whatever the live one holds.
+  nlohmann::json DiskRecord() { return nlohmann::json::parse(playtest::SavedRecordJson(*game)); }
   // The room's slot of this type, given extra variants to browse and buy.
   InteriorItemSO& SlotWithVariants(RoomType room, InteriorItemType type) {
     for (InteriorItemSO& slot : Interior(room).interiorItems)

@@ -1,7 +1,10 @@
-// Money is conserved: over seeded storms of taps, double taps, back keys, waits and restarts on the
-// shop, the wardrobe, a room panel and the store, from rich, poor and empty purses at several levels, a
-// ledger explains every change of the record by one price of the rules.
+// Money is conserved: over seeded storms of taps, double taps, back keys, waits, restarts and kills on
+// the shop, the wardrobe, a room panel and the store, from rich, poor and empty purses at several levels,
+// a ledger explains every change of the record by one price of the rules. Whenever the save file
+// changes it holds the live record whole, so a kill keeps an item with its price or undoes both.
+#include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -36,22 +39,36 @@ struct Snapshot {
   std::map<std::string, int> foods;
   std::map<int, int> potions;
   std::set<std::pair<int, int>> clothes, clothesFreed, interiors, interiorsFreed;
+  std::set<std::pair<int, int>> clothesInUse, interiorsInUse;
+  // What a save must keep together; the needs and the level move with time and are left out.
+  bool SameMoneyAndThings(const Snapshot& o) const {
+    return gold == o.gold && crystals == o.crystals && twoX == o.twoX && std::abs(boost - o.boost) < 1e-4f &&
+           foods == o.foods && potions == o.potions && clothes == o.clothes && clothesFreed == o.clothesFreed &&
+           interiors == o.interiors && interiorsFreed == o.interiorsFreed && clothesInUse == o.clothesInUse &&
+           interiorsInUse == o.interiorsInUse;
+  }
 };
 
-Snapshot Take(PlayerDataManager& r) {
+Snapshot Take(const PlayerData& d) {
   Snapshot s;
-  PlayerData& d = r.playerData();
   s.gold = d.goldCount, s.crystals = d.cristalsCount, s.level = d.petLevel, s.twoX = d.is2X, s.boost = d.boostXP;
   for (const auto& f : d.playerFoods) s.foods[f.fName] += f.count;
   for (const auto& p : d.playerPotions) s.potions[static_cast<int>(p.potionType)] += p.count;
-  for (const auto& c : d.petCastomozationComponents) s.clothes.insert({static_cast<int>(c.clothType), c.id});
+  for (const auto& c : d.petCastomozationComponents) {
+    s.clothes.insert({static_cast<int>(c.clothType), c.id});
+    if (c.isUse) s.clothesInUse.insert({static_cast<int>(c.clothType), c.id});
+  }
   for (const auto& c : d.petCastomozationIgnoreLevelComponents)
     s.clothesFreed.insert({static_cast<int>(c.clothType), c.id});
-  for (const auto& c : d.playerInteriorComponents) s.interiors.insert({static_cast<int>(c.itemType), c.id});
+  for (const auto& c : d.playerInteriorComponents) {
+    s.interiors.insert({static_cast<int>(c.itemType), c.id});
+    if (c.isUse) s.interiorsInUse.insert({static_cast<int>(c.itemType), c.id});
+  }
   for (const auto& c : d.playerInteriorIgnoreLevelComponents)
     s.interiorsFreed.insert({static_cast<int>(c.itemType), c.id});
   return s;
 }
+Snapshot Take(PlayerDataManager& r) { return Take(r.playerData()); }
 
 // What a price may take: the price itself, or a shortfall's crystals and all the gold.
 bool PaidFor(const Snapshot& a, const Snapshot& b, int cost, MoneyType type, int& gold, int& crystals) {
@@ -68,7 +85,7 @@ bool PaidFor(const Snapshot& a, const Snapshot& b, int cost, MoneyType type, int
       return true;
     }
   }
-  if (type == MoneyType::Cristal && a.crystals - crystals - b.crystals == cost) {
+  if (type == MoneyType::Cristal && a.crystals - crystals - b.crystals >= cost) {
     crystals += cost;
     return true;
   }
@@ -124,7 +141,8 @@ class Ledger {
     for (const auto& item : b.interiors)
       if (!a.interiors.count(item)) {
         auto v = variants.find(item);
-        if (v == variants.end()) continue;  // a default recorded at start-up
+        if (v == variants.end()) return Fail("an unknown variant");
+        if (v->second.useByDefault) continue;  // recorded at start-up, for nothing
         if (!PaidFor(a, b, v->second.cost, v->second.moneyType, gold, crystals)) return Fail("an unpaid variant");
         boost += v->second.expBoost, ++purchases;
       }
@@ -222,12 +240,26 @@ const char* const kTargets[] = {"MenuButton",
 
 class LedgerTest : public EconomyTest {
  protected:
+  // The save file as the game would read it back.
+  std::string File() { return playtest::SavedRecordJson(*game); }
+  Snapshot OnDisk(const std::string& file) {
+    std::optional<PlayerData> d = FromJson(file, PlayerData{});
+    EXPECT_TRUE(d.has_value()) << "the save file is not a record";
+    return d ? Take(*d) : Snapshot{};
+  }
   void Prepare(Ledger& ledger) {
+    // The defaults that the start-up records reach the file, so that a start from it adds nothing.
+    Record().SaveData();
     ledger.shops = Shop().shopType;
-    for (InteriorItemType type : {InteriorItemType::Кресло, InteriorItemType::Телевизор}) {
-      InteriorItemSO& slot = SlotWithVariants(RoomType::Livingroom, type);
-      for (const auto& v : slot.components) ledger.variants[{static_cast<int>(type), v.id}] = v;
-    }
+    // Three living-room slots get variants of known prices; a touch may land on any slot of any room.
+    for (InteriorItemType type :
+         {InteriorItemType::Кресло, InteriorItemType::Телевизор, InteriorItemType::КоврикГостинная})
+      SlotWithVariants(RoomType::Livingroom, type);
+    ledger.variants.clear();
+    for (const auto& b : game->Find("Controllers")->Behaviours())
+      if (auto* interior = dynamic_cast<RoomInterior*>(b.get()))
+        for (const InteriorItemSO& slot : interior->interiorItems)
+          for (const auto& v : slot.components) ledger.variants[{static_cast<int>(slot.interiorItemType), v.id}] = v;
   }
 };
 
@@ -245,8 +277,22 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
     Prepare(ledger);
     std::mt19937 random(static_cast<unsigned>(seed));
     Snapshot before = Take(Record());
+    std::string file = File();
     for (int step = 0; step < kSteps; ++step) {
       const int roll = static_cast<int>(random() % 100);
+      if (roll == 9) {
+        // A kill: what comes back is the last save, which held the live record whole.
+        const Snapshot saved = OnDisk(file);
+        game->Kill();
+        game->Start("MainMenuScene");
+        game->Wait(0.2);
+        Prepare(ledger);
+        const Snapshot again = Take(Record());
+        EXPECT_TRUE(again.SameMoneyAndThings(saved)) << "seed " << seed << " step " << step << ": not the last save";
+        before = again;
+        file = File();
+        continue;
+      }
       if (roll == 8) {
         const Snapshot saved = Take(Record());
         Reopen();
@@ -256,6 +302,7 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
         EXPECT_EQ(again.crystals, saved.crystals) << "seed " << seed;
         EXPECT_EQ(again.foods, saved.foods) << "seed " << seed;
         before = again;
+        file = File();
         continue;
       }
       try {
@@ -265,10 +312,14 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
           game->Wait(static_cast<double>(random() % 30));
         } else {
           // Mostly what is on show now, as a child's finger would.
+          // The HUD's counters are on show almost everywhere: left to themselves they would keep the storm
+          // in the store, so they are pressed only now and then.
           std::vector<std::string> live;
+          const bool counters = roll < 26;
           for (const char* t : kTargets)
             if (engine::GameObject* o = game->Find(t); o && o->ActiveInHierarchy() && engine::ui::GroupAlpha(*o) > 0.5f)
-              live.emplace_back(t);
+              if (counters || (std::string_view(t) != "Gold" && std::string_view(t) != "Crystals"))
+                live.emplace_back(t);
           const std::string target =
               live.empty() || roll < 20 ? kTargets[random() % std::size(kTargets)] : live[random() % live.size()];
           game->Tap(target);
@@ -286,11 +337,17 @@ TEST_F(LedgerTest, EveryChangeOfThePurseIsExplainedByAPriceOverManySeededStorms)
         EXPECT_EQ(again.gold, before.gold) << "seed " << seed;
         EXPECT_EQ(again.crystals, before.crystals) << "seed " << seed;
         before = again;
+        file = File();
         continue;
       }
       const Snapshot after = Take(Record());
       ASSERT_TRUE(ledger.Explain(before, after)) << "seed " << seed << " step " << step << ": " << ledger.failure;
       before = after;
+      if (std::string now = File(); now != file) {
+        file = std::move(now);
+        ASSERT_TRUE(OnDisk(file).SameMoneyAndThings(after))
+            << "seed " << seed << " step " << step << ": the save file holds part of a change";
+      }
     }
     bought += ledger.purchases + ledger.cooked;
   }

@@ -64,9 +64,15 @@ TEST_F(EconomyTest, OutsidePurchasesAndVideoResultsPayOnlyAKnownOffer) {
   // The other screens' video hooks grant nothing that is not priced by video.
   Wardrobe().VideoComplete();
   Shop().VideoComplete();
+  RoomUIController& panel = Panel(RoomType::Livingroom);
+  panel.VideoComplete();  // no slot chosen
+  panel.SelectItemFromLevelup(&Interior(RoomType::Livingroom).interiorItems.front(), 1);
+  panel.VideoComplete();  // a gold-priced variant on show, not owned
+  panel.CloseSettings();
   EXPECT_EQ(Crystals(), 107);
   EXPECT_EQ(Gold(), 3);
   EXPECT_TRUE(Record().PlayerFoods().empty());
+  EXPECT_FALSE(Record().IsInteriorComponentWasBought(InteriorItemType::Кресло, 1));
 }
 
 TEST_F(EconomyTest, OnATableOfItsOwnAnAdvertOfferIsGrantedAtThePressWithItsWaitShown) {

@@ -170,6 +170,22 @@ TEST_F(RoomsTest, APopupPaysForTheVariantItOpenedOnAndALockReachedMeanwhileIsFre
   EXPECT_EQ(chair.GetActiveComponent()->id, 1);
 }
 
+TEST_F(RoomsTest, AVariantOfAnotherMoneyTypeIsLoggedAndNotGrantedWhateverThePurse) {
+  Open("\"petLevel\": 12, \"goldCount\": 500, \"cristalsCount\": 50");
+  InteriorItemSO& chair = SlotWithVariants(RoomType::Livingroom, InteriorItemType::Кресло);
+  chair.components[2].moneyType = MoneyType::VideoRevard;  // 3, level 1
+  OpenPanel();
+  game->Tap("Slot_living_armchair");
+  Panel(RoomType::Livingroom).SelectItemFromLevelup(&chair, 2);
+  AllowErrors allow({"Moneytype incorrect: VideoRevard"});
+  game->Tap("LivingroomSettingsCanvas/ItemPanel/Buy");
+  EXPECT_EQ(allow.seen, 1);
+  EXPECT_FALSE(Record().IsInteriorComponentWasBought(InteriorItemType::Кресло, 2));
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_EQ(Gold(), 500);
+  EXPECT_EQ(Crystals(), 50);
+}
+
 TEST_F(RoomsTest, TheBadgesEqualAFreshCountAndReachZeroWhenAllIsSeen) {
   Open("\"petLevel\": 60, \"goldCount\": 0");
   auto& badges = Controller<DropdownNotificationChekker>();

@@ -279,6 +279,11 @@ void Driver::Quit() {
   engine::Runtime::Stop(true);
 }
 
+void Driver::Kill() {
+  RequireStarted();
+  engine::Runtime::Stop(false);
+}
+
 void Driver::Shot(const std::filesystem::path& png) {
   RequireStarted();
   if (!platform_->HasGraphics()) throw Failure("no graphics to take " + png.string());

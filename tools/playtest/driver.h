@@ -86,6 +86,8 @@ class Driver {
   void Clock(double minutes);
   // The quit notice, then the game ends.
   void Quit();
+  // The game ends as a killed process would: no notice, nothing saved. Start opens it again.
+  void Kill();
 
   void ExpectScene(const std::string& name) const;
   void ExpectShown(const std::string& target) const;

@@ -105,6 +105,11 @@ std::string RecordJson(Driver& driver) {
   const std::filesystem::path path = SavePath(driver);
   if (!std::filesystem::exists(path))
     throw Failure("there is no record: the scene has no PlayerDataManager and " + path.string() + " does not exist");
+  return SavedRecordJson(driver);
+}
+
+std::string SavedRecordJson(Driver& driver) {
+  const std::filesystem::path path = SavePath(driver);
   auto text = engine::Files::Read(path);
   if (!text) throw Failure("cannot read " + path.string());
   std::string plain;

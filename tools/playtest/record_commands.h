@@ -13,6 +13,8 @@ void AddRecordCommands();
 // The record as one line of JSON: the live manager's, or else the save file's in the run's data folder.
 // Fails when there is neither.
 std::string RecordJson(Driver& driver);
+// The save file's record as one line of JSON, whatever the live record holds: what a kill would leave.
+std::string SavedRecordJson(Driver& driver);
 // Before start: writes a save file into the run's data folder, a new record with `fields` (a JSON
 // object) replaced. Fails on bad JSON or a key that the record does not have.
 void WriteRecord(Driver& driver, const std::string& fields);
