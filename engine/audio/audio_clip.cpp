@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/scene/log.h"
@@ -35,7 +36,20 @@ Cache& C() {
   return c;
 }
 
+// Clips whose worker may still be writing, for reporting their errors when it ends.
+std::vector<std::weak_ptr<AudioClip>>& FillingClips() {
+  static std::vector<std::weak_ptr<AudioClip>> clips;
+  return clips;
+}
+
 }  // namespace
+
+struct AudioClip::Fill {
+  std::thread worker;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
+  std::string error;  // the worker's, read once it is done
+};
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)),
@@ -44,6 +58,47 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       frequency_(std::max(1, frequency)),
       frameCount_(static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_))) {
   samples_.resize(static_cast<std::size_t>(frameCount_) * static_cast<std::size_t>(channels_));
+  ready_.store(frameCount_, std::memory_order_relaxed);
+}
+
+AudioClip::~AudioClip() {
+  if (!fill_ || !fill_->worker.joinable()) return;
+  fill_->stop = true;
+  fill_->worker.join();
+}
+
+std::shared_ptr<AudioClip> AudioClip::Filling(std::string name, std::vector<float> samples, int channels,
+                                              int frequency, int ready, Filler fill) {
+  auto clip = FromSamples(std::move(name), std::move(samples), channels, frequency);
+  if (!clip || ready >= clip->frameCount_) return clip;
+  clip->ready_.store(std::max(0, ready), std::memory_order_relaxed);
+  clip->fill_ = std::make_unique<Fill>();
+  AudioClip* c = clip.get();
+  Fill* f = c->fill_.get();
+  f->worker = std::thread([c, f, fill = std::move(fill)] {
+    f->error = fill(std::span<float>(c->samples_), c->ready_, f->stop);
+    // What was not written stays silent, and a voice that waits at the gap plays on.
+    c->ready_.store(c->frameCount_, std::memory_order_release);
+    f->done.store(true, std::memory_order_release);
+  });
+  FillingClips().push_back(clip);
+  return clip;
+}
+
+void AudioClip::WaitFilled() const {
+  if (!fill_ || !fill_->worker.joinable()) return;
+  fill_->worker.join();
+  if (!fill_->error.empty()) Log::Error("{}", fill_->error);
+}
+
+void AudioClip::ReportFinishedFilling() {
+  std::erase_if(FillingClips(), [](const std::weak_ptr<AudioClip>& w) {
+    auto clip = w.lock();
+    if (!clip) return true;
+    if (!clip->fill_->done.load(std::memory_order_acquire)) return false;
+    clip->WaitFilled();
+    return true;
+  });
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
@@ -62,6 +117,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 bool AudioClip::GetData(std::span<float> out, int offset) const {
+  WaitFilled();
   if (samples_.empty() || offset < 0) return false;
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
   for (float& s : out) {
@@ -72,6 +128,7 @@ bool AudioClip::GetData(std::span<float> out, int offset) const {
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offset) {
+  WaitFilled();
   if (samples_.empty() || offset < 0) return false;
   std::lock_guard lock(audio::Lock());  // a playing voice reads these samples
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
