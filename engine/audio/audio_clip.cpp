@@ -58,6 +58,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       frequency_(std::max(1, frequency)),
       frameCount_(static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_))) {
   samples_.resize(static_cast<std::size_t>(frameCount_) * static_cast<std::size_t>(channels_));
+  data_ = samples_.data();
+  size_ = samples_.size();
   ready_.store(frameCount_, std::memory_order_relaxed);
 }
 
@@ -67,17 +69,28 @@ AudioClip::~AudioClip() {
   fill_->worker.join();
 }
 
-std::shared_ptr<AudioClip> AudioClip::Filling(std::string name, std::vector<float> samples, int channels,
-                                              int frequency, int ready, Filler fill) {
-  auto clip = FromSamples(std::move(name), std::move(samples), channels, frequency);
-  if (!clip || ready >= clip->frameCount_) return clip;
-  clip->ready_.store(std::max(0, ready), std::memory_order_relaxed);
+std::shared_ptr<AudioClip> AudioClip::Filling(std::string name, int frames, int channels, int frequency,
+                                              std::span<const float> first, Filler fill) {
+  if (frames < 1 || channels < 1 || first.size() >= static_cast<std::size_t>(frames) * channels)
+    return FromSamples(std::move(name), std::vector<float>(first.begin(), first.end()), channels, frequency);
+  auto clip = FromSamples(std::move(name), {}, channels, frequency);
+  if (!clip) return nullptr;
+  // Left uninitialised: the worker's writes are the first touch of most of these pages.
+  clip->size_ = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+  clip->filled_.reset(new float[clip->size_]);
+  clip->data_ = clip->filled_.get();
+  clip->frameCount_ = frames;
+  const int ready = static_cast<int>(first.size() / static_cast<std::size_t>(channels));
+  std::copy_n(first.begin(), static_cast<std::size_t>(ready) * channels, clip->data_);
+  clip->ready_.store(ready, std::memory_order_relaxed);
   clip->fill_ = std::make_unique<Fill>();
   AudioClip* c = clip.get();
   Fill* f = c->fill_.get();
   f->worker = std::thread([c, f, fill = std::move(fill)] {
-    f->error = fill(std::span<float>(c->samples_), c->ready_, f->stop);
-    // What was not written stays silent, and a voice that waits at the gap plays on.
+    f->error = fill(std::span<float>(c->data_, c->size_), c->ready_, f->stop);
+    // What was not written is silent, and a voice that waits at the gap plays on.
+    const auto written = static_cast<std::size_t>(c->ready_.load(std::memory_order_relaxed)) * c->channels_;
+    std::fill(c->data_ + std::min(written, c->size_), c->data_ + c->size_, 0.0f);
     c->ready_.store(c->frameCount_, std::memory_order_release);
     f->done.store(true, std::memory_order_release);
   });
@@ -118,23 +131,23 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 
 bool AudioClip::GetData(std::span<float> out, int offset) const {
   WaitFilled();
-  if (samples_.empty() || offset < 0) return false;
+  if (size_ == 0 || offset < 0) return false;
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
   for (float& s : out) {
-    s = samples_[at];
-    if (++at == samples_.size()) at = 0;
+    s = data_[at];
+    if (++at == size_) at = 0;
   }
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offset) {
   WaitFilled();
-  if (samples_.empty() || offset < 0) return false;
+  if (size_ == 0 || offset < 0) return false;
   std::lock_guard lock(audio::Lock());  // a playing voice reads these samples
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
   for (float s : in) {
-    samples_[at] = s;
-    if (++at == samples_.size()) at = 0;
+    data_[at] = s;
+    if (++at == size_) at = 0;
   }
   return true;
 }

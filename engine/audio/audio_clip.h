@@ -24,10 +24,11 @@ class AudioClip {
   // goes and stopping early once `stop` is set; gives an error text, or "" when all went well.
   using Filler = std::function<std::string(std::span<float> samples, std::atomic<int>& ready,
                                            const std::atomic<bool>& stop)>;
-  // A clip whose first `ready` frames are in `samples` and whose rest `fill` writes on a worker thread
-  // (a long sound decodes while it plays). Its error, if any, is logged once it is known.
-  static std::shared_ptr<AudioClip> Filling(std::string name, std::vector<float> samples, int channels,
-                                            int frequency, int ready, Filler fill);
+  // A clip of `frames` frames whose first ones are `first` and whose rest `fill` writes on a worker
+  // thread (a long sound decodes while it plays); what it leaves unwritten is silent. Its error, if
+  // any, is logged once it is known.
+  static std::shared_ptr<AudioClip> Filling(std::string name, int frames, int channels, int frequency,
+                                            std::span<const float> first, Filler fill);
   // "sounds/click" loads res/sounds/click.ogg once; a missing or bad file logs an error naming it and
   // gives null. A kept clip is not freed when its scene ends.
   static std::shared_ptr<AudioClip> Load(std::string_view name, bool keep = false);
@@ -46,14 +47,14 @@ class AudioClip {
   int FrameCount() const { return frameCount_; }  // samples per channel
   float Length() const { return static_cast<float>(frameCount_) / static_cast<float>(frequency_); }  // seconds
   // Every sample, waiting for a clip still filling.
-  const std::vector<float>& Samples() const {
+  std::span<const float> Samples() const {
     WaitFilled();
-    return samples_;
+    return {data_, size_};
   }
   // Frames whose samples are there: all of them unless the clip is still filling.
   int ReadyFrames() const { return ready_.load(std::memory_order_acquire); }
   // The samples as they are, without waiting (the mixer reads only its ready frames).
-  const float* SampleData() const { return samples_.data(); }
+  const float* SampleData() const { return data_; }
   // Waits until a filling clip is whole and logs its error, if any.
   void WaitFilled() const;
 
@@ -70,7 +71,10 @@ class AudioClip {
  private:
   struct Fill;
   std::string name_;
-  std::vector<float> samples_;
+  std::vector<float> samples_;      // the samples of a clip made from them
+  std::unique_ptr<float[]> filled_;  // or those of a filling clip, left untouched until written
+  float* data_ = nullptr;            // whichever holds them
+  std::size_t size_ = 0;
   int channels_;
   int frequency_;
   int frameCount_;

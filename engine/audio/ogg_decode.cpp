@@ -70,10 +70,10 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string&
     return nullptr;
   }
   const int frames = static_cast<int>(total);
-  std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
-  std::atomic<int> ready{0};
   const bool isLong = frames > kLongSeconds * rate;
   const int first = isLong ? static_cast<int>(kFirstPartSeconds * rate) : frames;
+  std::vector<float> samples(static_cast<std::size_t>(first) * channels);
+  std::atomic<int> ready{0};
   if (!DecodeInto(ogg->vf, channels, samples, 0, first, ready, nullptr) || ready == 0) {
     Log::Error("{}", damaged);
     return nullptr;
@@ -83,8 +83,9 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string&
     return AudioClip::FromSamples(name, std::move(samples), channels, rate);
   }
   const int decoded = ready.load();
+  samples.resize(static_cast<std::size_t>(decoded) * channels);
   return AudioClip::Filling(
-      name, std::move(samples), channels, rate, decoded,
+      name, frames, channels, rate, samples,
       [ogg = std::shared_ptr<OggFile>(std::move(ogg)), channels, frames, decoded, damaged](
           std::span<float> out, std::atomic<int>& progress, const std::atomic<bool>& stop) -> std::string {
         if (!DecodeInto(ogg->vf, channels, out, decoded, frames, progress, &stop)) return damaged;

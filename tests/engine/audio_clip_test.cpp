@@ -90,7 +90,7 @@ TEST_F(AudioClipTest, ALongSoundDecodesItsRestInTheBackgroundAndADamagedRestIsAn
   auto clip = AudioClip::Load("sounds/music");
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->Length(), 6.0f, 0.01f);
-  const auto& all = clip->Samples();  // waits for the worker
+  const auto all = clip->Samples();  // waits for the worker
   ASSERT_EQ(all.size(), static_cast<std::size_t>(clip->FrameCount()) * 2);
   float tailPeak = 0;  // the last second came from the worker
   for (std::size_t i = all.size() - 2 * 22050; i < all.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(all[i]));
@@ -120,13 +120,13 @@ TEST_F(AudioClipTest, ALongSoundDecodesItsRestInTheBackgroundAndADamagedRestIsAn
 TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten) {
   constexpr int kRate = 8000, kReady = kRate / 4;
   std::atomic<bool> go{false};
-  std::vector<float> samples(2 * kRate, 0.0f);  // two seconds, mono; the first quarter is there
-  std::fill_n(samples.begin(), kReady, 0.25f);
-  auto clip = AudioClip::Filling("slow", std::move(samples), 1, kRate, kReady,
+  const std::vector<float> first(kReady, 0.25f);  // two seconds, mono; the first quarter is there
+  auto clip = AudioClip::Filling("slow", 2 * kRate, 1, kRate, first,
                                  [&go](std::span<float> out, std::atomic<int>& ready, const std::atomic<bool>& stop) {
                                    while (!go && !stop) std::this_thread::yield();
-                                   std::fill(out.begin() + kReady, out.end(), 0.25f);
-                                   ready = static_cast<int>(out.size());
+                                   // All but the last tenth of a second, which is left silent.
+                                   std::fill(out.begin() + kReady, out.end() - kRate / 10, 0.25f);
+                                   ready = static_cast<int>(out.size()) - kRate / 10;
                                    return std::string();
                                  });
   ASSERT_EQ(clip->ReadyFrames(), kReady);
@@ -140,6 +140,7 @@ TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten)
   heard = audio::Render(0.5f, kRate);
   EXPECT_FLOAT_EQ(heard[0], 0.25f);
   EXPECT_FLOAT_EQ(heard.back(), 0.25f);  // half a second on from where it waited is still inside the clip
+  EXPECT_EQ(clip->Samples().back(), 0.0f);  // what the worker left is silent
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -176,7 +177,8 @@ TEST_F(AudioClipTest, SamplesAreReadAndWrittenRoundTheEndOfTheBuffer) {
   EXPECT_EQ(out, (std::vector<float>{4, 5, 0, 1}));
   const std::vector<float> in{9, 9, 8, 8};
   ASSERT_TRUE(clip->SetData(in, 5));  // frame 5 is frame 2
-  EXPECT_EQ(clip->Samples(), (std::vector<float>{8, 8, 2, 3, 9, 9}));
+  const auto written = clip->Samples();
+  EXPECT_EQ(std::vector<float>(written.begin(), written.end()), (std::vector<float>{8, 8, 2, 3, 9, 9}));
   EXPECT_FALSE(clip->GetData(out, -1));
 
   EXPECT_EQ(AudioClip::FromSamples("odd", {1, 2, 3}, 2, 100)->FrameCount(), 1);  // a partial frame is dropped
