@@ -22,8 +22,8 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
   // Fills the frames of `samples` after the first `ready` on a worker thread, advancing `ready` as it
   // goes and stopping early once `stop` is set; gives an error text, or "" when all went well.
-  using Filler = std::function<std::string(std::span<float> samples, std::atomic<int>& ready,
-                                           const std::atomic<bool>& stop)>;
+  using Filler =
+      std::function<std::string(std::span<float> samples, std::atomic<int>& ready, const std::atomic<bool>& stop)>;
   // A clip of `frames` frames whose first ones are `first` and whose rest `fill` writes on a worker
   // thread (a long sound decodes while it plays); what it leaves unwritten is silent. Its error, if
   // any, is logged once it is known.
@@ -71,7 +71,7 @@ class AudioClip {
  private:
   struct Fill;
   std::string name_;
-  std::vector<float> samples_;      // the samples of a clip made from them
+  std::vector<float> samples_;       // the samples of a clip made from them
   std::unique_ptr<float[]> filled_;  // or those of a filling clip, left untouched until written
   float* data_ = nullptr;            // whichever holds them
   std::size_t size_ = 0;

@@ -85,8 +85,9 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
       v.cursor = std::fmod(v.cursor, static_cast<double>(v.frames));
     }
     if (gain > 0) {
-      out[2 * f] += gain * SampleAt(v, v.cursor, 0);
-      out[2 * f + 1] += gain * SampleAt(v, v.cursor, 1);
+      const std::size_t at = 2 * static_cast<std::size_t>(f);
+      out[at] += gain * SampleAt(v, v.cursor, 0);
+      out[at + 1] += gain * SampleAt(v, v.cursor, 1);
     }
     v.cursor += step;
   }

@@ -1,8 +1,7 @@
 // Ogg Vorbis files to clips, through vorbisfile. A long sound decodes its first part at once and the
 // rest on a worker thread while it plays, so that a scene full of music loads without waiting for it.
-#include <vorbis/vorbisfile.h>
-
 #include <fmt/format.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <memory>
@@ -64,7 +63,7 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string&
   const int channels = info ? info->channels : 0;
   const int rate = info ? static_cast<int>(info->rate) : 0;
   const ogg_int64_t total = ov_pcm_total(&ogg->vf, -1);
-  const std::string damaged = fmt::format("sound \"{}\": {} is damaged or empty", name, path);
+  std::string damaged = fmt::format("sound \"{}\": {} is damaged or empty", name, path);
   if (channels < 1 || rate < 1 || total <= 0 || total > (1 << 30) / channels) {
     Log::Error("{}", damaged);
     return nullptr;

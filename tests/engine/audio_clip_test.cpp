@@ -139,7 +139,7 @@ TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten)
   EXPECT_EQ(clip->ReadyFrames(), clip->FrameCount());
   heard = audio::Render(0.5f, kRate);
   EXPECT_FLOAT_EQ(heard[0], 0.25f);
-  EXPECT_FLOAT_EQ(heard.back(), 0.25f);  // half a second on from where it waited is still inside the clip
+  EXPECT_FLOAT_EQ(heard.back(), 0.25f);     // half a second on from where it waited is still inside the clip
   EXPECT_EQ(clip->Samples().back(), 0.0f);  // what the worker left is silent
   EXPECT_TRUE(errors_.empty());
 }
