@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/scene/log.h"
@@ -35,7 +36,20 @@ Cache& C() {
   return c;
 }
 
+// Clips whose worker may still be writing, for reporting their errors when it ends.
+std::vector<std::weak_ptr<AudioClip>>& FillingClips() {
+  static std::vector<std::weak_ptr<AudioClip>> clips;
+  return clips;
+}
+
 }  // namespace
+
+struct AudioClip::Fill {
+  std::thread worker;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
+  std::string error;  // the worker's, read once it is done
+};
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)),
@@ -44,6 +58,60 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       frequency_(std::max(1, frequency)),
       frameCount_(static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_))) {
   samples_.resize(static_cast<std::size_t>(frameCount_) * static_cast<std::size_t>(channels_));
+  data_ = samples_.data();
+  size_ = samples_.size();
+  ready_.store(frameCount_, std::memory_order_relaxed);
+}
+
+AudioClip::~AudioClip() {
+  if (!fill_ || !fill_->worker.joinable()) return;
+  fill_->stop = true;
+  fill_->worker.join();
+}
+
+std::shared_ptr<AudioClip> AudioClip::Filling(std::string name, int frames, int channels, int frequency,
+                                              std::span<const float> first, Filler fill) {
+  if (frames < 1 || channels < 1 || first.size() >= static_cast<std::size_t>(frames) * channels)
+    return FromSamples(std::move(name), std::vector<float>(first.begin(), first.end()), channels, frequency);
+  auto clip = FromSamples(std::move(name), {}, channels, frequency);
+  if (!clip) return nullptr;
+  // Left uninitialised: the worker's writes are the first touch of most of these pages.
+  clip->size_ = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+  clip->filled_.reset(new float[clip->size_]);
+  clip->data_ = clip->filled_.get();
+  clip->frameCount_ = frames;
+  const int ready = static_cast<int>(first.size() / static_cast<std::size_t>(channels));
+  std::copy_n(first.begin(), static_cast<std::size_t>(ready) * channels, clip->data_);
+  clip->ready_.store(ready, std::memory_order_relaxed);
+  clip->fill_ = std::make_unique<Fill>();
+  AudioClip* c = clip.get();
+  Fill* f = c->fill_.get();
+  f->worker = std::thread([c, f, fill = std::move(fill)] {
+    f->error = fill(std::span<float>(c->data_, c->size_), c->ready_, f->stop);
+    // What was not written is silent, and a voice that waits at the gap plays on.
+    const auto written = static_cast<std::size_t>(c->ready_.load(std::memory_order_relaxed)) * c->channels_;
+    std::fill(c->data_ + std::min(written, c->size_), c->data_ + c->size_, 0.0f);
+    c->ready_.store(c->frameCount_, std::memory_order_release);
+    f->done.store(true, std::memory_order_release);
+  });
+  FillingClips().push_back(clip);
+  return clip;
+}
+
+void AudioClip::WaitFilled() const {
+  if (!fill_ || !fill_->worker.joinable()) return;
+  fill_->worker.join();
+  if (!fill_->error.empty()) Log::Error("{}", fill_->error);
+}
+
+void AudioClip::ReportFinishedFilling() {
+  std::erase_if(FillingClips(), [](const std::weak_ptr<AudioClip>& w) {
+    auto clip = w.lock();
+    if (!clip) return true;
+    if (!clip->fill_->done.load(std::memory_order_acquire)) return false;
+    clip->WaitFilled();
+    return true;
+  });
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
@@ -62,22 +130,24 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 bool AudioClip::GetData(std::span<float> out, int offset) const {
-  if (samples_.empty() || offset < 0) return false;
+  WaitFilled();
+  if (size_ == 0 || offset < 0) return false;
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
   for (float& s : out) {
-    s = samples_[at];
-    if (++at == samples_.size()) at = 0;
+    s = data_[at];
+    if (++at == size_) at = 0;
   }
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offset) {
-  if (samples_.empty() || offset < 0) return false;
+  WaitFilled();
+  if (size_ == 0 || offset < 0) return false;
   std::lock_guard lock(audio::Lock());  // a playing voice reads these samples
   std::size_t at = static_cast<std::size_t>(offset % frameCount_) * static_cast<std::size_t>(channels_);
   for (float s : in) {
-    samples_[at] = s;
-    if (++at == samples_.size()) at = 0;
+    data_[at] = s;
+    if (++at == size_) at = 0;
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Sound clips: interleaved float samples at a sample rate, made from samples or loaded from baked
 // Ogg Vorbis files under the resources.
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +20,15 @@ class AudioClip {
                                                 int frequency);
   // A silent clip of `frames` frames (a buffer to fill with SetData, such as a recording).
   static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
+  // Fills the frames of `samples` after the first `ready` on a worker thread, advancing `ready` as it
+  // goes and stopping early once `stop` is set; gives an error text, or "" when all went well.
+  using Filler =
+      std::function<std::string(std::span<float> samples, std::atomic<int>& ready, const std::atomic<bool>& stop)>;
+  // A clip of `frames` frames whose first ones are `first` and whose rest `fill` writes on a worker
+  // thread (a long sound decodes while it plays); what it leaves unwritten is silent. Its error, if
+  // any, is logged once it is known.
+  static std::shared_ptr<AudioClip> Filling(std::string name, int frames, int channels, int frequency,
+                                            std::span<const float> first, Filler fill);
   // "sounds/click" loads res/sounds/click.ogg once; a missing or bad file logs an error naming it and
   // gives null. A kept clip is not freed when its scene ends.
   static std::shared_ptr<AudioClip> Load(std::string_view name, bool keep = false);
@@ -27,13 +38,25 @@ class AudioClip {
   static void ReleaseUnused();
   static void BeginSceneChange();
   static std::size_t CachedCount();
+  // Logs the errors of clips whose filling has ended (called every frame).
+  static void ReportFinishedFilling();
 
   const std::string& Name() const { return name_; }
   int Frequency() const { return frequency_; }  // frames a second
   int Channels() const { return channels_; }
   int FrameCount() const { return frameCount_; }  // samples per channel
   float Length() const { return static_cast<float>(frameCount_) / static_cast<float>(frequency_); }  // seconds
-  const std::vector<float>& Samples() const { return samples_; }
+  // Every sample, waiting for a clip still filling.
+  std::span<const float> Samples() const {
+    WaitFilled();
+    return {data_, size_};
+  }
+  // Frames whose samples are there: all of them unless the clip is still filling.
+  int ReadyFrames() const { return ready_.load(std::memory_order_acquire); }
+  // The samples as they are, without waiting (the mixer reads only its ready frames).
+  const float* SampleData() const { return data_; }
+  // Waits until a filling clip is whole and logs its error, if any.
+  void WaitFilled() const;
 
   // Copies interleaved samples from frame `offset` on, wrapping round the end as a looping buffer does.
   bool GetData(std::span<float> out, int offset) const;
@@ -41,13 +64,22 @@ class AudioClip {
   bool SetData(std::span<const float> in, int offset);
 
   AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
  private:
+  struct Fill;
   std::string name_;
-  std::vector<float> samples_;
+  std::vector<float> samples_;       // the samples of a clip made from them
+  std::unique_ptr<float[]> filled_;  // or those of a filling clip, left untouched until written
+  float* data_ = nullptr;            // whichever holds them
+  std::size_t size_ = 0;
   int channels_;
   int frequency_;
   int frameCount_;
+  std::atomic<int> ready_{0};
+  std::unique_ptr<Fill> fill_;  // set while a worker writes the samples
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -17,6 +17,7 @@ struct Voice {
   VoiceId id = 0;  // 0: free slot
   std::uint64_t owner = 0;
   std::shared_ptr<const AudioClip> hold;  // touched on the main thread only
+  const AudioClip* clip = nullptr;        // the same, for the callback: how much of it is ready
   const float* data = nullptr;            // what the callback reads
   int frames = 0, channels = 1, rate = kOutputRate;
   VoiceSettings settings;
@@ -72,7 +73,10 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
   const double step = static_cast<double>(v.settings.pitch) * v.rate / rate;
   const float gain = v.settings.mute ? 0.0f : v.settings.volume * v.settings.volumeScale;
   if (step <= 0) return;
+  // A clip still decoding: the voice waits where its samples end (decoding runs far ahead of playing).
+  const int ready = v.clip ? v.clip->ReadyFrames() : v.frames;
   for (int f = 0; f < frames; ++f) {
+    if (ready < v.frames && v.cursor + 1 >= ready) return;
     if (v.cursor >= v.frames) {
       if (!v.settings.loop) {
         v.cursorDone = true;
@@ -81,8 +85,9 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
       v.cursor = std::fmod(v.cursor, static_cast<double>(v.frames));
     }
     if (gain > 0) {
-      out[2 * f] += gain * SampleAt(v, v.cursor, 0);
-      out[2 * f + 1] += gain * SampleAt(v, v.cursor, 1);
+      const std::size_t at = 2 * static_cast<std::size_t>(f);
+      out[at] += gain * SampleAt(v, v.cursor, 0);
+      out[at + 1] += gain * SampleAt(v, v.cursor, 1);
     }
     v.cursor += step;
   }
@@ -112,7 +117,8 @@ VoiceId Play(std::shared_ptr<const AudioClip> clip, std::uint64_t owner, const V
   Voice& v = *free;
   v.id = M().nextId++;
   v.owner = owner;
-  v.data = clip->Samples().data();
+  v.clip = clip.get();
+  v.data = clip->SampleData();
   v.frames = clip->FrameCount();
   v.channels = clip->Channels();
   v.rate = clip->Frequency();

@@ -102,6 +102,7 @@ void InitAudio(bool device) {
     if (serial != A().serial) return;
     lastFrame.store(Ticks(), std::memory_order_relaxed);
     audio::Advance(Time::UnscaledNow());
+    AudioClip::ReportFinishedFilling();
     Microphone::Pump();
   });
   // Each scene loads only its own sounds: what the last scene loaded and this one did not is let go.

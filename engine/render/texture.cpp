@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <future>
 #include <span>
@@ -25,11 +27,22 @@ void Premultiply(std::uint32_t* px, std::size_t count) {
   }
 }
 
-void Upload(unsigned id, int w, int h, const std::uint32_t* rgba, bool mipmaps) {
+// Uploads the pixels; with mipmaps, the given chain below them, or the driver's when none is given.
+void Upload(unsigned id, int w, int h, const std::uint32_t* rgba, bool mipmaps,
+            const std::vector<std::vector<std::uint32_t>>* levels = nullptr) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!mipmaps) return;
+  if (!levels || levels->empty()) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
+  for (std::size_t i = 0; i < levels->size(); ++i) {
+    w = std::max(1, w / 2), h = std::max(1, h / 2);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 (*levels)[i].data());
+  }
 }
 
 // A picture's pixels as RGBA8 in a surface of its own, rows top first; null with `error` set. Safe on
@@ -59,12 +72,63 @@ SDL_Surface* ReadSurface(const std::filesystem::path& file) {
 // A picture made ready for upload on a worker thread: rows turned bottom first, premultiplied.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
+  std::vector<std::vector<std::uint32_t>> mipLevels;  // from the second level down to 1x1, when wanted
   std::string error;
 };
 
 namespace {
 
-DecodedPicture DecodeForUpload(const std::filesystem::path& file, int width, int height) {
+// For each texel of a level `to` texels long, the two texels of the level above (`from` long) that a
+// linear filter reads at its centre, and the weight of the second in 1/256ths: a halving is an exact
+// average, and an odd length is filtered as the GPU would filter it, so that the chain matches its own.
+struct Taps {
+  std::vector<int> first, second, weight;
+};
+
+Taps TapsFor(int from, int to) {
+  Taps t;
+  t.first.resize(to), t.second.resize(to), t.weight.resize(to);
+  for (int i = 0; i < to; ++i) {
+    if (from == 2 * to) {
+      t.first[i] = 2 * i, t.second[i] = 2 * i + 1, t.weight[i] = 128;
+      continue;
+    }
+    const double at = (i + 0.5) * from / to - 0.5;
+    const int lo = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+    t.first[i] = lo;
+    t.second[i] = std::min(lo + 1, from - 1);
+    t.weight[i] = std::clamp(static_cast<int>(std::lround((at - lo) * 256)), 0, 256);
+  }
+  return t;
+}
+
+// The next level of a premultiplied picture, half its size (at least 1x1).
+std::vector<std::uint32_t> HalfLevel(const std::uint32_t* px, int w, int h, int& nw, int& nh) {
+  nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+  const Taps xs = TapsFor(w, nw), ys = TapsFor(h, nh);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(nw) * nh);
+  for (int y = 0; y < nh; ++y) {
+    const std::uint32_t* r0 = px + static_cast<std::size_t>(ys.first[y]) * w;
+    const std::uint32_t* r1 = px + static_cast<std::size_t>(ys.second[y]) * w;
+    const std::uint32_t wy = static_cast<std::uint32_t>(ys.weight[y]);
+    std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * nw;
+    for (int x = 0; x < nw; ++x) {
+      const int x0 = xs.first[x], x1 = xs.second[x];
+      const std::uint32_t wx = static_cast<std::uint32_t>(xs.weight[x]);
+      std::uint32_t p = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        auto c = [shift](std::uint32_t v) { return (v >> shift) & 255u; };
+        const std::uint32_t top = c(r0[x0]) * (256 - wx) + c(r0[x1]) * wx;
+        const std::uint32_t bottom = c(r1[x0]) * (256 - wx) + c(r1[x1]) * wx;
+        p |= ((top * (256 - wy) + bottom * wy + 32768) >> 16) << shift;
+      }
+      dst[x] = p;
+    }
+  }
+  return out;
+}
+
+DecodedPicture DecodeForUpload(const std::filesystem::path& file, int width, int height, bool mipmaps) {
   DecodedPicture d;
   d.surface = ReadSurface(file, d.error);
   if (d.surface && (d.surface->w != width || d.surface->h != height)) {
@@ -78,6 +142,14 @@ DecodedPicture DecodeForUpload(const std::filesystem::path& file, int width, int
   const auto w = static_cast<std::size_t>(width);
   for (int y = 0, y2 = height - 1; y < y2; ++y, --y2) std::swap_ranges(px + y * w, px + (y + 1) * w, px + y2 * w);
   Premultiply(px, w * height);
+  // The mip chain is made here, off the main thread, rather than by the driver at upload.
+  if (mipmaps) {
+    const std::uint32_t* level = px;
+    for (int lw = width, lh = height, nw = 0, nh = 0; lw > 1 || lh > 1; lw = nw, lh = nh) {
+      d.mipLevels.push_back(HalfLevel(level, lw, lh, nw, nh));
+      level = d.mipLevels.back().data();
+    }
+  }
   return d;
 }
 
@@ -151,7 +223,7 @@ void Texture::UpdateCoverage(int x, int y, int width, int height, const std::uin
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Texture::Allocate(const std::uint32_t* rgba) const {
+void Texture::Allocate(const std::uint32_t* rgba, const std::vector<std::vector<std::uint32_t>>* levels) const {
   if (!render::St().graphics) return;
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
@@ -159,7 +231,7 @@ void Texture::Allocate(const std::uint32_t* rgba) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  Upload(id_, width_, height_, rgba, mipmaps_);
+  Upload(id_, width_, height_, rgba, mipmaps_, levels);
   bytes_ = static_cast<std::size_t>(width_) * height_ * 4;
   if (mipmaps_) bytes_ += bytes_ / 3;  // the mip chain adds a third
   ResidentTotal() += bytes_;
@@ -217,14 +289,15 @@ void Texture::FinishDecoding(DecodedPicture& d) const {
     failed_ = true;
     return;
   }
-  Allocate(static_cast<const std::uint32_t*>(d.surface->pixels));
+  Allocate(static_cast<const std::uint32_t*>(d.surface->pixels), &d.mipLevels);
+  d.mipLevels.clear();
   SDL_FreeSurface(d.surface);
   d.surface = nullptr;
 }
 
 unsigned Texture::GlId() const {
   if (!NeedsDecoding()) return id_;
-  DecodedPicture d = DecodeForUpload(source_, width_, height_);
+  DecodedPicture d = DecodeForUpload(source_, width_, height_, mipmaps_);
   FinishDecoding(d);
   return id_;
 }
@@ -235,18 +308,22 @@ void Texture::DecodeAll(std::vector<const Texture*> textures) {
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
   if (textures.size() < 2) return;  // one is decoded where it is bound
   IMG_Init(IMG_INIT_PNG);           // once, before the threads share it
-  // A few at a time: decoding is the slow part, and each picture in flight holds its pixels twice
-  // until it is uploaded.
+  // A few at a time, as a sliding window: decoding is the slow part, so each picture is uploaded as soon
+  // as it is ready while the others go on decoding, and the next one starts once it is uploaded (each one
+  // in flight holds its pixels twice until then).
   constexpr std::size_t kInFlight = 3;
-  for (std::size_t from = 0; from < textures.size(); from += kInFlight) {
-    std::vector<std::future<DecodedPicture>> work;
-    for (std::size_t i = from; i < std::min(textures.size(), from + kInFlight); ++i)
-      work.push_back(std::async(std::launch::async, DecodeForUpload, textures[i]->source_, textures[i]->width_,
-                                textures[i]->height_));
-    for (std::size_t i = 0; i < work.size(); ++i) {
-      DecodedPicture d = work[i].get();
-      textures[from + i]->FinishDecoding(d);
-    }
+  auto launch = [&](std::size_t i) {
+    return std::async(std::launch::async, DecodeForUpload, textures[i]->source_, textures[i]->width_,
+                      textures[i]->height_, textures[i]->mipmaps_);
+  };
+  std::deque<std::future<DecodedPicture>> work;
+  std::size_t next = 0;
+  for (; next < std::min(textures.size(), kInFlight); ++next) work.push_back(launch(next));
+  for (std::size_t done = 0; done < textures.size(); ++done) {
+    DecodedPicture d = work.front().get();
+    work.pop_front();
+    textures[done]->FinishDecoding(d);  // frees its pixels before the next one starts
+    if (next < textures.size()) work.push_back(launch(next++));
   }
 }
 

@@ -59,7 +59,8 @@ class Texture {
  private:
   friend class RenderTexture;
   Texture(int width, int height, bool premultiplied) : width_(width), height_(height), premultiplied_(premultiplied) {}
-  void Allocate(const std::uint32_t* rgba) const;
+  // Makes the GPU object from the pixels and, with mipmaps, the chain below them when given.
+  void Allocate(const std::uint32_t* rgba, const std::vector<std::vector<std::uint32_t>>* levels = nullptr) const;
   bool NeedsDecoding() const;
   void FinishDecoding(DecodedPicture& decoded) const;
   void Release() const;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/resources.h"
 #include "tests/engine/audio_fixture.h"
@@ -83,6 +84,66 @@ TEST_F(AudioClipTest, AMissingOrDamagedFileIsAnErrorNamingItAndANullClip) {
   EXPECT_FALSE(s.IsPlaying());
 }
 
+TEST_F(AudioClipTest, ALongSoundDecodesItsRestInTheBackgroundAndADamagedRestIsAnError) {
+  if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
+  MakeOgg("music", 6.0f, 22050, 2);
+  auto clip = AudioClip::Load("sounds/music");
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->Length(), 6.0f, 0.01f);
+  const auto all = clip->Samples();  // waits for the worker
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(clip->FrameCount()) * 2);
+  float tailPeak = 0;  // the last second came from the worker
+  for (std::size_t i = all.size() - 2 * 22050; i < all.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(all[i]));
+  EXPECT_NEAR(tailPeak, 0.5f, 0.05f);
+  EXPECT_TRUE(errors_.empty());
+
+  // Bytes spoilt in the middle: the clip loads, and the error names the file once the worker finds it.
+  MakeOgg("spoilt", 6.0f, 22050, 2);
+  const fs::path file = root_ / "sounds" / "spoilt.ogg";
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(file) * 6 / 10));
+    f << std::string(64, 'x');
+  }
+  auto spoilt = AudioClip::Load("sounds/spoilt");
+  ASSERT_TRUE(spoilt);
+  for (int i = 0; i < 500 && errors_.empty(); ++i) {
+    FrameLoop::RunFrame(0.01f, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("spoilt.ogg"), std::string::npos) << errors_[0];
+  spoilt->WaitFilled();
+  EXPECT_EQ(errors_.size(), 1u);  // said once
+}
+
+TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten) {
+  constexpr int kRate = 8000, kReady = kRate / 4;
+  std::atomic<bool> go{false};
+  const std::vector<float> first(kReady, 0.25f);  // two seconds, mono; the first quarter is there
+  auto clip = AudioClip::Filling("slow", 2 * kRate, 1, kRate, first,
+                                 [&go](std::span<float> out, std::atomic<int>& ready, const std::atomic<bool>& stop) {
+                                   while (!go && !stop) std::this_thread::yield();
+                                   // All but the last tenth of a second, which is left silent.
+                                   std::fill(out.begin() + kReady, out.end() - kRate / 10, 0.25f);
+                                   ready = static_cast<int>(out.size()) - kRate / 10;
+                                   return std::string();
+                                 });
+  ASSERT_EQ(clip->ReadyFrames(), kReady);
+  SourceScene(clip, [](AudioSource& src) { src.Play(); });
+  std::vector<float> heard = audio::Render(0.5f, kRate);  // stereo frames
+  EXPECT_FLOAT_EQ(heard[2 * (kReady / 2)], 0.25f);
+  EXPECT_FLOAT_EQ(heard[2 * (kReady + 10)], 0.0f);  // waiting, not skipping
+  go = true;
+  clip->WaitFilled();
+  EXPECT_EQ(clip->ReadyFrames(), clip->FrameCount());
+  heard = audio::Render(0.5f, kRate);
+  EXPECT_FLOAT_EQ(heard[0], 0.25f);
+  EXPECT_FLOAT_EQ(heard.back(), 0.25f);     // half a second on from where it waited is still inside the clip
+  EXPECT_EQ(clip->Samples().back(), 0.0f);  // what the worker left is silent
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(AudioClipTest, EachSceneHoldsOnlyItsOwnSoundsUnlessKept) {
   if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
   MakeOgg("shared", 0.1f, 8000, 1);
@@ -116,7 +177,8 @@ TEST_F(AudioClipTest, SamplesAreReadAndWrittenRoundTheEndOfTheBuffer) {
   EXPECT_EQ(out, (std::vector<float>{4, 5, 0, 1}));
   const std::vector<float> in{9, 9, 8, 8};
   ASSERT_TRUE(clip->SetData(in, 5));  // frame 5 is frame 2
-  EXPECT_EQ(clip->Samples(), (std::vector<float>{8, 8, 2, 3, 9, 9}));
+  const auto written = clip->Samples();
+  EXPECT_EQ(std::vector<float>(written.begin(), written.end()), (std::vector<float>{8, 8, 2, 3, 9, 9}));
   EXPECT_FALSE(clip->GetData(out, -1));
 
   EXPECT_EQ(AudioClip::FromSamples("odd", {1, 2, 3}, 2, 100)->FrameCount(), 1);  // a partial frame is dropped
