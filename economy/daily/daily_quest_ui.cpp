@@ -64,18 +64,15 @@ void DailyQuestUI::UpdateQuestInfo() {
   if (playBtn) playBtn->Object().SetActive(q.currentMinigameId >= 0 && !q.IsComplete());
   const bool chestWaits = q.IsComplete() && !q.isChestOpen;
   if (openChestBtn) openChestBtn->Object().SetActive(chestWaits);
+  // A reached day's chest takes a tap while today's chest waits; it shows open once today's login reward
+  // was shown.
+  const bool rewardShown = playerParam->IsDailyRewardShow();
   for (std::size_t i = 0; i < dayInfoBack.size(); ++i) {
     const bool reached = static_cast<int>(i) < dayInRow;
     if (dayInfoBack[i]) dayInfoBack[i]->SetActive(reached);
-    const bool today = static_cast<int>(i) == dayInRow - 1;
-    if (i < dayInfoChests.size() && dayInfoChests[i]) dayInfoChests[i]->interactable = reached && chestWaits && today;
-    if (i < dayInfoChestsIcons.size() && dayInfoChestsIcons[i]) {
-      // The days before today are behind; today's chest shows whether it waits or was opened.
-      const bool opened = reached && (!today || q.isChestOpen);
-      dayInfoChestsIcons[i]->SetSprite(today && chestWaits ? chestOpenWithGoldIcon
-                                       : opened            ? chestOpenIcon
-                                                           : chestCloseIcon);
-    }
+    if (i < dayInfoChests.size() && dayInfoChests[i]) dayInfoChests[i]->interactable = reached && chestWaits;
+    if (i < dayInfoChestsIcons.size() && dayInfoChestsIcons[i])
+      dayInfoChestsIcons[i]->SetSprite(reached && rewardShown ? chestOpenIcon : chestCloseIcon);
   }
 }
 
