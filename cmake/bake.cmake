@@ -30,14 +30,19 @@ endfunction()
 
 # velmora_atlas(NAME SVG...): each SVG rendered on its own, then packed into res/atlases/NAME-<n>.png
 # and res/atlases/NAME.json. VELMORA_ATLAS_SCALE, when set, draws its pages at that many pixels to a
-# logical pixel.
+# logical pixel; VELMORA_ATLAS_GROUPS, when set, names the file of the sprite groups that get pages
+# of their own.
 function(velmora_atlas name)
   set(records)
   set(scale_arg)
   set(scale_option)
+  set(groups_option)
   if(VELMORA_ATLAS_SCALE)
     set(scale_arg ${VELMORA_ATLAS_SCALE})
     set(scale_option --scale=${VELMORA_ATLAS_SCALE})
+  endif()
+  if(VELMORA_ATLAS_GROUPS)
+    set(groups_option --groups=${VELMORA_ATLAS_GROUPS})
   endif()
   foreach(svg IN LISTS ARGN)
     get_filename_component(stem ${svg} NAME_WE)
@@ -54,8 +59,8 @@ function(velmora_atlas name)
   set(index ${VELMORA_RES_DIR}/atlases/${name}.json)
   add_custom_command(
     OUTPUT ${index}
-    COMMAND ${VELMORA_BAKER} atlas ${name} ${VELMORA_RES_DIR}/atlases ${scale_option} ${records}
-    DEPENDS ${records} ${VELMORA_BAKER_DEPENDS}
+    COMMAND ${VELMORA_BAKER} atlas ${name} ${VELMORA_RES_DIR}/atlases ${scale_option} ${groups_option} ${records}
+    DEPENDS ${records} ${VELMORA_ATLAS_GROUPS} ${VELMORA_BAKER_DEPENDS}
     COMMENT "Packing atlas ${name}"
     VERBATIM)
   _velmora_baked(${index})
@@ -143,6 +148,11 @@ function(velmora_bake_all dir target)
     if(EXISTS ${dir}/art/${atlas}/bake_scale)
       file(STRINGS ${dir}/art/${atlas}/bake_scale VELMORA_ATLAS_SCALE LIMIT_COUNT 1)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/art/${atlas}/bake_scale)
+    endif()
+    # And a file "page_groups" with the sprites that share pages (see the baker's atlas step).
+    set(VELMORA_ATLAS_GROUPS)
+    if(EXISTS ${dir}/art/${atlas}/page_groups)
+      set(VELMORA_ATLAS_GROUPS ${dir}/art/${atlas}/page_groups)
     endif()
     velmora_atlas(${atlas} ${atlas_${atlas}})
   endforeach()

@@ -91,6 +91,9 @@ class MusicAfterFirstFrame : public engine::Behaviour {
 
  private:
   engine::Sequence LoadAndPlay() {
+    // Started as the scene is built, so the first wait ends in the scene's first frame, before it is
+    // drawn; the second ends in the frame after, once the first is on screen.
+    co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (auto* source = Object().Get<engine::AudioSource>()) {
       source->SetClip(engine::AudioClip::Load(clip));

@@ -47,6 +47,8 @@ struct Batch {
   Blend blend;
   std::optional<Rect> clip;
   std::uint32_t first, count;  // in the pass's index stream
+  std::vector<std::uint32_t> indices;
+  std::vector<Rect> boxes;  // of its items, in the pass's space
 };
 
 void Scissor(const std::optional<Rect>& clip, Rect viewport, Vec2 logicalSize) {
@@ -74,26 +76,76 @@ void UseSpriteState(const Mat4& mvp) {
   glDepthMask(GL_FALSE);
 }
 
-// Draws a pass's items: batches of 2D geometry and the 3D items between them.
-void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const CameraView& view, Vec2 logicalSize) {
+// The box of an item's vertices.
+Rect BoxOf(const Item& it) {
+  const auto& st = St();
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (std::uint32_t k = it.firstIndex; k < it.firstIndex + it.indexCount; ++k) {
+    const Vec2 p(st.vertices[st.indices[k]].position);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// How far back an item may look for a batch of its texture: screens of small pieces from several
+// atlases (a shop's cards) would otherwise switch texture at nearly every piece.
+constexpr std::size_t kLookBack = 12;
+
+// Draws a pass's items: batches of 2D geometry and the 3D items between them. On the screen, where a
+// piece's vertices are its pixels, a piece joins an earlier batch of its texture when nothing drawn
+// since overlaps it: every pixel still sees the same pieces in the same order.
+void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const CameraView& view, Vec2 logicalSize,
+              bool regroup) {
   auto& st = St();
-  std::vector<std::uint32_t> stream;
   std::vector<Batch> batches;
   std::vector<std::pair<std::size_t, const Item*>> customs;  // drawn before batch index `first`
+  std::size_t open = 0;  // the first batch that may still take pieces: none before a 3D item does
   for (const Item* it : items) {
     if (it->draw3d) {
       customs.emplace_back(batches.size(), it);
+      open = batches.size();
       continue;
     }
     if (it->indexCount == 0) continue;
-    bool merge = !batches.empty() && (customs.empty() || customs.back().first < batches.size()) &&
-                 batches.back().texture == it->texture.get() && batches.back().blend == it->blend &&
-                 batches.back().clip == it->clip;
-    if (!merge)
-      batches.push_back({it->texture.get(), it->blend, it->clip, static_cast<std::uint32_t>(stream.size()), 0});
-    stream.insert(stream.end(), st.indices.begin() + it->firstIndex,
-                  st.indices.begin() + it->firstIndex + it->indexCount);
-    batches.back().count += it->indexCount;
+    auto same = [it](const Batch& b) {
+      return b.texture == it->texture.get() && b.blend == it->blend && b.clip == it->clip;
+    };
+    Batch* into = nullptr;
+    if (batches.size() > open && same(batches.back())) into = &batches.back();
+    Rect box{};
+    if (regroup && !into) {
+      box = BoxOf(*it);
+      for (std::size_t b = batches.size(), looked = 0; b > open && looked < kLookBack; --b, ++looked) {
+        Batch& candidate = batches[b - 1];
+        if (same(candidate)) {
+          into = &candidate;
+          break;
+        }
+        const bool overlaps =
+            std::any_of(candidate.boxes.begin(), candidate.boxes.end(), [&](const Rect& r) { return Meet(r, box); });
+        if (overlaps) break;
+      }
+    } else if (regroup) {
+      box = BoxOf(*it);
+    }
+    if (!into) {
+      batches.push_back({it->texture.get(), it->blend, it->clip, 0, 0, {}, {}});
+      into = &batches.back();
+    }
+    into->indices.insert(into->indices.end(), st.indices.begin() + it->firstIndex,
+                         st.indices.begin() + it->firstIndex + it->indexCount);
+    if (regroup) into->boxes.push_back(box);
+  }
+  std::vector<std::uint32_t> stream;
+  for (Batch& b : batches) {
+    b.first = static_cast<std::uint32_t>(stream.size());
+    b.count = static_cast<std::uint32_t>(b.indices.size());
+    stream.insert(stream.end(), b.indices.begin(), b.indices.end());
   }
   UseSpriteState(mvp);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.ibo);
@@ -253,7 +305,7 @@ void FlushFrame() {
       glClear(GL_COLOR_BUFFER_BIT);
       glDisable(GL_SCISSOR_TEST);
     }
-    DrawPass(Sorted(Space::World, cam->cullingMask), view.viewProjection, view, cam->ViewSize());
+    DrawPass(Sorted(Space::World, cam->cullingMask), view.viewProjection, view, cam->ViewSize(), false);
     if (cam->target) cam->target->Resolve();
   }
 
@@ -265,7 +317,7 @@ void FlushFrame() {
   const Vec2 size = Screen::Size();
   Mat4 ortho = glm::ortho(0.0f, size.x, 0.0f, size.y, -100000.0f, 100000.0f);
   screen.viewProjection = ortho;
-  DrawPass(Sorted(Space::Screen, ~0), ortho, screen, size);
+  DrawPass(Sorted(Space::Screen, ~0), ortho, screen, size, true);
 
   st.lastDrawCalls = st.drawCalls;
   ClearQueue();

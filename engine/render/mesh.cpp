@@ -40,24 +40,65 @@ Bounds MeshRenderer::WorldBounds() const {
   return out;
 }
 
-void MeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const {
-  const Mat4 m = Object().LocalToWorld();
+namespace {
+
+// Every vertex through one placement.
+void RigidPose(const Mesh& mesh, const Mat4& m, PosedMesh& out) {
   const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
-  positions.resize(mesh->vertices.size());
-  normals.resize(mesh->vertices.size());
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    positions[i] = Vec3(m * Vec4(mesh->vertices[i], 1));
-    Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0, 0, -1);
-    normals[i] = glm::normalize(nm * n);
+  const std::size_t count = mesh.vertices.size();
+  out.positions.resize(count);
+  out.normals.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    out.positions[i] = Vec3(m * Vec4(mesh.vertices[i], 1));
+    Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 0, -1);
+    out.normals[i] = glm::normalize(nm * n);
   }
+}
+
+Bounds BoundsOf(const std::vector<Vec3>& points) {
+  Bounds b;
+  if (points.empty()) return b;
+  b.min = b.max = points[0];
+  for (const Vec3& p : points) {
+    b.min = glm::min(b.min, p);
+    b.max = glm::max(b.max, p);
+  }
+  b.valid = true;
+  return b;
+}
+
+}  // namespace
+
+void MeshRenderer::PoseKey(std::vector<Mat4>& key) const { key.assign(1, Object().LocalToWorld()); }
+
+void MeshRenderer::Pose(PosedMesh& out, const std::vector<Mat4>& key, const PosedMesh*,
+                        const std::vector<Mat4>&) const {
+  RigidPose(*mesh, key[0], out);
+}
+
+PosedMeshPtr MeshRenderer::Posed() const {
+  if (!mesh) return nullptr;
+  PoseKey(key_);
+  const bool sameMesh = posed_ && posedMesh_ == mesh && posedVersion_ == mesh->Version() &&
+                        posedVertices_ == mesh->vertices.data() && posedCount_ == mesh->vertices.size();
+  if (sameMesh && key_ == posedKey_) return posed_;
+  if (!spare_ || spare_.use_count() > 1) spare_ = std::make_shared<PosedMesh>();
+  Pose(*spare_, key_, sameMesh ? posed_.get() : nullptr, posedKey_);
+  spare_->bounds = BoundsOf(spare_->positions);
+  std::swap(posed_, spare_);
+  std::swap(posedKey_, key_);
+  posedMesh_ = mesh;
+  posedVersion_ = mesh->Version();
+  posedVertices_ = mesh->vertices.data();
+  posedCount_ = mesh->vertices.size();
+  return posed_;
 }
 
 void MeshRenderer::Submit() {
   if (!mesh || mesh->vertices.empty() || mesh->indices.empty()) return;
   if (material && material->Released()) return;
   render::MeshDraw d;
-  Pose(d.positions, d.normals);
-  for (const Vec3& p : d.positions) d.bounds.Encapsulate(p);
+  d.posed = Posed();
   d.mesh = mesh;
   d.material = material;
   d.antiAlias = antiAlias;
@@ -76,46 +117,101 @@ void SkinnedMeshRenderer::BindCurrentPose() {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-  Bounds out;
-  if (!mesh) return out;
-  std::vector<Vec3> p, n;
-  Pose(p, n);
-  for (const Vec3& v : p) out.Encapsulate(v);
-  return out;
+  PosedMeshPtr posed = Posed();
+  return posed ? posed->bounds : Bounds{};
 }
 
-void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const {
-  if (mesh->boneIndices.size() != mesh->vertices.size() || bones.empty()) {
-    MeshRenderer::Pose(positions, normals);
+void SkinnedMeshRenderer::PoseKey(std::vector<Mat4>& key) const {
+  const Mat4 self = Object().LocalToWorld();
+  key.resize(bones.size() + 1);
+  for (std::size_t j = 0; j < bones.size(); ++j) {
+    const Mat4 bind = mesh && j < mesh->bindPoses.size() ? mesh->bindPoses[j] : Mat4(1);
+    key[j] = bones[j] ? bones[j]->LocalToWorld() * bind : self;
+  }
+  key[bones.size()] = self;
+}
+
+void SkinnedMeshRenderer::MakeRuns() const {
+  runs_.clear();
+  const Mesh& m = *mesh;
+  const bool hasWeights = m.boneWeights.size() == m.vertices.size();
+  for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+    int bone = -1;
+    if (!hasWeights || m.boneWeights[i] == Vec4(1, 0, 0, 0))
+      bone = static_cast<int>(std::min<std::size_t>(m.boneIndices[i][0], bones.size() - 1));
+    if (runs_.empty() || runs_.back().bone != bone)
+      runs_.push_back({i, i + 1, bone});
+    else
+      runs_.back().end = i + 1;
+  }
+}
+
+void SkinnedMeshRenderer::Pose(PosedMesh& out, const std::vector<Mat4>& key, const PosedMesh* previous,
+                               const std::vector<Mat4>& previousKey) const {
+  const Mesh& m = *mesh;
+  const std::size_t count = m.vertices.size();
+  if (m.boneIndices.size() != count || bones.empty()) {
+    RigidPose(m, key.back(), out);
     return;
   }
-  // Each bone's matrix from the mesh's bind space to the world now, and its normal matrix.
-  const Mat4 self = Object().LocalToWorld();
-  std::vector<Mat4> skin(bones.size());
-  std::vector<glm::mat3> skinN(bones.size());
-  for (std::size_t j = 0; j < bones.size(); ++j) {
-    Mat4 bind = j < mesh->bindPoses.size() ? mesh->bindPoses[j] : Mat4(1);
-    skin[j] = bones[j] ? bones[j]->LocalToWorld() * bind : self;
-    skinN[j] = glm::transpose(glm::inverse(glm::mat3(skin[j])));
-  }
-  positions.resize(mesh->vertices.size());
-  normals.resize(mesh->vertices.size());
-  const bool hasWeights = mesh->boneWeights.size() == mesh->vertices.size();
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    const Vec4 v(mesh->vertices[i], 1);
-    const Vec3 n0 = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0, 0, -1);
-    const auto& bi = mesh->boneIndices[i];
-    const Vec4 w = hasWeights ? mesh->boneWeights[i] : Vec4(1, 0, 0, 0);
-    Vec3 p(0), n(0);
-    for (int k = 0; k < 4; ++k) {
-      if (w[k] <= 0) continue;
-      std::size_t j = std::min<std::size_t>(bi[k], bones.size() - 1);
-      p += w[k] * Vec3(skin[j] * v);
-      n += w[k] * (skinN[j] * n0);
+  const std::size_t boneCount = bones.size();
+  // A bone has moved unless the previous pose of this mesh had it at the same matrix.
+  const bool comparable = previous && previousKey.size() == key.size() && previous->positions.size() == count;
+  if (!comparable) MakeRuns();
+  auto moved = [&](std::size_t j) { return !comparable || key[j] != previousKey[j]; };
+  normalMatrices_.resize(boneCount);
+  for (std::size_t j = 0; j < boneCount; ++j)
+    if (!comparable || moved(j)) normalMatrices_[j] = glm::transpose(glm::inverse(glm::mat3(key[j])));
+
+  out.positions.resize(count);
+  out.normals.resize(count);
+  const bool hasWeights = m.boneWeights.size() == count;
+  auto keep = [&](std::size_t begin, std::size_t end) {
+    std::copy(previous->positions.begin() + begin, previous->positions.begin() + end, out.positions.begin() + begin);
+    std::copy(previous->normals.begin() + begin, previous->normals.begin() + end, out.normals.begin() + begin);
+  };
+  for (const Run& run : runs_) {
+    if (run.bone >= 0) {
+      // Bound rigidly: the whole run follows one bone.
+      const auto j = static_cast<std::size_t>(run.bone);
+      if (!moved(j)) {
+        keep(run.begin, run.end);
+        continue;
+      }
+      const Mat4& skin = key[j];
+      const glm::mat3& skinN = normalMatrices_[j];
+      for (std::size_t i = run.begin; i < run.end; ++i) {
+        const Vec3 n0 = i < m.normals.size() ? m.normals[i] : Vec3(0, 0, -1);
+        out.positions[i] = Vec3(skin * Vec4(m.vertices[i], 1));
+        const Vec3 n = skinN * n0;
+        const float len = glm::length(n);
+        out.normals[i] = len > 0 ? n / len : n0;
+      }
+      continue;
     }
-    positions[i] = p;
-    float len = glm::length(n);
-    normals[i] = len > 0 ? n / len : n0;
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+      const auto& bi = m.boneIndices[i];
+      const Vec4 w = hasWeights ? m.boneWeights[i] : Vec4(1, 0, 0, 0);
+      bool any = false;
+      for (int k = 0; k < 4; ++k)
+        if (w[k] > 0 && moved(std::min<std::size_t>(bi[k], boneCount - 1))) any = true;
+      if (!any) {
+        keep(i, i + 1);
+        continue;
+      }
+      const Vec4 v(m.vertices[i], 1);
+      const Vec3 n0 = i < m.normals.size() ? m.normals[i] : Vec3(0, 0, -1);
+      Vec3 p(0), n(0);
+      for (int k = 0; k < 4; ++k) {
+        if (w[k] <= 0) continue;
+        const std::size_t j = std::min<std::size_t>(bi[k], boneCount - 1);
+        p += w[k] * Vec3(key[j] * v);
+        n += w[k] * (normalMatrices_[j] * n0);
+      }
+      out.positions[i] = p;
+      const float len = glm::length(n);
+      out.normals[i] = len > 0 ? n / len : n0;
+    }
   }
 }
 

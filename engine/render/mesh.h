@@ -29,7 +29,7 @@ class Mesh {
   // Smooth normals from the triangles.
   void RecalculateNormals();
   Bounds LocalBounds() const;
-  // Marks the data changed, so that it is uploaded again.
+  // Marks the data changed, so that it is posed and uploaded again: call it after editing in place.
   void MarkChanged() { ++version_; }
   std::uint64_t Version() const { return version_; }
 
@@ -38,6 +38,14 @@ class Mesh {
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
+
+// A mesh's vertices placed in the world, and their box: what a renderer hands to the drawing.
+struct PosedMesh {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  Bounds bounds;
+};
+using PosedMeshPtr = std::shared_ptr<const PosedMesh>;
 
 // Draws a mesh at its object's transform. It keeps its own depth test among its triangles and is
 // ordered with the 2D items by its sorting layer and order; its edges are anti-aliased.
@@ -52,10 +60,27 @@ class MeshRenderer : public Renderer {
 
   Bounds WorldBounds() const override;
   void Submit() override;
+  // The vertices in world space now. They are worked out again only when the mesh (its pointer or
+  // version) or the placement changed since the last call, so a figure that stands still costs nothing.
+  PosedMeshPtr Posed() const;
 
  protected:
-  // The positions and normals to draw, in world space.
-  virtual void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
+  // What the pose depends on besides the mesh: the object's placement. Cheap next to posing.
+  virtual void PoseKey(std::vector<Mat4>& key) const;
+  // Fills `out` for the current key; `previous` is the last pose of the same mesh under `previousKey`
+  // (or null), which a subclass may copy from where the key did not change.
+  virtual void Pose(PosedMesh& out, const std::vector<Mat4>& key, const PosedMesh* previous,
+                    const std::vector<Mat4>& previousKey) const;
+
+ private:
+  // The last pose and what it was made from. A pose still held by a drawing is never written over:
+  // a spare one is filled instead, so each frame's pose costs no allocation.
+  mutable MeshPtr posedMesh_;
+  mutable std::uint64_t posedVersion_ = 0;
+  mutable const Vec3* posedVertices_ = nullptr;
+  mutable std::size_t posedCount_ = 0;
+  mutable std::vector<Mat4> key_, posedKey_;
+  mutable std::shared_ptr<PosedMesh> posed_, spare_;
 };
 
 // A mesh deformed by bone objects: each vertex follows up to four bones by weight.
@@ -68,7 +93,22 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Bounds WorldBounds() const override;
 
  protected:
-  void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const override;
+  // Each bone's matrix from the mesh's bind space to the world, then the object's own placement.
+  void PoseKey(std::vector<Mat4>& key) const override;
+  // Vertices whose bones all kept their matrices are copied from the previous pose.
+  void Pose(PosedMesh& out, const std::vector<Mat4>& key, const PosedMesh* previous,
+            const std::vector<Mat4>& previousKey) const override;
+
+ private:
+  // Runs of consecutive vertices bound rigidly to one bone (bone -1: blended vertices), worked out
+  // again whenever the mesh changes.
+  struct Run {
+    std::size_t begin, end;
+    int bone;
+  };
+  void MakeRuns() const;
+  mutable std::vector<Run> runs_;
+  mutable std::vector<glm::mat3> normalMatrices_;
 };
 
 // Shapes for building figures, appended to a mesh in its own space, each with a colour and one bone.

@@ -118,7 +118,11 @@ struct Look {
 struct Kept {
   std::weak_ptr<Mesh> alive;
   Look look;
-  std::vector<Vec3> positions;
+  PosedMeshPtr posed;
+  // The vertex stream last uploaded: colours and uvs are written again only when the mesh changes.
+  std::vector<MeshVertex> verts;
+  std::weak_ptr<Mesh> streamMesh;
+  std::uint64_t streamVersion = 0;
   Rect box;
   int drawnWidth = 0, drawnHeight = 0;  // of the target, the part drawn
   std::unique_ptr<RenderTexture> target;
@@ -149,7 +153,9 @@ RenderTexture& Target(std::unique_ptr<RenderTexture>& slot, int w, int h) {
 }
 
 // Whether every vertex lies within a third of a device pixel of where it was drawn.
-bool Unmoved(const std::vector<Vec3>& now, const std::vector<Vec3>& then, const CameraView& view) {
+bool Unmoved(const PosedMesh& posedNow, const PosedMesh& posedThen, const CameraView& view) {
+  if (&posedNow == &posedThen) return true;  // the renderer posed nothing anew
+  const std::vector<Vec3>&now = posedNow.positions, &then = posedThen.positions;
   if (now.size() != then.size()) return false;
   // Device pixels per world unit, measured along each axis at the view's centre.
   const Mat4& m = view.viewProjection;
@@ -239,10 +245,10 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   Kept& kept = g.kept[{d.mesh.get(), d.material.get()}];
   kept.lastFrame = frame;
   // The weak pointer tells a new mesh that took the address of a gone one from the mesh that was kept.
-  const bool same = kept.target && kept.alive.lock() == d.mesh && kept.look == look;
-  if (same && Unmoved(d.positions, kept.positions, view)) return LayPicture(kept, view);
+  const bool same = kept.target && kept.posed && kept.alive.lock() == d.mesh && kept.look == look;
+  if (same && Unmoved(*d.posed, *kept.posed, view)) return LayPicture(kept, view);
 
-  auto box = DeviceBox(d.bounds, view);
+  auto box = DeviceBox(d.posed->bounds, view);
   if (!box) return;
   const int w = static_cast<int>(box->width), h = static_cast<int>(box->height);
   const float f = Supersampling(d.antiAlias, d.supersampling);
@@ -252,7 +258,7 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
   kept.drawnHeight = th;
   kept.alive = d.mesh;
   kept.look = look;
-  kept.positions = d.positions;
+  kept.posed = d.posed;
   kept.box = *box;
 
   // The box's part of the view, stretched over the whole scratch viewport.
@@ -265,11 +271,22 @@ void DrawMesh(const MeshDraw& d, const CameraView& view) {
 
   // Vertices in world space, with colours and uvs.
   const Mesh& m = *d.mesh;
-  std::vector<MeshVertex> verts(d.positions.size());
-  const Color white = Color::White();
-  for (std::size_t i = 0; i < verts.size(); ++i)
-    verts[i] = {d.positions[i], d.normals[i], (i < m.colors.size() ? m.colors[i] : white).Packed(),
-                i < m.uvs.size() ? m.uvs[i] : Vec2(0)};
+  const std::vector<Vec3>&positions = d.posed->positions, &normals = d.posed->normals;
+  std::vector<MeshVertex>& verts = kept.verts;
+  if (kept.streamMesh.lock() != d.mesh || kept.streamVersion != m.Version() || verts.size() != positions.size()) {
+    verts.resize(positions.size());
+    const Color white = Color::White();
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+      verts[i].color = (i < m.colors.size() ? m.colors[i] : white).Packed();
+      verts[i].uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
+    }
+    kept.streamMesh = d.mesh;
+    kept.streamVersion = m.Version();
+  }
+  for (std::size_t i = 0; i < verts.size(); ++i) {
+    verts[i].position = positions[i];
+    verts[i].normal = normals[i];
+  }
 
   rt.Bind();
   glViewport(0, 0, tw, th);

@@ -8,9 +8,7 @@
 namespace engine::render {
 
 struct MeshDraw {
-  std::vector<Vec3> positions;  // world space
-  std::vector<Vec3> normals;
-  Bounds bounds;
+  PosedMeshPtr posed;  // world space; shared with the renderer, which never writes it again
   MeshPtr mesh;
   MaterialPtr material;
   bool antiAlias = true;

@@ -74,4 +74,28 @@ TEST(Atlas, WritingFewerPagesRemovesTheOldOnes) {
   EXPECT_TRUE(nlohmann::json::parse(std::ifstream(dir / "big.json"))["sprites"].contains("a"));
 }
 
+// Each group's sprites share pages that no other sprite is on; the ungrouped ones come last, and a
+// sprite whose name two groups' prefixes begin joins the first.
+TEST(Atlas, PageGroupsGetPagesOfTheirOwnAndAreReadFromTheirFile) {
+  std::filesystem::path file = std::filesystem::path(BAKER_TEST_WORK) / "page_groups";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "# rooms\nliving_ kitchen_big\n\nkitchen_  # the rest of the kitchen\n";
+  const baker::PageGroups groups = baker::ReadPageGroups(file);
+  ASSERT_EQ(groups, (baker::PageGroups{{"living_", "kitchen_big"}, {"kitchen_"}}));
+
+  std::vector<AtlasSprite> sprites{Striped("living_a", 40, 40), Striped("kitchen_a", 40, 40),
+                                   Striped("kitchen_big", 40, 40), Striped("living_b", 40, 40),
+                                   Striped("plate", 40, 40)};
+  nlohmann::json index = nlohmann::json::parse(baker::BuildAtlas("rooms", sprites, 1, groups).index);
+  auto page = [&](const char* name) { return index["sprites"][name]["page"].get<int>(); };
+  EXPECT_EQ(index["pages"].size(), 3u);
+  EXPECT_EQ(page("living_a"), 0);
+  EXPECT_EQ(page("living_b"), 0);
+  EXPECT_EQ(page("kitchen_big"), 0);
+  EXPECT_EQ(page("kitchen_a"), 1);
+  EXPECT_EQ(page("plate"), 2);
+  // Without groups they all share one page.
+  EXPECT_EQ(nlohmann::json::parse(baker::BuildAtlas("rooms", sprites).index)["pages"].size(), 1u);
+}
+
 }  // namespace

@@ -160,5 +160,48 @@ TEST_F(SpriteTest, ScreenSpaceDrawsOverTheCamerasAndClips) {
   EXPECT_TRUE(Near(At(200, 1400), Color(0, 1, 0)));
 }
 
+// On the screen a piece joins an earlier batch of its texture when nothing drawn between overlaps it;
+// one that overlaps what came between stays after it, and is seen on top of it.
+TEST_F(SpriteTest, ScreenPiecesRegroupByTextureOnlyWhereNothingBetweenOverlaps) {
+  const std::uint32_t green = Color(0, 1, 0).Packed();
+  struct Case {
+    const char* name;
+    float lastX;  // the last white square's left edge
+    int calls;
+  };
+  for (const Case& c : {Case{"apart", 800, 2}, Case{"over the first green", 250, 3}}) {
+    SCOPED_TRACE(c.name);
+    Build([] {});
+    TexturePtr greenTexture = Texture::FromPixels(1, 1, &green);
+    // White, green, white side by side along the bottom; then a green one, then the last white.
+    struct Pieces : Behaviour {
+      TexturePtr greenTexture;
+      float lastX = 0;
+      void LateUpdate() override {
+        const float xs[] = {0, 200, 400, 600, lastX};
+        for (int i = 0; i < 5; ++i) {
+          const float x = xs[i];
+          const bool white = i % 2 == 0;
+          const std::uint32_t tint = Color::White().Packed();
+          Vertex2D q[4] = {{{x, 0, 0}, {0, 0}, tint},
+                           {{x + 150, 0, 0}, {1, 0}, tint},
+                           {{x + 150, 150, 0}, {1, 1}, tint},
+                           {{x, 150, 0}, {0, 1}, tint}};
+          DrawQueue::Quads(white ? DrawQueue::White() : greenTexture, q, 1, {}, Space::Screen);
+        }
+      }
+    };
+    auto& pieces = GameObject::Create("pieces").Add<Pieces>();
+    pieces.greenTexture = greenTexture;
+    pieces.lastX = c.lastX;
+    Draw();
+    Draw();
+    EXPECT_EQ(DrawQueue::LastDrawCalls(), c.calls);
+    EXPECT_TRUE(Near(At(c.lastX + 75, 75), Color::White())) << "the last white square is on top";
+    EXPECT_TRUE(Near(At(275, 75), c.lastX == 250 ? Color::White() : Color(0, 1, 0)));
+    FrameLoop::Reset();
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -24,26 +24,65 @@ void Blit(const Image& sprite, Image& page, int x, int y, int pad) {
 
 std::string PageName(const std::string& atlas, size_t page) { return atlas + "-" + std::to_string(page) + ".png"; }
 
+// The group that a sprite's pages belong to: the first with a prefix of its name, else the last.
+std::size_t GroupOf(const std::string& name, const PageGroups& groups) {
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (const std::string& prefix : groups[g])
+      if (name.rfind(prefix, 0) == 0) return g;
+  return groups.size();
+}
+
 }  // namespace
 
-BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites, float scale) {
+PageGroups ReadPageGroups(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw BakeError(file, "cannot read the page groups");
+  PageGroups groups;
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::vector<std::string> group;
+    for (std::string prefix; words >> prefix;) group.push_back(prefix);
+    if (!group.empty()) groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+BuiltAtlas BuildAtlas(const std::string& atlas, std::vector<AtlasSprite> sprites, float scale,
+                      const PageGroups& groups) {
   std::sort(sprites.begin(), sprites.end(), [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
-  std::vector<PackSize> sizes;
-  sizes.reserve(sprites.size());
-  for (const AtlasSprite& s : sprites) sizes.push_back({s.image.width, s.image.height});
-  PackResult packed = Pack(sizes, kMaxPage, kPadding);
+  // Each group is packed on its own pages, the groups' pages one after another.
+  std::vector<Placement> placements(sprites.size());
+  std::vector<PackSize> pageSizes;
+  for (std::size_t g = 0; g <= groups.size(); ++g) {
+    std::vector<std::size_t> members;
+    std::vector<PackSize> sizes;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+      if (GroupOf(sprites[i].name, groups) == g) {
+        members.push_back(i);
+        sizes.push_back({sprites[i].image.width, sprites[i].image.height});
+      }
+    if (members.empty()) continue;
+    PackResult packed = Pack(sizes, kMaxPage, kPadding);
+    const int first = static_cast<int>(pageSizes.size());
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      placements[members[k]] = packed.placements[k];
+      placements[members[k]].page += first;
+    }
+    pageSizes.insert(pageSizes.end(), packed.pages.begin(), packed.pages.end());
+  }
 
   BuiltAtlas built;
   nlohmann::json index;
   index["pages"] = nlohmann::json::array();
-  for (size_t p = 0; p < packed.pages.size(); ++p) {
-    built.pages.emplace_back(packed.pages[p].width, packed.pages[p].height);
+  for (size_t p = 0; p < pageSizes.size(); ++p) {
+    built.pages.emplace_back(pageSizes[p].width, pageSizes[p].height);
     index["pages"].push_back(PageName(atlas, p));
   }
   index["sprites"] = nlohmann::json::object();
   for (size_t i = 0; i < sprites.size(); ++i) {
     const AtlasSprite& s = sprites[i];
-    const Placement& at = packed.placements[i];
+    const Placement& at = placements[i];
     Image& page = built.pages[static_cast<size_t>(at.page)];
     bool alone = page.width == s.image.width && page.height == s.image.height && at.x == 0;
     Blit(s.image, page, at.x, at.y, alone ? 0 : kPadding);

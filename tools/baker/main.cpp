@@ -2,8 +2,9 @@
 //
 //   velmora_baker svg SOURCE.svg OUT.png OUT.sprite [SCALE]   check the SVG, render it (SCALE page pixels
 //                                                              to a logical one), note its pivot and border
-//   velmora_baker atlas NAME OUT_DIR [--scale=S] SPRITE...    pack rendered sprites into NAME-<n>.png and
-//                                                              NAME.json
+//   velmora_baker atlas NAME OUT_DIR [--scale=S] [--groups=FILE] SPRITE...
+//                                                              pack rendered sprites into NAME-<n>.png and
+//                                                              NAME.json, each group of FILE on its own pages
 //   velmora_baker sound SOURCE OUT.ogg WORK_DIR SF2     bake an .abc score or a .sox recipe
 //   velmora_baker data SOURCE OUT                       check a JSON or XML file and copy it
 #include <cstdio>
@@ -50,20 +51,27 @@ void BakeSvg(const fs::path& source, const fs::path& png, const fs::path& record
 
 void BakeAtlas(const std::string& name, const fs::path& outDir, std::vector<std::string> records) {
   float scale = 1;
-  if (!records.empty() && records.front().rfind("--scale=", 0) == 0) {
-    scale = ParseScale(records.front().substr(8));
+  baker::PageGroups groups;
+  while (!records.empty() && records.front().rfind("--", 0) == 0) {
+    const std::string option = records.front();
+    if (option.rfind("--scale=", 0) == 0)
+      scale = ParseScale(option.substr(8));
+    else if (option.rfind("--groups=", 0) == 0)
+      groups = baker::ReadPageGroups(option.substr(9));
+    else
+      throw std::runtime_error("unknown option \"" + option + "\"");
     records.erase(records.begin());
   }
   std::vector<baker::AtlasSprite> sprites;
   sprites.reserve(records.size());
   for (const std::string& r : records) sprites.push_back(baker::ReadSpriteRecord(r));
-  baker::WriteAtlas(name, baker::BuildAtlas(name, std::move(sprites), scale), outDir);
+  baker::WriteAtlas(name, baker::BuildAtlas(name, std::move(sprites), scale, groups), outDir);
 }
 
 int Usage() {
   std::fputs(
       "usage: velmora_baker svg SOURCE.svg OUT.png OUT.sprite [SCALE]\n"
-      "       velmora_baker atlas NAME OUT_DIR [--scale=S] SPRITE...\n"
+      "       velmora_baker atlas NAME OUT_DIR [--scale=S] [--groups=FILE] SPRITE...\n"
       "       velmora_baker sound SOURCE OUT.ogg WORK_DIR SOUNDFONT\n"
       "       velmora_baker data SOURCE OUT\n",
       stderr);
