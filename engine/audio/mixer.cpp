@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -72,7 +73,7 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
   const double step = static_cast<double>(v.settings.pitch) * v.rate / rate;
   const float gain = v.settings.mute ? 0.0f : v.settings.volume * v.settings.volumeScale;
   if (step <= 0) return;
-  for (int f = 0; f < frames; ++f) {
+  for (std::ptrdiff_t f = 0; f < frames; ++f) {
     if (v.cursor >= v.frames) {
       if (!v.settings.loop) {
         v.cursorDone = true;
