@@ -76,6 +76,21 @@ function(velmora_picture folder svg)
   _velmora_baked(${png})
 endfunction()
 
+# velmora_window_icon(SVG): the window's own icon, res/pictures/icon/velmora.png, drawn at 128 pixels
+# (task bars and window lists that do not read the desktop entry show it).
+function(velmora_window_icon svg)
+  _velmora_need_program(rsvg-convert librsvg2-bin)
+  set(png ${VELMORA_RES_DIR}/pictures/icon/velmora.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_RES_DIR}/pictures/icon
+    COMMAND ${_found_rsvg-convert} -w 128 -h 128 -o ${png} ${svg}
+    DEPENDS ${svg}
+    COMMENT "Drawing the window icon"
+    VERBATIM)
+  _velmora_baked(${png})
+endfunction()
+
 # velmora_sound(SOURCE): an .abc score or .sox recipe to res/sounds/<name>.ogg.
 function(velmora_sound source)
   get_filename_component(stem ${source} NAME_WE)

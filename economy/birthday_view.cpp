@@ -8,9 +8,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
 #include "pet/happy_birthday_controller.h"
 #include "pet/house_signals.h"
-#include "rooms/pet_animations_hook.h"
 #include "rooms/room_switcher.h"
 #include "rooms/room_taps.h"
 #include "rooms/rooms_view.h"
@@ -152,6 +152,34 @@ void MakeCanvasThings(GameObject& canvas, HappyBirthdayController& bd) {
   next.Object().SetActive(false);
 }
 
+// Holds the house in the map's or the birthday's heaviest state for the bench, half a second after the
+// start: with the preference "MapLevelUpAtStart" at 1 the pet gains a level, which the map shows with its
+// popup and the icon's jump; with "BirthdayAtStart" at 1 the birthday opens with its confetti at once.
+class MapBenchStates : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> switcher;
+  engine::Handle<HappyBirthdayController> birthday;
+  void Start() override {
+    const bool levelUp = engine::Preferences::GetInt("MapLevelUpAtStart") == 1;
+    const bool party = engine::Preferences::GetInt("BirthdayAtStart") == 1;
+    if (levelUp || party) Run(Open(levelUp, party));
+  }
+
+ private:
+  engine::Sequence Open(bool levelUp, bool party) {
+    co_await engine::Seconds(0.5f);  // after the house's start-up
+    PlayerDataManager* record = PlayerDataManager::Instance.Get();
+    if (levelUp && record) {
+      record->SetPetExperienceCurrent(record->PetExperienceeMax());
+      record->CheckLevel();
+    }
+    if (party && switcher && birthday) {
+      switcher->ActiveHappyBirthday(true);
+      birthday->ShowCake();
+    }
+  }
+};
+
 }  // namespace
 
 HappyBirthdayController& BuildBirthday(GameObject& controllers, CanvasesController& canvases, RoomSwitcher& switcher,
@@ -160,6 +188,9 @@ HappyBirthdayController& BuildBirthday(GameObject& controllers, CanvasesControll
   canvases.happyBirthdayCanvas = group;
   GameObject& canvas = group.Object();
   auto& bd = controllers.Add<HappyBirthdayController>();
+  auto& atStart = controllers.Add<MapBenchStates>();
+  atStart.switcher = switcher;
+  atStart.birthday = bd;
   if (GameObject* room = switcher.gamingRoom.Get()) MakeRoomThings(*room, bd);
   MakeCanvasThings(canvas, bd);
   HappyBirthdayController* b = &bd;
@@ -170,7 +201,6 @@ HappyBirthdayController& BuildBirthday(GameObject& controllers, CanvasesControll
   map.birthdayLevelupRewardController = popup;
   RoomSwitcher* s = &switcher;
   bd.activeHappyBirthday = [s](bool active) { s->ActiveHappyBirthday(active); };
-  bd.playAnimation = [](const char* anim) { house::PetAnimationsHook::Play(anim, true); };
   bd.pressHits = [](const engine::Collider2D* c) { return rooms::PressHits(c); };
   ProgressMapController* m = &map;
   LevelupRewardUI* p = &popup;

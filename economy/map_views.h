@@ -29,6 +29,9 @@ ProgressMapController& BuildMap(engine::GameObject& controllers, CanvasesControl
 HappyBirthdayController& BuildBirthday(engine::GameObject& controllers, CanvasesController& canvases,
                                        RoomSwitcher& switcher, ProgressMapController& map);
 
+// Whether a popup of the HUD is open: they lie above the map and the house's overlays.
+bool HudPopupOpen();
+
 // The longest list of things one level unlocks.
 int LongestReward(const std::vector<LevelUpRewardSO>& rewards);
 

@@ -178,7 +178,7 @@ engine::Sequence ProgressMapController::LevelUpSequence(int level) {
   ui->SetPetLevel(std::to_string(level));
   ui->ActiveNewLevelPopup(true);
   AreaSound(19);
-  for (float left = lvlupPopupTime; left > 0;) {
+  for (float left = lvlUpPopupWait; left > 0;) {
     co_await engine::NextFrame();
     if (!coveredByPopup || !coveredByPopup()) left -= engine::Time::Delta();
   }

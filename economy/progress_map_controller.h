@@ -62,10 +62,12 @@ class ProgressMapController : public engine::Behaviour {
   std::vector<engine::Handle<LevelItemUI>> levelItemsUI;
   std::vector<LevelUpRewardSO> levelUpRewards;  // parallel to levelItemsUI
   float lvlupPopupTime = 5;                     // seconds
-  float petJumpDelay = 1;                       // seconds
-  float petJumpTimeMultiplayer = 1;             // jump progress a second
-  float levelRewardOpenDelay = 0.2f;            // seconds
-  int hightOffset = 120;                        // map units of the icon above its item
+  // The level-up popup's wait, taken from lvlupPopupTime when the controller is made (seconds).
+  float lvlUpPopupWait = 5;
+  float petJumpDelay = 1;             // seconds
+  float petJumpTimeMultiplayer = 1;   // jump progress a second
+  float levelRewardOpenDelay = 0.2f;  // seconds
+  int hightOffset = 120;              // map units of the icon above its item
   bool isBotElemOpen = true;
   int currentPetLevel = 1;
   // Something covers the map (a popup of the HUD): the level-up popup's time does not run under it.
@@ -77,6 +79,7 @@ class ProgressMapController : public engine::Behaviour {
   // Where the privacy page lives; empty hides its link.
   std::string privacyHost;
 
+  void Awake() override { lvlUpPopupWait = lvlupPopupTime; }
   void OnEnable() override;
 
   void Init();

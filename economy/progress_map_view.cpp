@@ -204,15 +204,6 @@ void MakeBottomPanel(GameObject& canvas, ProgressMapUI& view, ProgressMapControl
   privacy.Object().SetActive(!map.privacyHost.empty());
 }
 
-// The HUD's popups lie above the map; one that is open covers it.
-bool HudPopupOpen() {
-  GameObject* popups = engine::Scene::Find("PopupCanvas");
-  if (!popups) return false;
-  for (GameObject* child : popups->Children())
-    if (child->ActiveSelf() && child->Get<kit::Popup>()) return true;
-  return false;
-}
-
 void OpenHudPopup(const char* name) {
   GameObject* popups = engine::Scene::Find("PopupCanvas");
   GameObject* popup = popups ? popups->Find(name) : nullptr;
@@ -234,6 +225,15 @@ void OpenFromLevelBadge(RoomSwitcher& switcher) {
 }
 
 }  // namespace
+
+bool HudPopupOpen() {
+  if (GameObject* popups = engine::Scene::Find("PopupCanvas"))
+    for (GameObject* child : popups->Children())
+      if (child->ActiveSelf() && child->Get<kit::Popup>()) return true;
+  // The microphone's question stands on a canvas of its own, over everything.
+  GameObject* microphone = engine::Scene::Find("MicrophonePopup");
+  return microphone && microphone->ActiveSelf();
+}
 
 ProgressMapController& BuildMap(GameObject& controllers, CanvasesController& canvases, RoomSwitcher& switcher,
                                 std::vector<LevelUpRewardSO> rewards) {

@@ -30,24 +30,24 @@ engine::TextStyle Fitting(engine::TextStyle style) {
 // One row: the thing's picture on a light tile, its name, and an arrow that says it can be tapped.
 LevelRevardItemUI& MakeRow(GameObject& list, int index) {
   GameObject& row = list.AddChild("Row" + std::to_string(index + 1));
-  ui::RectOf(row).SetAnchor({0.5f, 1}, {740, 150});
+  ui::RectOf(row).SetAnchor({0.5f, 1}, {740, 130});
   auto& view = row.Add<LevelRevardItemUI>();
   LevelRevardItemUI* v = &view;
-  ui::Button& button = kit::Button(row, "", kit::Tone::Sky, [v] { v->OpenItem(); }, {740, 150});
+  ui::Button& button = kit::Button(row, "", kit::Tone::Sky, [v] { v->OpenItem(); }, {740, 130});
   button.Object().SetName("Open");
   ui::RectOf(button.Object()).Stretch();
-  ui::Image& tile = kit::Picture(button.Object(), "Tile", "ui/panel_inner", {120, 110});
+  ui::Image& tile = kit::Picture(button.Object(), "Tile", "ui/panel_inner", {112, 104});
   tile.type = ui::ImageType::Sliced;
-  tile.Rect().SetAnchor({0, 0.5f}, {120, 110}, {80, 8});
-  ui::Image& icon = kit::Picture(tile.Object(), "Icon", "map/row_gift", {96, 96});
+  tile.Rect().SetAnchor({0, 0.5f}, {112, 104}, {80, 6});
+  ui::Image& icon = kit::Picture(tile.Object(), "Icon", "map/row_gift", {90, 90});
   view.itemIcon = icon;
   engine::TextStyle style = Fitting(kit::OutlinedStyle(44));
   style.hAlign = engine::HAlign::Left;
   ui::Text& name = ui::MakeText(button.Object(), "Name", "", style);
-  name.Rect().SetAnchor({0, 0.5f}, {420, 110}, {225, 8});
+  name.Rect().SetAnchor({0, 0.5f}, {395, 104}, {225, 6});
   view.itemName = name;
   ui::Image& arrow = kit::Picture(button.Object(), "Go", "ui/icon_arrow_right", {70, 70});
-  arrow.Rect().SetAnchor({1, 0.5f}, {70, 70}, {-60, 8});
+  arrow.Rect().SetAnchor({1, 0.5f}, {70, 70}, {-60, 6});
   row.SetActive(false);
   return view;
 }
@@ -88,7 +88,7 @@ LevelupRewardUI& BuildRewardPopup(GameObject& canvas, const char* name, int rows
   Centre(header.Object(), {600, 80}, 0, 160);
   view.openStaffMenuNameTxt = header;
   view.lockOpenedStaff = Lock(c, "LockOpened", 70, 250, 160);
-  // The rows, in a scroll for the longest rewards.
+  // The rows: the longest reward's four fit; a longer one would scroll.
   ui::Image& well = kit::Picture(c, "RowsBack", "ui/panel_inner", {800, 620});
   well.type = ui::ImageType::Sliced;
   Centre(well.Object(), {800, 620}, 0, -200);
@@ -96,7 +96,7 @@ LevelupRewardUI& BuildRewardPopup(GameObject& canvas, const char* name, int rows
   ui::RectOf(scroll.Object()).Stretch(20);
   GameObject& list = scroll.content->Object();
   auto& layout = list.Add<ui::VerticalLayoutGroup>();
-  layout.spacing = 14;
+  layout.spacing = 8;
   layout.hAlign = engine::HAlign::Center;
   layout.padding = {0, 0, 6, 6};
   for (int i = 0; i < rows; ++i) view.levelRevardItems.emplace_back(MakeRow(list, i));

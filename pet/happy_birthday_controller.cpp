@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/log.h"
 #include "pet/house_signals.h"
+#include "pet/pet_animations_manager.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ void HappyBirthdayWorldSoundEvents::BoxWiggle() { Sound(44, AudioManager::SoundT
 
 void HappyBirthdayController::OnEnable() {
   Listen(RoomSwitcherSignals::OnHappyBirthdayActiveCullback, [this](bool active) { ActiveHappyBirthday(active); });
+}
+
+void HappyBirthdayController::Start() {
+  if (!petAnimations) petAnimations = PetAnimationsManager::Instance;
+}
+
+void HappyBirthdayController::PlayAnimation(int anim) {
+  if (PetAnimationsManager* pet = petAnimations.Get()) pet->PlayAnimation(static_cast<PetAnimType>(anim), true);
 }
 
 void HappyBirthdayController::ActiveHappyBirthday(bool active) {
@@ -76,7 +85,7 @@ engine::Sequence HappyBirthdayController::GrowUp() {
   co_await engine::Seconds(1);
   Show(hbObj, true);
   Show(growupEffect, true);
-  if (playAnimation) playAnimation("GROWUP");
+  PlayAnimation(static_cast<int>(PetAnimType::GROWUP));
   co_await engine::Seconds(1.5);
   Show(petGrowupInfo, true);
   if (petGrowupInfo) Run(engine::tween::SpringOpen(petGrowupInfo));
@@ -101,7 +110,7 @@ engine::Sequence HappyBirthdayController::TableShow() {
 }
 
 void HappyBirthdayController::ShowCake() {
-  if (playAnimation) playAnimation("BIRTHDAY");
+  PlayAnimation(static_cast<int>(PetAnimType::BIRTHDAY));
   Show(confetyEffect, true);
   cakeWait_.Stop();
   cakeWait_ = Run(CakeWait());
@@ -142,6 +151,8 @@ void HappyBirthdayController::Update() {
   if (!boxLanded_ || !pressHits || !pressHits(boxColl.Get())) return;
   StopAll();
   ResetRoom();
+  // The banner goes with the room's things while the presents show; the replay brings both back.
+  Show(canvasAnim, false);
   if (roomAnim) roomAnim->SetActive(false);
   if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
   Show(levelUpRevardPopup, true);

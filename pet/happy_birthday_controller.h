@@ -8,13 +8,14 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/object.h"
 
+class PetAnimationsManager;
+
 class HappyBirthdayController : public engine::Behaviour {
  public:
   // What the house supplies: leaving the birthday (the room switcher), and the birthday reward of a level
   // in the reward popup (false when the level has none).
   std::function<void(bool)> activeHappyBirthday;
   std::function<bool(int level)> showBirthdayReward;
-  std::function<void(const char* anim)> playAnimation;       // the pet's animation, cutting the one before
   std::function<bool(const engine::Collider2D*)> pressHits;  // a press of this frame on a collider, off the UI
 
   engine::Handle<engine::GameObject> canvasAnim;  // the banner on the birthday canvas ("StripShow")
@@ -22,10 +23,12 @@ class HappyBirthdayController : public engine::Behaviour {
   engine::Handle<engine::GameObject> table, cake, box;
   engine::Handle<engine::GameObject> levelUpRevardPopup, hbObj, petGrowupInfo, confetyEffect, growupEffect, endBtn;
   engine::Handle<engine::Collider2D> boxColl;
-  float tableY = 0, tableHiddenY = -6;  // world units: the table rises from below the floor
-  float boxY = 0, boxDropFrom = 9;      // world units: the present falls from above
+  engine::Handle<PetAnimationsManager> petAnimations;  // the pet's, taken at the start
+  float tableY = 0, tableHiddenY = -6;                 // world units: the table rises from below the floor
+  float boxY = 0, boxDropFrom = 9;                     // world units: the present falls from above
 
   void OnEnable() override;
+  void Start() override;
   void Update() override;
 
   void ActiveHappyBirthday(bool active);
@@ -44,6 +47,7 @@ class HappyBirthdayController : public engine::Behaviour {
   engine::Sequence BoxDrop();
   void ResetRoom();
   void StopAll();
+  void PlayAnimation(int anim);
   engine::SequenceHandle growUpDelay, tableMove_, cakeWait_, boxMove_;
   bool boxLanded_ = false;
 };

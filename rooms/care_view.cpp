@@ -143,7 +143,7 @@ ToiletController& BuildToilet(const CareParts& p) {
   toilet.firstAidKitCollider = props.kitColl;
   if (p.hints) {
     p.hints->bathroomAnimator = NeedHint(room, "BathHint", RoomPoint(200, 1340, -3), 180);
-    p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(860, 405, -3), 180);
+    p.hints->medkitAnimator = NeedHint(room, "MedkitHint", RoomPoint(740, 485, -3), 180);
   }
   toilet.unicornToiletPos = props.seat;
   toilet.toiletDoor = props.door;
@@ -496,10 +496,11 @@ ToiletProps BuildToiletProps(GameObject& room) {
   props.bath = &bath;
   props.bathColl = &TapBox(bath, {3.7f, 2.9f}, {0, 1.5f});
   Invite(bath);
-  GameObject& sink = CareSprite(room, "toilet_sink", RoomPoint(500, 560), -9).Object();
+  GameObject& sink = CareSprite(room, "toilet_sink", RoomPoint(470, 560), -9).Object();
   props.sinkColl = &TapBox(sink, {3.0f, 3.6f});
   Invite(sink);
-  GameObject& kit = CareSprite(room, "toilet_kit", RoomPoint(860, 520), -9).Object();
+  // Low and left enough to stay clear of the HUD's chest and wheel column on tall screens too.
+  GameObject& kit = CareSprite(room, "toilet_kit", RoomPoint(740, 600), -9).Object();
   props.kitColl = &TapBox(kit, {2.4f, 2.1f});
   Invite(kit);
   GameObject& seat = room.AddChild("ToiletSeat");

@@ -293,6 +293,7 @@ void BuildRefusals(MusicRoomController& music) {
 
   kit::Popup& sick = Refusal(canvas, "MusicSickPopup", "Единорог заболел",
                              "Вылечи единорога, и вы снова сыграете музыку!", back.Object());
+  house_view::SickPopupBody(sick.Object());
   music.sickPopup = sick.Object();
 }
 

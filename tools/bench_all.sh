@@ -18,7 +18,13 @@ echo "|---|---|---|---|---|---|---|---|---|"
 status=0
 for scene in "${scenes[@]}"; do
   script="$work/$scene.play"
-  printf 'record %s\nstart %s\nwait 3\nbench %s\n' "$record" "$scene" "$seconds" >"$script"
+  if [[ $scene == LandscapeLoading ]]; then
+    # The loading scene hands over to the house after about 1.5 s: bench it from its first frame, while
+    # it loads the next scene behind its backdrop.
+    printf 'record %s\nstart %s\nbench 1.2\n' "$record" "$scene" >"$script"
+  else
+    printf 'record %s\nstart %s\nwait 3\nbench %s\n' "$record" "$scene" "$seconds" >"$script"
+  fi
   line=$("$playtest" --size 540x960 --seed 7 "$script" 2>"$work/$scene.err" | grep '^{' | tail -1)
   if [[ -z $line ]]; then
     echo "| $scene | bench failed: $(tail -1 "$work/$scene.err") | | | | | | | |"

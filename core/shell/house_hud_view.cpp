@@ -466,6 +466,16 @@ GameObject& MakeRefusal(GameObject& canvas, const char* name, const char* titleK
 
 }  // namespace
 
+void SickPopupBody(GameObject& popup) {
+  GameObject& content = popup.Require("Panel/Content");
+  ui::Image& medkit = kit::Picture(content, "Medkit", "care/toilet_kit", {300, 260});
+  Centre(medkit.Object(), {300, 260}, 0, -20);
+  kit::Popup* p = popup.Get<kit::Popup>();
+  ui::Button& ok = kit::Button(content, "Хорошо", kit::Tone::Violet, [p] { p->Close(); }, {360, 170});
+  ok.Object().SetName("Ok");
+  Centre(ok.Object(), {360, 170}, 0, -260);
+}
+
 void BuildMiniGames(HouseParts& parts) {
   ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MiniGamesCanvas", 20, false);
   parts.canvases->miniGamesCanvas = group;
@@ -560,7 +570,10 @@ void BuildMiniGames(HouseParts& parts) {
   games.hasPotion = hasPotion;
   games.noPotionNoAd = noPotion;
   games.noPotion = noPotionAd;
-  games.sickPopup = MakeRefusal(canvas, "SickPopup", "Единорог заболел", "Вылечи единорога, и он снова сможет играть!");
+  GameObject& sick =
+      MakeRefusal(canvas, "SickPopup", "Единорог заболел", "Вылечи единорога, и он снова сможет играть!");
+  SickPopupBody(sick);
+  games.sickPopup = sick;
   games.popupBack = canvas.Require("Dim");
 }
 
@@ -578,17 +591,18 @@ void ShrinkLabel(ui::Button& button) {
 }  // namespace
 
 void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
-  ui::Image& window = kit::Picture(hudCanvas, "SleepWindow", "ui/panel", {900, 400});
+  // Left of the chest and wheel column, whose buttons and timer stay clear of it.
+  ui::Image& window = kit::Picture(hudCanvas, "SleepWindow", "ui/panel", {820, 400});
   window.type = ui::ImageType::Sliced;
   window.raycastTarget = true;
-  PlaceTop(window.Object(), {900, 400}, 0, 250);
+  PlaceTop(window.Object(), {820, 400}, -60, 250);
   auto& view = window.Object().Add<SleepTimerWindowUI>();
   ui::Image& moon = kit::Picture(window.Object(), "Moon", "ui/icon_moon", {120, 120});
-  Centre(moon.Object(), {120, 120}, -350, 90);
+  Centre(moon.Object(), {120, 120}, -320, 90);
   engine::TextStyle style = kit::InkStyle(48);
   style.shrinkToFit = true;
   ui::Text& timer = ui::MakeText(window.Object(), "Timer", "", style);
-  Centre(timer.Object(), {640, 110}, 40, 90);
+  Centre(timer.Object(), {600, 110}, 50, 90);
   view.timerTxt = timer;
   SleepTimerWindowController* c = parts.sleep;
   ui::Button& crystals =

@@ -46,6 +46,10 @@ struct HouseParts {
   SleepTimerWindowController* sleep = nullptr;
 };
 
+// The body of a popup that says the pet is too sick: the first-aid kit that cures it, and a button that
+// closes the popup.
+void SickPopupBody(engine::GameObject& popup);
+
 // The HUD canvas: level, money, the menu and its popups, the need buttons, the mini-game button.
 void BuildHud(HouseParts& parts);
 // The mini-game list, over the HUD, with the no-energy and sickness popups.

@@ -164,8 +164,13 @@ void DailyQuestController::Update() {
 }
 
 void DailyQuestController::StartReminderWait() {
-  CancelInvoke("CheckQuest");
-  Invoke("CheckQuest", dailyQuestNotificationCooldown, [this] { CheckQuest(); });
+  questPopupCooldown.Stop();
+  questPopupCooldown = Run(ReminderCooldown(dailyQuestNotificationCooldown));
+}
+
+engine::Sequence DailyQuestController::ReminderCooldown(float seconds) {
+  co_await engine::Seconds(seconds);
+  CheckQuest();
 }
 
 void DailyQuestController::CheckQuest() {
@@ -245,8 +250,7 @@ void DailyQuestController::OpenDailyQuestPopup() {
   if (dailyQuestRewardText) dailyQuestRewardText->SetText("+" + std::to_string(reward.rewardCount));
   if (dailyQuestRewardIcon) dailyQuestRewardIcon->SetSprite(reward.rewardIcon);
   ShowPopup(dailyQuestReward, true);
-  CancelInvoke("CheckQuest");
-  DailyQuestUpdateCullback();
+  questPopupCooldown.Stop();
 }
 
 void DailyQuestController::CloseReward() {

@@ -88,11 +88,13 @@ class DailyQuestController : public engine::Behaviour {
   void RefreshBadges();
   void MarkQuestDay();
   engine::Sequence ReminderWhenFree();
+  engine::Sequence ReminderCooldown(float seconds);
   PlayerDataManager* playerParam = nullptr;
   std::int64_t questEndDate = 0;  // record date binary
   float sec = 0;
   bool popupIsOpen = false;
   bool inited_ = false;
   std::string timerText_;
+  engine::SequenceHandle questPopupCooldown;  // the running wait before the reminder, if any
   engine::SequenceHandle reminder_;
 };

@@ -42,9 +42,11 @@ void DailyQuestUI::UpdateQuestInfo() {
   const DailyQuest q = playerParam->currentQuestData();
   if (q.currentMinigameId < 0 || q.IsComplete()) {
     if (gameIcon) gameIcon->SetSprite(chestOpenWithGoldIcon);
-    if (scoreTxt)
-      scoreTxt->SetText(
-          Localisation::GetString(q.IsComplete() ? "questComplete" : "Ключ получен! Вернись в дом за новым заданием."));
+    // True in every state: the keys of a step, the chest waiting, or the chest opened.
+    const char* key = !q.IsComplete() ? "Ключ получен! Вернись в дом за новым заданием."
+                      : q.isChestOpen ? "Сундук уже открыт. Новое задание завтра!"
+                                      : "questComplete";
+    if (scoreTxt) scoreTxt->SetText(Localisation::GetString(key));
   } else {
     const MiniGameSO* game = FindMiniGame(miniGamesData, q.currentMinigameId);
     if (!game) {
@@ -61,6 +63,7 @@ void DailyQuestUI::UpdateQuestInfo() {
   if (keyCount) keyCount->SetText(fmt::format("{}/{}", q.currentKeysCount, DailyQuestController::_maxKeyCount));
   if (playBtn) playBtn->Object().SetActive(q.currentMinigameId >= 0 && !q.IsComplete());
   const bool chestWaits = q.IsComplete() && !q.isChestOpen;
+  if (openChestBtn) openChestBtn->Object().SetActive(chestWaits);
   for (std::size_t i = 0; i < dayInfoBack.size(); ++i) {
     const bool reached = static_cast<int>(i) < dayInRow;
     if (dayInfoBack[i]) dayInfoBack[i]->SetActive(reached);

@@ -26,6 +26,7 @@ class DailyQuestUI : public engine::Behaviour {
   std::vector<engine::Handle<engine::ui::Button>> dayInfoChests;
   std::vector<engine::Handle<engine::ui::Image>> dayInfoChestsIcons;
   engine::Handle<engine::ui::Button> playBtn;
+  engine::Handle<engine::ui::Button> openChestBtn;  // shown while a complete quest's chest waits
   std::string chestOpenIcon = "daily/chest_open", chestOpenWithGoldIcon = "daily/chest_gold",
               chestCloseIcon = "daily/chest_closed";
   std::vector<MiniGameSO> miniGamesData;

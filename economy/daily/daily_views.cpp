@@ -1,6 +1,7 @@
 #include "economy/daily/daily_views.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/audio/audio_manager.h"
@@ -15,8 +16,10 @@
 #include "economy/daily/daily_quest_ui.h"
 #include "economy/daily/roulette_controller.h"
 #include "economy/daily/start_popup_checker.h"
+#include "economy/map_views.h"
 #include "economy/progress_map_controller.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "rooms/food_item_so.h"
 #include "rooms/kitchen_controller.h"
 #include "rooms/room_switcher.h"
@@ -75,20 +78,41 @@ void MakeReminder(GameObject& canvas, DailyQuestController& quest) {
   quest.dailyQuestPopup = popup.Object();
 }
 
-void MakeChestReward(GameObject& canvas, DailyQuestController& quest) {
-  kit::Popup& popup = kit::MakePopup(canvas, "QuestChestReward", "Сундук открыт!", {880, 1000});
+// A popup that shows one prize and takes it; with no action of its own, taking it closes the popup.
+kit::Popup& MakePrizePopup(GameObject& canvas, const char* name, const char* title, const char* takeName,
+                           std::function<void()> take, engine::Handle<ui::Image>& icon,
+                           engine::Handle<ui::Text>& amount) {
+  kit::Popup& popup = kit::MakePopup(canvas, name, title, {880, 1000});
   GameObject& c = popup.Content();
+  Prize(c, icon, amount, 110);
+  kit::Popup* p = &popup;
+  if (!take) take = [p] { p->Close(); };
+  ui::Button& button = kit::Button(c, "Забрать", kit::Tone::Mint, std::move(take), {400, 170});
+  button.Object().SetName(takeName);
+  Centre(button.Object(), {400, 170}, 0, -330);
+  BackKeyClosesPopup(popup);
+  return popup;
+}
+
+void MakeChestReward(GameObject& canvas, DailyQuestController& quest) {
   engine::Handle<ui::Image> icon;
   engine::Handle<ui::Text> amount;
-  Prize(c, icon, amount, 110);
+  DailyQuestController* q = &quest;
+  kit::Popup& popup = MakePrizePopup(
+      canvas, "QuestChestReward", "Сундук открыт!", "ChestTake", [q] { q->CloseReward(); }, icon, amount);
   quest.dailyQuestRewardIcon = icon;
   quest.dailyQuestRewardText = amount;
-  DailyQuestController* q = &quest;
-  ui::Button& take = kit::Button(c, "Забрать", kit::Tone::Mint, [q] { q->CloseReward(); }, {400, 170});
-  take.Object().SetName("ChestTake");
-  Centre(take.Object(), {400, 170}, 0, -330);
-  BackKeyClosesPopup(popup);
   quest.dailyQuestReward = popup.Object();
+}
+
+// What a watched video at a gift box would give. No video service is here, so nothing opens it.
+void MakeOfferReward(GameObject& canvas, DailyOfferController& offer) {
+  engine::Handle<ui::Image> icon;
+  engine::Handle<ui::Text> amount;
+  kit::Popup& popup = MakePrizePopup(canvas, "OfferReward", "Твой приз!", "OfferTake", {}, icon, amount);
+  icon->SetSprite("ui/icon_crystal");
+  amount->SetText("+" + std::to_string(offer.offerRewardCristal));
+  offer.dailyOfferRewardPopup = popup.Object();
 }
 
 void MakeLoginReward(GameObject& canvas, DailyRewardController& reward, StartPopupChecker& checker) {
@@ -156,6 +180,11 @@ DailyQuestUI& MakeQuestPanel(GameObject& canvas, DailyQuestController& quest) {
   play.Object().SetName("QuestPlay");
   Centre(play.Object(), {400, 170}, 0, -400);
   panel.playBtn = play;
+  // With all three keys the same place opens the chest.
+  ui::Button& open = kit::Button(c, "Открыть сундук", kit::Tone::Mint, [p] { p->OpenChest(); }, {520, 170});
+  open.Object().SetName("QuestOpenChest");
+  Centre(open.Object(), {520, 170}, 0, -400);
+  panel.openChestBtn = open;
   BackKeyClosesPopup(popup);
   panel.dailyQuestController = quest;
   kit::Popup* pop = &popup;
@@ -248,6 +277,18 @@ RouletteController& MakeWheel(DailyParts& parts) {
   ui::Image& hub = kit::Picture(holder, "Hub", "", {190, 190});
   view.lazyPictures.emplace_back(hub, "daily/wheel_hub");
   Centre(hub.Object(), {190, 190}, 0, 0);
+  // Sparks fly off the pointer while the wheel races; under it, and not turning with it.
+  GameObject& sparkRoot = holder.AddChild("PointerSparks");
+  Centre(sparkRoot, {10, 10}, 0, 440);
+  auto& sparks = sparkRoot.Add<PointerSparks>();
+  for (int i = 0; i < 12; ++i) {
+    ui::Image& spark = kit::Picture(sparkRoot, "Spark", "ui/icon_star_small", {54, 54});
+    Centre(spark.Object(), {54, 54}, 0, 0);
+    spark.raycastTarget = false;
+    spark.Object().SetActive(false);
+    sparks.sparks.emplace_back(spark.Object());
+  }
+  wheel.stopperRollPartical = sparks;
   GameObject& pointerPivot = holder.AddChild("PointerPivot");
   Centre(pointerPivot, {10, 10}, 0, 440);
   ui::Image& pointer = kit::Picture(pointerPivot, "Pointer", "", {120, 154});
@@ -296,6 +337,25 @@ RouletteController& MakeWheel(DailyParts& parts) {
   return wheel;
 }
 
+// Holds the house in the wheel's heaviest state for the bench: with the preference "RouletteSpinAtStart"
+// at 1 the wheel opens and spins half a second after the start.
+class SpinAtStart : public engine::Behaviour {
+ public:
+  engine::Handle<RoomSwitcher> switcher;
+  engine::Handle<RouletteController> wheel;
+  void Start() override {
+    if (engine::Preferences::GetInt("RouletteSpinAtStart") == 1) Run(Spin());
+  }
+
+ private:
+  engine::Sequence Spin() {
+    co_await engine::Seconds(0.5f);  // after the house's start-up
+    if (!switcher || !wheel) co_return;
+    switcher->ActiveRoulette(true);
+    wheel->StartRoulette();
+  }
+};
+
 }  // namespace
 
 Daily BuildDaily(DailyParts& parts) {
@@ -319,14 +379,16 @@ Daily BuildDaily(DailyParts& parts) {
   MakeReminder(popups, quest);
   MakeChestReward(popups, quest);
   MakeLoginReward(popups, reward, checker);
+  MakeOfferReward(popups, offer);
   MakeHudButtons(*parts.menu, quest);
   RouletteController& wheel = MakeWheel(parts);
+  auto& spinAtStart = controllers.Add<SpinAtStart>();
+  spinAtStart.switcher = *parts.switcher;
+  spinAtStart.wheel = wheel;
   // A reminder that falls due waits while an overlay or another popup covers the house.
   CanvasesController* c = parts.canvases;
-  GameObject* pop = &popups;
-  quest.covered = [c, pop] {
-    for (GameObject* child : pop->Children())
-      if (child->ActiveSelf() && child->Get<kit::Popup>()) return true;
+  quest.covered = [c] {
+    if (map_view::HudPopupOpen()) return true;
     for (auto* g :
          {&c->mapCanvas, &c->rouletteCanvas, &c->shopCanvas, &c->miniGamesCanvas, &c->wardrobeCanvas,
           &c->happyBirthdayCanvas, &c->musicRoomCanvas, &c->healthCareRoomCanvas, &c->showerCanvas, &c->sinkRoomCanvas})

@@ -79,10 +79,51 @@ void StopperAnim::LateUpdate() {
 
 // ------------------------------------------------------------------ a segment
 
-void RouletteItemUI::LoadItem(const std::string& sprite, int amount, bool super) {
-  if (icon) icon->SetSprite(sprite);
-  if (count) count->SetText(std::to_string(amount));
-  if (superBadge) superBadge->SetActive(super);
+void RouletteItemUI::LoadItem(const RouletteFinalSlot& item) {
+  currentItem = item;
+  if (icon) icon->SetSprite(item.icon);
+  if (count) count->SetText(std::to_string(item.count));
+  if (superBadge) superBadge->SetActive(item.rewardType == RouletteFinalSlot::RewardType::SyperPrize);
+}
+
+float RouletteItemUI::GetEulerAngleZ() const {
+  // The segment turns with its wheel: its own angle on the wheel plus the wheel's.
+  const engine::GameObject* wheel = Object().Parent();
+  return Normalised(Object().LocalEuler().z + (wheel ? wheel->LocalEuler().z : 0));
+}
+
+// ------------------------------------------------------------------ the pointer's sparks
+
+float PointerSparks::Rand() {
+  // Its own generator, like a particle system's seed: a spark never moves the game's draws.
+  seed_ = seed_ * 1664525u + 1013904223u;
+  return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void PointerSparks::Update() {
+  const float dt = engine::Time::Delta();
+  state_.resize(sparks.size());
+  untilNext_ -= dt;
+  for (std::size_t i = 0; i < sparks.size(); ++i) {
+    engine::GameObject* o = sparks[i].Get();
+    if (!o) continue;
+    Spark& s = state_[i];
+    if (s.age >= s.life && playing_ && untilNext_ <= 0) {
+      // A new spark leaves the pointer's tip, up and to either side.
+      untilNext_ = 0.06f;
+      const float side = Rand() < 0.5f ? -1.0f : 1.0f;
+      s = {0, 0.5f + 0.3f * Rand(), {side * 40, -30}, {side * (220 + 200 * Rand()), 260 + 260 * Rand()}};
+    }
+    s.age += dt;
+    const bool alive = s.age < s.life;
+    o->SetActive(alive);
+    if (!alive) continue;
+    const float t = s.age / s.life;
+    if (auto* rect = o->Get<engine::ui::RectTransform>())
+      rect->anchoredPosition = s.from + s.velocity * s.age + engine::Vec2{0, -700} * (s.age * s.age);
+    o->SetLocalScale(1.2f - t);
+    o->SetLocalEuler({0, 0, 360 * t});
+  }
 }
 
 // ------------------------------------------------------------------ the wheel
@@ -148,9 +189,7 @@ void RouletteController::ActiveRoulette(bool active) {
     finalSlots.push_back(f);
   }
   for (std::size_t i = 0; i < rouletteItemsUI.size() && i < finalSlots.size(); ++i)
-    if (RouletteItemUI* view = rouletteItemsUI[i].Get())
-      view->LoadItem(finalSlots[i].icon, finalSlots[i].count,
-                     finalSlots[i].rewardType == RouletteRewardType::SyperPrize);
+    if (RouletteItemUI* view = rouletteItemsUI[i].Get()) view->LoadItem(finalSlots[i]);
   rotateSpeed = 0;
   if (RouletteControllerUI* ui = rouletteControllerUI.Get()) {
     ui->LoadPictures();
@@ -177,6 +216,7 @@ void RouletteController::StartRoulette() {
   for (auto& view : rouletteItemsUI)
     if (view) view->ActiveCollision(false);
   if (StopperAnim* s = stopperRollAnim.Get()) s->SetBool("RollFast", true);
+  if (PointerSparks* p = stopperRollPartical.Get()) p->Play();
   if (ui) {
     ui->ActiveStartButton(false);
     ui->ActiveGetRewardText(false);
@@ -184,20 +224,17 @@ void RouletteController::StartRoulette() {
   Invoke("FastPhase", 2, [this] {
     startRotate = false;
     if (StopperAnim* s = stopperRollAnim.Get()) s->SetBool("RollFast", false), s->SetBool("RollOnes", true);
+    if (PointerSparks* p = stopperRollPartical.Get()) p->Stop();
     for (auto& view : rouletteItemsUI)
       if (view) view->ActiveCollision(true);
   });
   winner_ = ChooseWinner(finalSlots);
-  rewardItem = finalSlots[winner_];
+  rewardItemUI = winner_ < static_cast<int>(rouletteItemsUI.size()) ? rouletteItemsUI[winner_] : nullptr;
+  rewardItem = rewardItemUI ? rewardItemUI->GetItem() : finalSlots[winner_];
   Log::Info("{} {}", ItemTypeName(rewardItem.itemType), rewardItem.count);
   // The lock is stamped as the spin starts: a spin that is never finished still waits three hours.
   if (playerParam)
     playerParam->SetRouletteAwailableDateBinary(DateBinary::ToBinary(engine::WallClock::Now() + std::chrono::hours(3)));
-}
-
-float RouletteController::GetEulerAngleZ(int segment) const {
-  // Segment i stands 45 i degrees clockwise of the top when the wheel rests at 0.
-  return Normalised(wheelAngle_ - 45.0f * static_cast<float>(segment));
 }
 
 void RouletteController::Turn(float degrees) {
@@ -218,7 +255,8 @@ void RouletteController::Update() {
     rotateSpeed -= dt * rotateSpeed;
     return;
   }
-  const float angle = GetEulerAngleZ(winner_);
+  // Segment i stands 45 i degrees clockwise of the top when the wheel rests at 0.
+  const float angle = rewardItemUI ? rewardItemUI->GetEulerAngleZ() : Normalised(wheelAngle_ - 45.0f * winner_);
   if (angle >= 358 || angle <= 2) {
     rotateSpeed = 0;
     if (StopperAnim* s = stopperRollAnim.Get()) s->SetBool("RollOnes", false);

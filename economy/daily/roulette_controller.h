@@ -52,15 +52,52 @@ class StopperAnim : public engine::Behaviour {
   bool seen_ = false;
 };
 
+// The content a segment carries for one opening of the wheel.
+struct RouletteFinalSlot {
+  enum class RewardType { Cristall, Coin, Potion, Food, SyperPrize };
+  RewardType rewardType = RewardType::Coin;
+  float dropChance = 0;
+  int count = 0;
+  std::string icon;
+  RouletteItemSO::RouletteItemType itemType = RouletteItemSO::RouletteItemType::Gold;
+  std::string foodName;
+};
+
+// Sparks that fly off the pointer while the wheel races.
+class PointerSparks : public engine::Behaviour {
+ public:
+  std::vector<engine::Handle<engine::GameObject>> sparks;  // pooled pictures, children of the pointer
+  void Play() { playing_ = true; }
+  void Stop() { playing_ = false; }
+  bool IsPlaying() const { return playing_; }
+  void Update() override;
+
+ private:
+  struct Spark {
+    float age = 1, life = 1;
+    engine::Vec2 from{0, 0}, velocity{0, 0};
+  };
+  float Rand();  // 0..1
+  std::vector<Spark> state_;
+  std::uint32_t seed_ = 12345;
+  float untilNext_ = 0;
+  bool playing_ = false;
+};
+
 // One segment's view: its icon and count, turning with the wheel.
 class RouletteItemUI : public engine::Behaviour {
  public:
   engine::Handle<engine::ui::Image> icon;
   engine::Handle<engine::ui::Text> count;
   engine::Handle<engine::GameObject> superBadge;
-  bool collisionActive = true;  // the segment takes touches only while the wheel is not racing
-  void LoadItem(const std::string& sprite, int amount, bool super);
+  // The segment takes touches only while the wheel is not racing (nothing on the wheel is touched now).
+  bool collisionActive = true;
+  RouletteFinalSlot currentItem;
+  void LoadItem(const RouletteFinalSlot& item);
   void ActiveCollision(bool active) { collisionActive = active; }
+  // Its rotation about the screen normal, with the wheel's, 0 to 360: 0 is straight up, under the pointer.
+  float GetEulerAngleZ() const;
+  const RouletteFinalSlot& GetItem() const { return currentItem; }
 };
 
 class RouletteControllerUI : public engine::Behaviour {
@@ -94,25 +131,19 @@ class RouletteControllerUI : public engine::Behaviour {
 
 class RouletteController : public engine::Behaviour {
  public:
-  enum class RouletteRewardType { Cristall, Coin, Potion, Food, SyperPrize };
+  using RouletteRewardType = RouletteFinalSlot::RewardType;
   struct RouletteSlot {
     float dropChance = 0;
     RouletteRewardType rewardType = RouletteRewardType::Coin;
     std::vector<RouletteItemSO> items;
   };
-  struct RouletteFinalSlot {
-    RouletteRewardType rewardType = RouletteRewardType::Coin;
-    float dropChance = 0;
-    int count = 0;
-    std::string icon;
-    RouletteItemSO::RouletteItemType itemType = RouletteItemSO::RouletteItemType::Gold;
-    std::string foodName;
-  };
+  using RouletteFinalSlot = ::RouletteFinalSlot;
 
   engine::Handle<RouletteControllerUI> rouletteControllerUI;
   engine::Handle<RoomSwitcher> roomSwitcher;
   float maxRotateSpeed = 500;  // degrees a second
   engine::Handle<StopperAnim> stopperRollAnim;
+  engine::Handle<PointerSparks> stopperRollPartical;  // the sparks at the pointer
   std::vector<engine::Handle<engine::GameObject>> rotatingObjects;
   std::vector<engine::Handle<RouletteItemUI>> rouletteItemsUI;  // segment i's view; segment i points at 45 i degrees
   std::vector<RouletteSlot> rouletteSlot = DefaultSlots({});
@@ -132,8 +163,6 @@ class RouletteController : public engine::Behaviour {
   void DoubleReward();
   void VideoComplete();
   void VideoClose() {}
-  // The winner segment's angle about the screen normal, 0 to 360.
-  float GetEulerAngleZ(int segment) const;
   float WheelAngle() const { return wheelAngle_; }
   bool Spinning() const { return startRotate || rotateSpeed > 0; }
   const std::vector<RouletteFinalSlot>& FinalSlots() const { return finalSlots; }
@@ -147,6 +176,7 @@ class RouletteController : public engine::Behaviour {
   PlayerDataManager* playerParam = nullptr;
   std::vector<RouletteFinalSlot> finalSlots;
   RouletteFinalSlot rewardItem;
+  engine::Handle<RouletteItemUI> rewardItemUI;  // the winner's segment
   int winner_ = -1;
   bool startRotate = false;
   float rotateSpeed = 0;

@@ -47,6 +47,14 @@ void Input::FeedShake() {
   queue_.push_back(e);
 }
 
+void Input::FeedWheel(Vec2 position, Vec2 notches) {
+  Event e;
+  e.kind = Event::WheelEv;
+  e.position = position;
+  e.notches = notches;
+  queue_.push_back(e);
+}
+
 void Input::BeginFrame() {
   // Ended touches leave; the others become stationary until they move.
   std::erase_if(touches_,
@@ -61,6 +69,7 @@ void Input::BeginFrame() {
   shaken_ = false;
   typed_.clear();
   backspaces_ = 0;
+  wheel_ = {0, 0};
 
   std::vector<int> begun, ended;  // touches that began or ended this frame
   bool keyChanged[static_cast<int>(Key::Count)] = {};
@@ -69,8 +78,9 @@ void Input::BeginFrame() {
     if (e.kind == Event::Pointer) {
       bool isBegin = e.phase == TouchPhase::Began;
       bool isEnd = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
-      // A release in the frame of its press, or a press in the frame of a release, waits.
-      if (isEnd && std::count(begun.begin(), begun.end(), e.id)) break;
+      // A move or a release in the frame of its press, or a press in the frame of a release, waits: the
+      // press frame reads where the finger came down (a quick mouse is often moved before the frame).
+      if (!isBegin && std::count(begun.begin(), begun.end(), e.id)) break;
       if (isBegin && std::count(ended.begin(), ended.end(), e.id)) break;
       Touch* t = nullptr;
       for (Touch& x : touches_)
@@ -118,6 +128,9 @@ void Input::BeginFrame() {
       tilt_ = std::clamp(e.value, -1.0f, 1.0f);
     } else if (e.kind == Event::Shake) {
       shaken_ = true;
+    } else if (e.kind == Event::WheelEv) {
+      wheel_ += e.notches;
+      wheelPosition_ = e.position;
     }
     queue_.pop_front();
   }
@@ -135,6 +148,7 @@ void Input::Reset() {
   shaken_ = false;
   typed_.clear();
   backspaces_ = 0;
+  wheel_ = {0, 0};
 }
 
 }  // namespace engine

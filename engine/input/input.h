@@ -44,6 +44,10 @@ class Input {
   // Text typed this frame (UTF-8) and backspaces pressed this frame, in order.
   static const std::string& Typed() { return typed_; }
   static int Backspaces() { return backspaces_; }
+  // A mouse wheel's turn this frame, in notches (y up, x right), and the pointer's place when it turned.
+  // Phones have none; the desktop's wheel scrolls the scroll view under the pointer.
+  static Vec2 Wheel() { return wheel_; }
+  static Vec2 WheelPosition() { return wheelPosition_; }
 
   // Event feed: pointer positions in logical pixels.
   static void FeedPointer(int id, TouchPhase phase, Vec2 position);
@@ -51,6 +55,7 @@ class Input {
   static void FeedText(std::string utf8);
   static void FeedTilt(float x);
   static void FeedShake();
+  static void FeedWheel(Vec2 position, Vec2 notches);
   // Moves queued events into this frame's state.
   static void BeginFrame();
   static void Reset();
@@ -58,7 +63,7 @@ class Input {
  private:
   static int Index(Key k) { return static_cast<int>(k); }
   struct Event {
-    enum Kind { Pointer, KeyEv, Text, Tilt, Shake } kind = Pointer;
+    enum Kind { Pointer, KeyEv, Text, Tilt, Shake, WheelEv } kind = Pointer;
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0, 0};
@@ -66,6 +71,7 @@ class Input {
     bool down = false;
     std::string text;
     float value = 0;
+    Vec2 notches{0, 0};
   };
   static inline std::deque<Event> queue_;
   static inline std::vector<Touch> touches_;
@@ -78,6 +84,7 @@ class Input {
   static inline bool shaken_ = false;
   static inline std::string typed_;
   static inline int backspaces_ = 0;
+  static inline Vec2 wheel_{0, 0}, wheelPosition_{0, 0};
 };
 
 }  // namespace engine

@@ -81,6 +81,9 @@ bool DesktopPlatform::PumpEvents() {
           FeedPointer(0, TouchPhase::Ended, ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
+      case SDL_MOUSEWHEEL:
+        HandleWheel(e.wheel);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP:
@@ -136,6 +139,15 @@ void DesktopPlatform::HandleKey(const SDL_KeyboardEvent& e) {
   if (*key == Key::Right) rightHeld_ = down;
   if (*key == Key::Left || *key == Key::Right) Input::FeedTilt((rightHeld_ ? 1.0f : 0.0f) - (leftHeld_ ? 1.0f : 0.0f));
   if (*key == Key::F2 && down) Input::FeedShake();
+}
+
+void DesktopPlatform::HandleWheel(const SDL_MouseWheelEvent& e) {
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  const float flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  Input::FeedWheel(ToLogical(static_cast<float>(x), static_cast<float>(y)),
+                   Vec2(static_cast<float>(e.x), static_cast<float>(e.y)) * flip);
 }
 
 int DesktopPlatform::FingerId(SDL_FingerID finger, bool release) {

@@ -1,10 +1,13 @@
 #include "engine/platform/desktop_platform.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/platform/desktop_services.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -50,6 +53,7 @@ std::string DesktopPlatform::Open(const PlatformOptions& options) {
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window_) return std::string("Velmora needs a display: ") + SDL_GetError();
   SDL_SetWindowMinimumSize(window_, 180, 180);
+  SetWindowIcon();
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return std::string("Velmora needs OpenGL ES 3.0: ") + SDL_GetError();
   if (SDL_GL_MakeCurrent(window_, context_) != 0) return std::string("Velmora needs OpenGL ES 3.0: ") + SDL_GetError();
@@ -59,6 +63,18 @@ std::string DesktopPlatform::Open(const PlatformOptions& options) {
   focused_ = true;
   UpdateScreen();
   return {};
+}
+
+// The window's own icon, for task bars and window lists that do not read the desktop entry.
+void DesktopPlatform::SetWindowIcon() {
+  const std::string path = Resources::Path("pictures/icon/velmora.png").string();
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    Log::Warning("the window has no icon: {} ({})", path, IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 // Portrait 9:16 at about 85 % of the usable display height.

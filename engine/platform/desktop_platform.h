@@ -32,12 +32,14 @@ class DesktopPlatform final : public Platform {
 
  private:
   Vec2i FittedWindowSize() const;
+  void SetWindowIcon();
   void UpdateScreen();
   // Window coordinates (as SDL reports them) to logical pixels.
   Vec2 ToLogical(float windowX, float windowY) const;
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void HandleKey(const SDL_KeyboardEvent& e);
   void HandleFinger(const SDL_TouchFingerEvent& e);
+  void HandleWheel(const SDL_MouseWheelEvent& e);
   int FingerId(SDL_FingerID finger, bool release);
 
   SDL_Window* window_ = nullptr;

@@ -104,9 +104,11 @@ std::size_t& ResidentTotal() {
 }
 
 // Textures loaded on use that are alive, for releasing them all at a scene's end.
+// Never destroyed: a texture held by another static (a shared sprite) is destroyed at exit, after any
+// static list here would be, and still takes itself off the list.
 std::vector<const Texture*>& Reloadable() {
-  static std::vector<const Texture*> list;
-  return list;
+  static auto* list = new std::vector<const Texture*>;
+  return *list;
 }
 
 }  // namespace

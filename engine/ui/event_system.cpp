@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_tree.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine::ui {
 
@@ -131,6 +132,16 @@ void EventSystem::Update() {
     const Touch* t = Input::FindTouch(kv.first);
     return !t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
   });
+  // A mouse wheel scrolls the nearest scroll view up from the front-most UI under the pointer.
+  if (Input::Wheel() != Vec2(0)) {
+    for (GameObject* o = RaycastUI(Input::WheelPosition()); o; o = o->Parent()) {
+      if (auto* view = o->Get<ScrollRect>(); view && view->IsActiveAndEnabled()) {
+        view->Scroll(Input::Wheel());
+        break;
+      }
+      if (o->Get<Canvas>()) break;
+    }
+  }
 }
 
 bool EventSystem::IsPointerOverUI(int touchId) {

@@ -80,6 +80,17 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
+void ScrollRect::Scroll(Vec2 notches) {
+  if (!content || dragging_) return;
+  // Turning the wheel down shows what lies below, as a finger pushing the content up.
+  Vec2 delta{-notches.x * kWheelStep, -notches.y * kWheelStep};
+  if (horizontal && !vertical) delta.x += notches.y * kWheelStep;
+  Vec2 target = content->anchoredPosition + delta;
+  if (movementType != MovementType::Unrestricted) target += Offset(target - content->anchoredPosition);
+  velocity_ = springVelocity_ = {0, 0};
+  MoveContent(target);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   float dt = Time::UnscaledDelta();

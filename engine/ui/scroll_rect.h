@@ -27,6 +27,10 @@ class ScrollRect : public Behaviour, public DragHandler {
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 p);
   void StopMovement() { velocity_ = {0, 0}; }
+  // A mouse wheel turned over the view, in notches (y up): the content steps along its axis, within its
+  // ends. A view that scrolls only sideways takes the upright wheel too.
+  static constexpr float kWheelStep = 160;  // logical pixels a notch
+  void Scroll(Vec2 notches);
 
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;

@@ -93,6 +93,39 @@ TEST_F(DesktopEvents, TheLeftButtonIsTouchZeroInLogicalPixels) {
   EXPECT_TRUE(Input::PointerUp());
 }
 
+// A quick hand presses and moves before the next frame: the press is still read where it came down.
+// The wheel turns in notches, the desktop's "natural" direction undone.
+TEST_F(DesktopEvents, AQuickPressAndMoveKeepsThePressPointAndTheWheelTurnsInNotches) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+  Mouse(SDL_MOUSEMOTION, 54, 96);
+  Frame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 960}));
+  Frame();
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{108, 1728}));
+  Mouse(SDL_MOUSEBUTTONUP, 54, 96);
+  Frame();
+
+  auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    e.wheel.which = which;
+    SDL_PushEvent(&e);
+  };
+  wheel(-1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(-2, SDL_MOUSEWHEEL_NORMAL);
+  Frame();
+  EXPECT_EQ(Input::Wheel(), (Vec2{0, -3}));
+  wheel(-1, SDL_MOUSEWHEEL_FLIPPED);
+  wheel(5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);  // a touch screen's copy
+  Frame();
+  EXPECT_EQ(Input::Wheel(), (Vec2{0, 1}));
+  Frame();
+  EXPECT_EQ(Input::Wheel(), (Vec2{0, 0}));
+}
+
 TEST_F(DesktopEvents, FingersAreTouchesFromOneUpAndTheirIdsAreReused) {
   Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
   Finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f);

@@ -1,5 +1,5 @@
 #!/bin/bash
-# build/velmora in a real window under Xvfb, driven from outside: it opens at the asked size, draws,
+# build/velmora in a real window under Xvfb, driven from outside: it opens at the asked size, draws with its icon,
 # a click arrives at the right logical point at two window shapes, it runs on with no sound device,
 # it sleeps without focus, and closing the window or SIGTERM ends it with status 0.
 # Then playtest: the same seed and script end in the same state and the same picture.
@@ -87,6 +87,8 @@ import -window "$window" "$tmp/window.png" 2>/dev/null
 if [ "$draws" = 1 ]; then
   spread=$(identify -format '%[fx:standard_deviation]' "$tmp/window.png" 2>/dev/null)
   awk -v s="${spread:-0}" 'BEGIN { exit !(s > 0.02) }' && ok "it draws (spread $spread)" || fail "the window is one flat colour"
+  icon=$(python3 "$here/xwindow.py" icon "$window")
+  [ "$icon" = "128x128" ] && ok "the window shows its own icon ($icon)" || fail "the window's icon: $icon"
 fi
 
 shape=portrait

@@ -133,6 +133,32 @@ TEST_F(Sink, LeavingMidBrushingPutsTheBrushBackAndClearsTheFoam) {
   EXPECT_TRUE(Switcher().unicorn->ActiveInHierarchy());
 }
 
+// Foam left on the teeth melts by itself three seconds after it was placed or last grew, all but the
+// chunk under a brush held still; the stains it faded stay faded.
+TEST_F(Sink, FoamLeftOnTheTeethMeltsByItself) {
+  EnterSink("\"teethCleannessParameter\": 0");
+  auto shown = [this] {
+    int n = 0;
+    for (auto& chunk : Room().bubbleChankPool) n += chunk->Object().ActiveSelf();
+    return n;
+  };
+  game->Press("Toothbrush/sink_toothbrush");
+  game->Wait(0.6);
+  const engine::Vec2 mouth = game->PointOf("CloseUp/Pet/Hips/Body/Neck/Head/MouthSpace/Mouth");
+  for (int k = 0; k < 2; ++k)
+    game->Move(std::to_string(k % 2 ? mouth.x - 260 : mouth.x + 260) + "," + std::to_string(mouth.y), 0.35);
+  ASSERT_FALSE(Room().done);
+  ASSERT_GE(shown(), 5);
+  const float stains = Room().alphaDirt;
+  EXPECT_LT(stains, 1);
+  game->Wait(2);
+  EXPECT_GE(shown(), 5);
+  game->Wait(2);
+  EXPECT_LE(shown(), 1);
+  EXPECT_EQ(Room().alphaDirt, stains);
+  game->Release();
+}
+
 TEST_F(Sink, TheToothpasteColoursTheFoamAndShowsWhatIsLeft) {
   EnterSink("");
   InteriorItemSO paste;

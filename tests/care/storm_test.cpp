@@ -63,6 +63,9 @@ TEST_F(CareTest, AfterAnyStormInTheCareRoomsNothingIsStuck) {
     EXPECT_FALSE(Controller<ShowerRoomController>().watercanMovement->IsInUse()) << "seed " << seed;
     EXPECT_FALSE(Controller<ShowerRoomController>().isUse) << "seed " << seed;
     EXPECT_FALSE(Controller<SinkRoomController>().toothbrushController->IsInUse()) << "seed " << seed;
+    // A missed drop keeps a medicine in hand in its room, but nowhere else.
+    if (Record().CurrentLocation() != RoomType::HealthCareRoom)
+      EXPECT_FALSE(Controller<HealthCareController>().chooseMedicine) << "seed " << seed;
     for (auto& source : AudioManager::Instance->areaSounds)
       EXPECT_FALSE(source && source->IsPlaying() && source->Loop()) << "seed " << seed;
     // The first shower pays 50 once (the next ten hours pay nothing); each brushing pays 25 once.

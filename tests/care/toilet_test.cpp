@@ -2,6 +2,7 @@
 // it, and the pet never lost to a hidden room.
 #include "core/shell/main_menu_controller.h"
 #include "pet/pet_animations_manager.h"
+#include "pet/pet_clips.h"
 #include "rooms/toilet_controller.h"
 #include "tests/care/care_fixture.h"
 
@@ -116,6 +117,24 @@ TEST_F(Toilet, LeavingDuringTheTransitionKeepsThePetInTheNewRoom) {
   EXPECT_TRUE(Switcher().unicorn->ActiveInHierarchy());
 }
 
+// A shake makes the seated pet dizzy where it sits; then it sits on, and the business goes on to its end.
+TEST_F(Toilet, AShakeOnTheSeatLeavesThePetSeated) {
+  EnterWith(40);
+  game->Wait(1);
+  ASSERT_TRUE(OnSeat());
+  const engine::Animator& pet = *PetAnimationsManager::Instance->currentAnimator;
+  game->Shake();
+  game->Frames(2);
+  EXPECT_EQ(pet.NextStateName().empty() ? pet.CurrentStateName() : pet.NextStateName(), "DEZZINESS");
+  game->Wait(3);
+  EXPECT_TRUE(OnSeat());
+  EXPECT_EQ(pet.CurrentStateName(), pet::kIdleState);
+  EXPECT_FALSE(PetAnimationsManager::Instance->isAnimationsActive);  // it does not wander off the seat
+  game->Wait(8);
+  EXPECT_FLOAT_EQ(Record().ToiletCurrent(), 100);
+  EXPECT_TRUE(AtItsPlace());
+}
+
 // A level-up on the seat opens the level panel; closing it goes on below 65 and ends the business above.
 TEST_F(Toilet, ALevelUpOnTheSeatPausesAndItsCloseDecides) {
   for (float start : {50.0f, 60.0f}) {
@@ -130,6 +149,25 @@ TEST_F(Toilet, ALevelUpOnTheSeatPausesAndItsCloseDecides) {
     EXPECT_EQ(OnSeat(), atLevelUp < 65) << start;
     EXPECT_EQ(Record().ToiletCurrent() > atLevelUp, atLevelUp < 65) << start;
   }
+}
+
+// The ways into the care rooms and their hints stay clear of the HUD's side column, on a tablet's screen
+// and on a tall phone's.
+TEST_F(Toilet, TheWaysInAndTheirHintsLieClearOfTheHudsSideButtons) {
+  struct Case {
+    const char* record;
+    const char* hint;  // the one that pulses for it
+  } cases[] = {{"\"showerCurrent\": 0", "BathHint/Hand"},
+               {"\"petSickness\": [true, false, false, false]", "MedkitHint/Hand"}};
+  for (engine::Vec2i size : {engine::Vec2i{540, 960}, engine::Vec2i{540, 1200}})
+    for (const Case& c : cases) {
+      screenSize = size;
+      Open(std::string("\"currentLocation\": 2, \"toiletCurrent\": 90, ") + c.record);
+      game->Wait(0.5);
+      for (const char* way : {"toilet_bath", "toilet_sink", "toilet_kit", c.hint})
+        for (const char* hud : {"MenuButton", "ChestButton", "ChestButton/TimerBack", "RouletteButton"})
+          EXPECT_TRUE(Apart(way, hud)) << way << " and " << hud << " at " << size.y;
+    }
 }
 
 TEST_F(Toilet, TheBathTheSinkAndTheKitOpenTheirRooms) {

@@ -152,4 +152,39 @@ TEST_F(DailyTest, TheReminderComesOnceADayWhenDueAndSaysWhatTheQuestNeeds) {
   (void)kTicksPerMinute;
 }
 
+TEST_F(DailyTest, TheGiftBoxesJumpHiddenOnTheirTimersAndAWatchedVideoWouldPayCrystals) {
+  OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", \"cristalsCount\": 0, \"currentLocation\": 0");
+  DailyOfferController& offer = Controller<DailyOfferController>();
+  RoomSwitcher& rooms = Controller<RoomSwitcher>();
+  // A jump 1.5 s after the start in the living room, then one when the room's 10 s have run; the
+  // minute's cool-down that follows and an unchanged room make no more.
+  game->Wait(1.6);
+  EXPECT_EQ(offer.jumps, 1);
+  game->Wait(10);
+  EXPECT_EQ(offer.jumps, 2);
+  game->Wait(70);
+  EXPECT_EQ(offer.jumps, 2);
+  // The kitchen has no box; back in the living room after the cool-down, a jump at once and one more
+  // when its timer has run.
+  rooms.SwitchRoom("Kitchen");
+  game->Wait(12);
+  EXPECT_EQ(offer.jumps, 2);
+  rooms.SwitchRoom("Livingroom");
+  game->Wait(1.6);
+  EXPECT_EQ(offer.jumps, 3);
+  game->Wait(10);
+  EXPECT_EQ(offer.jumps, 4);
+  // A video watched to its end: ten crystals and the prize's popup; a closed one gives nothing.
+  offer.VideoClose();
+  EXPECT_EQ(Record().PlayerCristals(), 0);
+  offer.VideoComplete();
+  game->Wait(0.4);
+  EXPECT_EQ(Record().PlayerCristals(), 10);
+  EXPECT_TRUE(Open("OfferReward"));
+  EXPECT_EQ(game->TextOf("OfferReward/Panel/Content/Amount"), "+10");
+  game->Tap("OfferTake");
+  game->Wait(0.4);
+  EXPECT_FALSE(Open("OfferReward"));
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ TEST_F(DailyTest, TheQuestNamesOnlyAGameThatCanEarnAKeyAndNeverOneOfTodaysTwo) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     // A saved quest on a game that earns no key gets a new draw.
     OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", " + QuestAt(0, seed % 2 ? 6 : 8), seed);
-    const std::vector<MiniGameSO>& games = Quest().miniGamesData;
+    // A copy: the quest and its list go with the scene at each restart.
+    const std::vector<MiniGameSO> games = Quest().miniGamesData;
     ASSERT_FALSE(games.empty());
     for (const MiniGameSO& g : games) EXPECT_GT(g.keyScore, 0) << g.gameName;
     int named = Record().currentQuestData().currentMinigameId;
@@ -88,6 +89,61 @@ TEST_F(DailyTest, AQuestRenewedInPlayStopsTheChestAndMovesTheKeyBadge) {
   EXPECT_EQ(Quest().TimerText().substr(0, 3), "23h");
   for (auto& item : Controller<MiniGamesController>().minigameItemUIs)
     EXPECT_EQ(item->key->ActiveSelf(), item->gameData.id == named) << item->gameData.gameName;
+}
+
+TEST_F(DailyTest, TheQuestPanelSaysWhatTheQuestNeedsInEachStateAndItsButtonsDoIt) {
+  // A key earned names no game until the house starts again: that state is made in the house.
+  struct Case {
+    int keys, game;
+    bool chestOpen, earnHere;
+    const char* task;
+    bool play, open;
+  };
+  const Case cases[] = {
+      {1, 2, false, false, "Score 300 points in Paint the Land", true, false},
+      {1, 2, false, true, "You got a key! Come back to the house for your next task.", false, false},
+      {3, -1, false, false, "Quest complete! Open the chest.", false, true},
+      {3, -1, true, false, "Today's chest is open. A new quest comes tomorrow!", false, false},
+  };
+  for (const Case& c : cases) {
+    OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", \"daysInRow\": 3, \"goldCount\": 0, " +
+                               "\"currentQuestData\": {\"currentKeysCount\": " + std::to_string(c.keys) +
+                               ", \"currentMinigameId\": " + std::to_string(c.game) + ", \"isChestOpen\": " +
+                               (c.chestOpen ? "true" : "false") + "}, \"todayQuestsId\": [1, 3]");
+    if (c.earnHere) Record().CurrentQuestComplete();
+    const int keys = Record().currentQuestData().currentKeysCount;
+    game->Tap("Level/Badge");
+    game->Wait(0.5);
+    game->Tap("MapCanvas/BotElem/Slide/Panel/Buttons/DailyQuest");
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextOf("DailyQuestPanel/Panel/Content/GameBack/Task"), c.task) << keys;
+    EXPECT_EQ(game->TextOf("DailyQuestPanel/Panel/Content/Keys"), std::to_string(keys) + "/3");
+    for (int day = 1; day <= 5; ++day)
+      EXPECT_EQ(game->Shown("DailyQuestPanel/Panel/Content/Day" + std::to_string(day) + "/Reached"), day <= 3);
+    EXPECT_EQ(game->Shown("QuestPlay"), c.play);
+    EXPECT_EQ(game->Shown("QuestOpenChest"), c.open);
+  }
+  // The last open chest's button pays once, and play closes the map for the named game.
+  OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", \"goldCount\": 0, " + QuestAt(3, -1));
+  game->Tap("Level/Badge");
+  game->Wait(0.5);
+  game->Tap("MapCanvas/BotElem/Slide/Panel/Buttons/DailyQuest");
+  game->Wait(0.5);
+  game->Tap("QuestOpenChest");
+  game->Wait(0.5);
+  EXPECT_TRUE(Open("QuestChestReward"));
+  EXPECT_TRUE(Record().currentQuestData().isChestOpen);
+  game->Tap("ChestTake");
+  game->Wait(0.5);
+  EXPECT_FALSE(game->Shown("QuestOpenChest"));
+  OpenAt(HouseMorning(), std::string(kTodaysPopupsSeen) + ", \"sleepCurrent\": 80, " + QuestAt(0, 7));
+  game->Tap("Level/Badge");
+  game->Wait(0.5);
+  game->Tap("MapCanvas/BotElem/Slide/Panel/Buttons/DailyQuest");
+  game->Wait(0.5);
+  game->Tap("QuestPlay");
+  game->Wait(3);
+  EXPECT_EQ(game->SceneName(), "TapTheColor");
 }
 
 TEST(RouletteTest, TheWheelFollowsItsWeightsOverManySeeds) {
@@ -159,6 +215,12 @@ TEST_F(DailyTest, ASpinPaysWhatStopsUnderThePointerAndLocksTheWheelForThreeHours
     }
     EXPECT_EQ(Saved().goldCount, after.goldCount);
     game->ExpectText("RoulettePrize/Amount", std::to_string(won.count));
+    // One spin an opening; a rewarded video, called directly, would give another.
+    EXPECT_FALSE(game->Shown("Spin"));
+    Wheel().VideoClose();
+    EXPECT_FALSE(game->Shown("Spin"));
+    Wheel().VideoComplete();
+    EXPECT_TRUE(game->Shown("Spin"));
     game->Tap("RouletteContinue");
     game->Tap("RouletteExit");
     game->Wait(0.3);

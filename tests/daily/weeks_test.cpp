@@ -35,26 +35,42 @@ class WeeksTest : public DailyTest {
 
 struct Model {
   int streak = 0;
-  std::int64_t rewardDay = -10, questDay = -10;
+  std::int64_t rewardDay = -10, questDay = -10, reminderDay = -10;
+  std::int64_t closeDay = -10;  // the day of the last close stamp
   int keys = 0;
   int gold = 0;
+  int renewals = 0;  // quests that the house started itself
   std::chrono::system_clock::time_point wheelFrom{};
 };
 
 TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
   const int rewards[] = {0, 100, 150, 200, 300, 0};
-  for (std::uint64_t seed : {3u, 11u}) {
+  int raised = 0;
+  const engine::Connection c = DailyQuestController::DailyQuestUpdateCullback.Connect([&raised] { ++raised; });
+  for (std::uint64_t seed : {3u, 11u, 19u, 27u, 35u}) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     Model m;
     auto day0 = Local(2030, 3, 18, 8);
     // The first day: the first reward and the first quest.
     OpenAt(day0, "\"goldCount\": 0, \"rouletteAwailableDateBinary\": 0", seed);
-    m = {1, Day(day0), Day(day0), 0, 100, {}};
+    m.streak = 1, m.rewardDay = m.questDay = Day(day0), m.gold = 100;
     ASSERT_TRUE(Open("DailyRewardPopup"));
     CloseStartPopups();
     game->Quit();
-    int questsSeen = 1, daysPlayed = 1;
+    m.closeDay = Day(day0);
+    raised = 0;
+    int daysPlayed = 1, reminders = 0;
+    // A start: the house renews the quest when the close stamp is of another day; the reminder comes
+    // at a later start of the day, once, while the quest still wants keys.
+    auto started = [&](int d, bool firstOfDay) {
+      const std::int64_t today = Day(engine::WallClock::Now());
+      if (m.closeDay != today) ++m.renewals;
+      const bool reminder = !firstOfDay && m.reminderDay != today && m.keys < 3;
+      EXPECT_EQ(Open("DailyQuestReminder"), reminder) << "day " << d;
+      if (reminder) m.reminderDay = today, ++reminders;
+      m.closeDay = today;
+    };
     for (int d = 1; d < 42; ++d) {
       if (chance(0.15)) continue;  // a missed day
       ++daysPlayed;
@@ -63,7 +79,8 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
       game->Wait(0.2);
       const std::int64_t today = Day(engine::WallClock::Now());
       // The login reward, by the model.
-      if (m.rewardDay != today) {
+      const bool firstOfDay = m.rewardDay != today;
+      if (firstOfDay) {
         const bool next = today - m.rewardDay <= 1 && m.streak + 1 <= 5;
         m.streak = next ? m.streak + 1 : 1;
         m.rewardDay = today;
@@ -76,8 +93,8 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
       if (m.questDay != today) {
         m.keys = 0;
         m.questDay = today;
-        ++questsSeen;
       }
+      started(d, firstOfDay);
       EXPECT_EQ(Record().currentQuestData().currentKeysCount, m.keys) << "day " << d;
       EXPECT_GE(Record().currentQuestData().currentMinigameId, m.keys < 3 ? 0 : -1) << "day " << d;
       CloseStartPopups();
@@ -89,6 +106,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
         AwayUntil(engine::WallClock::Now() + std::chrono::minutes(10));
         game->Start("MainMenuScene");
         game->Wait(0.2);
+        started(d, false);
         CloseStartPopups();
         EXPECT_EQ(Record().currentQuestData().currentKeysCount, m.keys);
       }
@@ -109,6 +127,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
       const auto midnight = Local(2030, 3, 19 + d, 0);
       if (ending == 0) {
         game->Quit();
+        m.closeDay = today;
       } else if (ending == 1 || ending == 2) {
         // In the house, or with the focus away: the countdown starts the new quest within a minute.
         game->Clock(std::chrono::duration<double, std::ratio<60>>(midnight - std::chrono::seconds(30) -
@@ -120,10 +139,11 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
         game->Wait(61);
         m.keys = 0;
         m.questDay = today + 1;
-        ++questsSeen;
+        ++m.renewals;
         EXPECT_EQ(Record().currentQuestData().currentKeysCount, 0);
         EXPECT_FALSE(Open("DailyRewardPopup"));  // the reward waits for the next house start
         game->Quit();
+        m.closeDay = today + 1;
       } else {
         // In a game: left for one before midnight, saved there after it.
         game->Quit();
@@ -134,17 +154,21 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
         game->Focus(false);
         game->Quit();
         m.keys = 0;
-        m.questDay = today + 1;
-        ++questsSeen;  // cleared there, and named at the next house start
+        m.questDay = today + 1;  // cleared there, and named at the next house start
+        m.closeDay = today + 1;
       }
     }
     game->Start("MainMenuScene");
     game->Wait(0.2);
+    if (m.closeDay != Day(engine::WallClock::Now())) ++m.renewals;
     EXPECT_GT(daysPlayed, 25);
-    EXPECT_GE(questsSeen, daysPlayed);
+    EXPECT_GT(reminders, 5);
+    // The house renewed the quest exactly where the model says, and no day played kept another's.
+    EXPECT_EQ(raised, m.renewals) << seed;
     // The gold is the login rewards' (the chest was never opened, the wheel's pays are its own).
     EXPECT_GE(Record().PlayerGold(), m.gold);
   }
+  DailyQuestController::DailyQuestUpdateCullback.Disconnect(c);
 }
 
 }  // namespace

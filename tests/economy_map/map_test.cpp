@@ -44,18 +44,40 @@ TEST_F(MapTest, TwoQuickLevelUpsPayEachLevelOnceAtOnceAndShowEachInTurn) {
   EXPECT_NEAR(icon.y - item.y, 120, 2);
 }
 
-TEST_F(MapTest, ALevelsGoldIsSavedWithTheLevelWhateverMomentTheGameIsKilled) {
-  for (double killAfter : {0.1, 3.0, 6.5, 9.0}) {
-    Open("\"petLevel\": 30, \"goldCount\": 0");
-    LevelUp();
-    game->Wait(killAfter);
-    game->Focus(false);  // the save of a lost focus, then the process is killed
-    Kill();
-    EXPECT_EQ(Record().PetLevel(), 31) << killAfter;
-    EXPECT_EQ(Record().PlayerGold(), 360) << killAfter;
-    // Opening again pays nothing more.
-    game->Wait(kToReward);
-    EXPECT_EQ(Record().PlayerGold(), 360) << killAfter;
+TEST_F(MapTest, ALevelsGoldIsKeptOrLostWithTheLevelWhateverMomentTheGameEnds) {
+  // A plain level and a birthday, ended at moments from the popup to the gift box: by a kill, a lost
+  // focus and a kill, or a quit. The level and its gold are on disk together or not at all, and the
+  // next start pays nothing more.
+  enum class End { Kill, FocusThenKill, Quit };
+  struct Case {
+    int from, gold;
+    double after;
+  };
+  const Case cases[] = {{30, 360, 0.1},  {30, 360, 3.0},  {30, 360, 6.5},   {30, 360, 9.0},
+                        {20, 1000, 2.0}, {20, 1000, 9.0}, {20, 1000, 16.0}, {20, 1000, 30.0}};
+  for (End end : {End::Kill, End::FocusThenKill, End::Quit}) {
+    for (const Case& c : cases) {
+      const std::string at = std::to_string(c.from) + " after " + std::to_string(c.after) + " end " +
+                             std::to_string(static_cast<int>(end));
+      Open("\"petLevel\": " + std::to_string(c.from) + ", \"goldCount\": 0");
+      LevelUp();
+      game->Wait(c.after);
+      if (end == End::Quit) {
+        game->Quit();
+        game->Start("MainMenuScene");
+        game->Wait(0.5);
+      } else {
+        if (end == End::FocusThenKill) game->Focus(false);
+        Kill();
+      }
+      const int level = Record().PetLevel();
+      EXPECT_EQ(Record().PlayerGold(), level == c.from + 1 ? c.gold : 0) << at;
+      if (end != End::Kill) EXPECT_EQ(level, c.from + 1) << at;
+      const int gold = Record().PlayerGold();
+      game->Wait(kToReward + 25);
+      EXPECT_EQ(Record().PlayerGold(), gold) << at;
+      EXPECT_EQ(Record().PetLevel(), level) << at;
+    }
   }
 }
 
@@ -231,7 +253,7 @@ TEST_F(MapTest, FromLevelOneToSixtyEachLevelPaysOnceAndTheIconLandsOnItsItem) {
   game->Wait(kToReward);
   game->Tap("Hooray");
   // The popup's and the jump's waits are the scene's tuning: shorter here, for sixty levels.
-  Map().lvlupPopupTime = 1;
+  Map().lvlUpPopupWait = 1;
   Map().petJumpDelay = 0.2f;
   constexpr double toReward = 1 + 0.2 + 1 + 0.2 + 0.2;
   int expected = 2000 + economy::LevelGold(2);
@@ -259,6 +281,10 @@ TEST_F(MapTest, FromLevelOneToSixtyEachLevelPaysOnceAndTheIconLandsOnItsItem) {
     const engine::Vec2 icon = game->PointOf("PetIcon"), at = game->PointOf(item);
     ASSERT_NEAR(icon.x, at.x, 1) << level;
     ASSERT_NEAR(icon.y - at.y, 120, 2) << level;
+    // In view: on the screen and above the bottom panel (logical pixels).
+    EXPECT_TRUE(game->Shown("PetIcon")) << level;
+    EXPECT_GT(icon.y, 460) << level;
+    EXPECT_LT(icon.y, 1920) << level;
     EXPECT_FALSE(game->Find(item + "/Stone/DarkMask")->ActiveSelf()) << level;
   }
   EXPECT_EQ(Record().PetLevel(), 60);

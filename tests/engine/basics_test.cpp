@@ -84,6 +84,31 @@ TEST(Input, AClickInOneFrameIsADownThenAnUpAndNeverLost) {
   Input::Reset();
 }
 
+// A mouse pressed and moved at once sends both before the next frame: the press frame must still see
+// where the button went down, or what lies under it is missed.
+TEST(Input, AMoveInTheFrameOfItsPressWaitsForTheNextFrame) {
+  Input::Reset();
+  Input::FeedPointer(0, TouchPhase::Began, {10, 20});
+  Input::FeedPointer(0, TouchPhase::Moved, {140, 60});
+  Input::FeedPointer(0, TouchPhase::Moved, {150, 70});
+  Input::FeedPointer(1, TouchPhase::Began, {500, 500});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
+  ASSERT_NE(Input::FindTouch(0), nullptr);
+  EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Began);
+  EXPECT_EQ(Input::FindTouch(1), nullptr);  // what came after waits too, in order
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(150, 70));
+  EXPECT_EQ(Input::FindTouch(0)->phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::FindTouch(0)->delta, Vec2(140, 50));
+  ASSERT_NE(Input::FindTouch(1), nullptr);
+  EXPECT_EQ(Input::FindTouch(1)->phase, TouchPhase::Began);
+  Input::Reset();
+}
+
 TEST(Screen, TallWindowsGrowTallerAndWideOnesAreLetterboxed) {
   Screen::Resize({540, 960}, Orientation::Portrait);
   EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));

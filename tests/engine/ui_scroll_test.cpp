@@ -76,6 +76,27 @@ TEST_F(ScrollTest, TapOnARowClicksItButADragOverItDoesNot) {
   EXPECT_GT(ContentY(), 60);
 }
 
+// The desktop's wheel over the list steps it, never past its ends and with no spring back; over
+// nothing it does nothing.
+TEST_F(ScrollTest, AWheelOverTheListStepsItWithinItsEnds) {
+  BuildList();
+  auto turn = [this](Vec2 at, float notches) {
+    Input::FeedWheel(at, {0, notches});
+    Frame();
+  };
+  turn({540, 960}, -1);
+  EXPECT_NEAR(ContentY(), ScrollRect::kWheelStep, 0.01f);
+  for (int i = 0; i < 10; ++i) turn({540, 960}, -1);
+  EXPECT_NEAR(ContentY(), 1200, 0.01f);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_NEAR(ContentY(), 1200, 0.01f);
+  turn({540, 960}, 2);
+  EXPECT_NEAR(ContentY(), 1200 - 2 * ScrollRect::kWheelStep, 0.01f);
+  turn({100, 100}, 3);
+  EXPECT_NEAR(ContentY(), 1200 - 2 * ScrollRect::kWheelStep, 0.01f);
+  EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(ScrollTest, DescribeScreenListsWhatIsShownWithTextsAndBoxes) {
   BuildList();
   GameObject& content = scroll->content->Object();

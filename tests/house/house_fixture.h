@@ -10,6 +10,7 @@
 #include "core/data/player_data_manager.h"
 #include "core/shell/main_menu_controller.h"
 #include "core/shell/minigames_controller.h"
+#include "engine/ui/introspection.h"
 #include "pet/check_needs_controller.h"
 #include "pet/stats_update_controller.h"
 #include "rooms/kitchen_controller.h"
@@ -48,6 +49,7 @@ class HouseTest : public ::testing::Test {
     options.graphics = false;
     options.seed = seed;
     options.date = when;
+    options.size = screenSize;
     game = std::make_unique<playtest::Driver>(options);
     playtest::WriteRecord(
         *game, "{\"isCompleteTutorial\": true, \"petLevel\": 3" + (fields.empty() ? "" : ", " + fields) + "}");
@@ -81,5 +83,15 @@ class HouseTest : public ::testing::Test {
     return anchor && Switcher().unicorn->Parent() == anchor && Switcher().RoomObject(room)->ActiveSelf();
   }
 
+  // Whether the screen boxes of these two shown objects share no pixel.
+  bool Apart(const char* a, const char* b) const {
+    const std::optional<engine::Rect> p = engine::ScreenRectOf(*game->Find(a)),
+                                      q = engine::ScreenRectOf(*game->Find(b));
+    EXPECT_TRUE(p && q) << a << ", " << b;
+    return p && q &&
+           (p->x >= q->x + q->width || q->x >= p->x + p->width || p->y >= q->y + q->height || q->y >= p->y + p->height);
+  }
+
   std::unique_ptr<playtest::Driver> game;
+  engine::Vec2i screenSize{540, 960};  // the window of the next Open
 };

@@ -1,6 +1,7 @@
 // The kitchen and its plates in the real house: the strip's layout and scrolling, feeding and potions,
 // the gestures' faults, and a random storm of touches in which every portion is eaten exactly once.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 
@@ -163,20 +164,51 @@ TEST_F(Plates, APortionInFlightIgnoresNewPressesAndIsEatenOnce) {
   EXPECT_FLOAT_EQ(Record().HungryCurrent(), 15);
 }
 
-TEST_F(Plates, APlateRefilledUnderAGestureDropsIt) {
-  OpenKitchen(Stock(2, 0, 1), "\"hungryCurrent\": 10");
-  FoodOnPlate& plate = *Kitchen().PlateInSlot(1);
-  const engine::Vec3 rest = plate.RestPosition();
-  game->Tap(Portion(1));
-  game->Frames(3);
-  ASSERT_TRUE(plate.Busy());
-  Kitchen().UpdatePlates();  // e.g. the stock changed under it
-  EXPECT_FALSE(plate.Busy());
-  game->Wait(1.5);
-  EXPECT_EQ(Record().GetFoodCount("juice"), 1);
-  EXPECT_FLOAT_EQ(Record().HungryCurrent(), 10);
-  EXPECT_EQ(plate.RestPosition(), rest);
-  EXPECT_EQ(plate.foodTransf->LocalPosition(), rest);
+// The stock changes under a portion in flight: refilled, the plate shows its item again; emptied (the
+// juice gone elsewhere), it shows nothing. Either way the old gesture feeds nothing and the rest stays.
+TEST_F(Plates, APlateRefilledOrEmptiedUnderAGestureDropsIt) {
+  for (bool emptied : {false, true}) {
+    OpenKitchen(Stock(2, 0, 1), "\"hungryCurrent\": 10");
+    FoodOnPlate& plate = *Kitchen().PlateInSlot(1);
+    const engine::Vec3 rest = plate.RestPosition();
+    game->Tap(Portion(1));
+    game->Frames(3);
+    ASSERT_TRUE(plate.Busy()) << emptied;
+    if (emptied) Record().RemoveFood("juice");
+    Kitchen().UpdatePlates();
+    EXPECT_FALSE(plate.Busy()) << emptied;
+    EXPECT_EQ(plate.IsEmpty(), emptied);
+    game->Wait(1.5);
+    EXPECT_EQ(std::max(0, Record().GetFoodCount("juice")), emptied ? 0 : 1);
+    EXPECT_FLOAT_EQ(Record().HungryCurrent(), 10) << emptied;
+    EXPECT_EQ(plate.RestPosition(), rest) << emptied;
+    EXPECT_EQ(plate.foodTransf->LocalPosition(), rest) << emptied;
+  }
+}
+
+// A pet that grows up during a visit is fed at its new body's mouth once the plates are filled again on
+// the way back to the kitchen, and the baby's mouth lies too far from it to count.
+TEST_F(Plates, AfterGrowingUpThePortionsGoToTheNewMouth) {
+  OpenKitchen(Stock(2, 0, 2),
+              "\"hungryCurrent\": 30, \"petLevel\": 20, \"petSize\": 0, \"petExperienceCurrent\": 0, "
+              "\"petExperienceeMax\": 3");
+  const engine::Vec3 baby = Kitchen().petMouth();
+  game->Tap(Portion(1));  // the juice's three points make level 21: the birthday, then back here
+  game->Wait(1.2);
+  ASSERT_EQ(Record().PetSize(), PetSizeType::Teenager);
+  game->Until("BirthdayContinue", 30);
+  game->Wait(2);
+  game->Tap("BirthdayContinue");
+  game->Wait(1);
+  ASSERT_EQ(Record().CurrentLocation(), RoomType::Kitchen);
+  const engine::Vec3 teen = Kitchen().petMouth();
+  const float radius = Kitchen().PlateInSlot(0)->minFeedRadius;
+  ASSERT_TRUE(std::abs(teen.x - baby.x) > radius || std::abs(teen.y - baby.y) > radius);
+  const float hunger = Record().HungryCurrent();
+  game->Drag(Portion(0), Mouth(), 0.6);
+  game->Wait(0.5);
+  EXPECT_GT(Record().HungryCurrent(), hunger);
+  EXPECT_EQ(Record().GetFoodCount("apple"), 1);
 }
 
 TEST_F(Plates, PotionsDoWhatTheySayAndSave) {

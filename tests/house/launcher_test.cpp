@@ -135,6 +135,29 @@ TEST_F(HouseMenus, ANameIsNeverEmptyAndAtMostSixteenCharacters) {
   EXPECT_EQ(game->TextOf("PetName"), "Прекрасная Звёзд");
 }
 
+// The pet's info reads the record each time it opens, not only the first time.
+TEST_F(HouseMenus, ThePetsInfoIsReadAgainAtEachOpening) {
+  Open("");
+  struct Case {
+    const char *level, *name, *size;
+  } cases[] = {{"3", "Unicorn", "Baby"}, {"21", "Comet", "Teenager"}};
+  for (const Case& c : cases) {
+    Record().SetPetLevel(std::stoi(c.level));
+    Record().SetPetName(c.name);
+    Record().SetPetSize(std::string(c.size) == "Baby" ? 0 : 1);
+    game->Tap("MenuButton");
+    game->Wait(0.5);
+    game->Tap("MenuPopup/Panel/Content/PetInfo");
+    game->Wait(0.5);
+    EXPECT_EQ(game->TextOf("PetInfoPopup/Panel/Content/LevelRow/Value"), c.level);
+    EXPECT_EQ(game->TextOf("PetName"), c.name);
+    EXPECT_EQ(game->TextOf("PetInfoPopup/Panel/Content/SizeRow/Value"), c.size);
+    game->Key(engine::Key::Escape);
+    game->Wait(0.5);
+    ASSERT_FALSE(game->Shown("PetInfoPopup"));
+  }
+}
+
 TEST_F(HouseMenus, TheSicknessBubbleClosesOnATapOrWhenItsRoomIsLeft) {
   Open("\"currentLocation\": 1, \"petSickness\": [true, false, false, false]");
   EXPECT_FALSE(game->Shown("SickBubble"));

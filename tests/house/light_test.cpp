@@ -81,6 +81,19 @@ TEST_F(Light, WakingJustAfterTheLightWentOutLightsTheRoom) {
   EXPECT_FALSE(game->Shown("Night"));
 }
 
+// The open window leaves free what the player may want in the dark, on a tablet's screen and a tall
+// phone's: the lamp, the need buttons and the HUD's side column.
+TEST_F(Light, TheSleepWindowCoversNeitherTheLampNorAButton) {
+  for (engine::Vec2i size : {engine::Vec2i{540, 960}, engine::Vec2i{540, 1200}}) {
+    screenSize = size;
+    Open("\"currentLocation\": 3, \"sleepCurrent\": 40, \"isLightOn\": false");
+    ASSERT_TRUE(Window().IsSleepPopupActive());
+    for (const char* other : {"bedroom_lamp_off", "LivingroomButton", "KitchenButton", "ToiletButton", "BadroomButton",
+                              "MenuButton", "ChestButton", "ChestButton/TimerBack", "RouletteButton"})
+      EXPECT_TRUE(Apart("SleepWindow", other)) << other << " at " << size.y;
+  }
+}
+
 TEST_F(Light, AHouseSavedDarkOpensDarkWithItsWindowAndThePetWakesOnTime) {
   Open("\"currentLocation\": 3, \"sleepCurrent\": 99, \"isLightOn\": false");
   EXPECT_TRUE(game->Shown("Night"));

@@ -72,6 +72,28 @@ TEST_F(HouseRooms, AnUnknownRoomNameChangesNothing) {
   EXPECT_TRUE(PetIn(RoomType::Kitchen));
 }
 
+// Under the menu's backdrop the rooms' own touch targets hear nothing: the lamp, a plate's portion and the
+// way into health care.
+TEST_F(HouseRooms, NothingInARoomTakesATouchUnderThePopupsBackdrop) {
+  struct Case {
+    int room;
+    const char* target;
+  } cases[] = {{3, "bedroom_lamp"}, {1, "Plate0/Portion"}, {2, "toilet_kit"}};
+  for (const Case& c : cases) {
+    Open("\"currentLocation\": " + std::to_string(c.room) +
+         ", \"hungryCurrent\": 20, \"playerFoods\": [{\"fName\": \"apple\", \"count\": 2}]");
+    game->Tap("MenuButton");
+    game->Wait(0.5);
+    ASSERT_TRUE(game->Shown("MenuPopup")) << c.target;
+    game->Tap(c.target);
+    game->Wait(1);
+    EXPECT_TRUE(game->Shown("MenuPopup")) << c.target;
+    EXPECT_EQ(static_cast<int>(Record().CurrentLocation()), c.room) << c.target;
+    EXPECT_TRUE(Record().IsLightOn()) << c.target;
+    EXPECT_EQ(Record().GetFoodCount("apple"), 2) << c.target;
+  }
+}
+
 TEST_F(HouseRooms, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
   Open("");
   auto& back = *BackButtonManager::Instance;

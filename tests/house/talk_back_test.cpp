@@ -195,6 +195,23 @@ TEST_F(TalkBackTest, AVoicePlaysBackWithItsSecondOfLeadInWhereverItFallsInTheLoo
   }
 }
 
+// A pet that needs the toilet badly (below 35) does not listen; at 35 it does.
+TEST_F(TalkBackTest, BelowAToiletValueOfThirtyFiveThePetDoesNotListen) {
+  for (int toilet : {34, 35}) {
+    mic = FakeMicrophone();
+    mic.granted = true;
+    mic.voice = VoiceAt(3, 0.8);
+    Open("\"toiletCurrent\": " + std::to_string(toilet));
+    int started = 0;
+    struct Owner : engine::Alive {
+    } owner;
+    Talk().OnRecordingStarted.Connect(&owner, [&] { ++started; });
+    game->Wait(6);
+    Talk().OnRecordingStarted.Disconnect(&owner);
+    EXPECT_EQ(started, toilet >= 35 ? 1 : 0) << toilet;
+  }
+}
+
 TEST_F(TalkBackTest, SilenceStartsNothingAndFortySecondsOfNoiseDoNotHangIt) {
   mic.granted = true;
   Open("\"toiletCurrent\": 80");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the built game into a fresh prefix and checks that it stands there alone: its files, its size,
-# and that it starts and draws from the prefix with no resource path given.
+# Installs the built game into a fresh prefix and checks that it stands there alone: its files, its
+# desktop entry and icon, its size, and that it starts and draws from the prefix with no resource path given.
 set -euo pipefail
 build="$1"
 max_mb="${2:-40}"  # 0: no limit (a sanitizer build is larger by design)
@@ -12,6 +12,15 @@ for f in bin/velmora share/applications/velmora.desktop share/icons/hicolor/scal
          share/doc/Velmora/soundfont/copyright; do
   [[ -f "$prefix/$f" ]] || { echo "missing from the install: $f" >&2; exit 1; }
 done
+# The desktop entry by the desktop's own rules, and an icon that draws.
+desktop-file-validate "$prefix/share/applications/velmora.desktop" ||
+  { echo "the desktop entry is not valid" >&2; exit 1; }
+grep -qx "Exec=velmora" "$prefix/share/applications/velmora.desktop" &&
+  grep -qx "Icon=velmora" "$prefix/share/applications/velmora.desktop" ||
+  { echo "the desktop entry does not start velmora with its icon" >&2; exit 1; }
+rsvg-convert -w 64 -h 64 -o "$prefix/icon.png" "$prefix/share/icons/hicolor/scalable/apps/velmora.svg" ||
+  { echo "the icon does not draw" >&2; exit 1; }
+rm -f "$prefix/icon.png"
 size_mb=$(du -sm "$prefix" | cut -f1)
 echo "installed size: ${size_mb} MB"
 (( max_mb == 0 || size_mb < max_mb )) || { echo "the install is ${size_mb} MB, over ${max_mb}" >&2; exit 1; }

@@ -19,6 +19,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/selectable.h"
 #include "minigames/territory/arena/arena_behaviours.h"
+#include "minigames/territory/territory_scene_parts.h"
 
 namespace MiniGames_Territory {
 namespace {
@@ -32,49 +33,6 @@ constexpr float kUnitsAcross = 18;
 constexpr int kCharacterOrder = 60;
 
 const Character kBots[] = {Character::Bee, Character::Frog, Character::Ladybird, Character::Bluebird};
-
-engine::Camera& MakeCamera() {
-  GameObject& o = GameObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  auto& camera = o.Add<engine::Camera>();
-  camera.orthographicSize = kUnitsAcross / 2 * engine::Screen::Height() / engine::Screen::Width();
-  camera.clearColor = engine::Color::Hex("#BFE6FF");
-  o.SetPosition(Vec3(0, 0, -10));
-  return camera;
-}
-
-engine::Template BurstTemplate(const CharacterLook& look) {
-  const std::string sprite = "territory/burst_" + std::string(look.name);
-  const engine::Color light = look.light, mid = look.mid;
-  return [sprite, light, mid](GameObject* parent) -> GameObject& {
-    GameObject& o = GameObject::Create("Burst", parent);
-    auto& p = o.Add<engine::ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.6f;
-    p.rateOverTime = 0;
-    p.bursts = {{0, 22}};
-    p.maxParticles = 30;
-    p.startLifetime = {0.6f, 1.0f};
-    p.startSpeed = {2.5f, 5.5f};
-    p.startSize = {0.35f, 0.7f};
-    p.startRotation = {0, 360};
-    p.angularVelocity = {-240, 240};
-    p.shape.type = engine::ParticleShape::Circle;
-    p.shape.radius = 0.3f;
-    p.startColor = engine::ColorMinMax{light, mid};
-    p.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
-    p.sprite = engine::Sprites::Find(sprite);
-    p.sortKey = {0, kCharacterOrder + 5, 0};
-    o.Add<AutoDisabler>().time = 1.2f;
-    return o;
-  };
-}
-
-void MakeEffects() {
-  auto& effects = GameObject::Create("Effects").Add<VisualEffectsPool>();
-  for (const CharacterLook& look : CharacterLooks())
-    effects.prefabsList.emplace_back(BurstTemplate(look), static_cast<int>(look.character), 3);
-}
 
 CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, const CharacterLook& look) {
   GameObject& o = GameObject::Create(c.characterName);
@@ -215,32 +173,15 @@ ArenaTutorialManager& MakeTutorial(ArenaGameManager& manager) {
   return tutorial;
 }
 
-void LoadSounds(ArenaGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
-  using engine::AudioClip;
-  manager.fxAudioSource = fx;
-  manager.musicSource = music;
-  manager.loseClip = AudioClip::Load("sounds/arena_lose");
-  manager.coinClip = AudioClip::Load("sounds/arena_coin");
-  manager.closeZoneClip = AudioClip::Load("sounds/arena_capture");
-  manager.killClip = AudioClip::Load("sounds/arena_kill");
-  manager.music = AudioClip::Load("sounds/music_arena");
-}
-
 }  // namespace
 
 void BuildArenaScene(engine::Scene&) {
   splash::MakeRecordOwner();
-  engine::Camera& camera = MakeCamera();
-  const MiniGameSO so = MiniGameOfScene(kArenaSceneName);
-  MakeEffects();
-
-  GameObject& root = GameObject::Create("ArenaGameManager");
-  auto& manager = root.Add<ArenaGameManager>();
-  manager.currentMinigameData = so;
-  auto& fx = root.Add<engine::AudioSource>(nullptr);
-  auto& music = root.AddChild("Music").Add<engine::AudioSource>(nullptr);
-  music.SetVolume(0.35f);
-  LoadSounds(manager, fx, music);
+  engine::Camera& camera = scene_parts::MakeCamera(kUnitsAcross, engine::Color::Hex("#BFE6FF"), Vec3(0, 0, -10));
+  scene_parts::MakeEffects(0, kCharacterOrder + 5);
+  auto& manager =
+      scene_parts::MakeManager<ArenaGameManager>("ArenaGameManager", MiniGameOfScene(kArenaSceneName), "arena");
+  GameObject& root = manager.Object();
 
   auto& view = root.AddChild("Ground").Add<ArenaView>();
   view.match = &manager.match;
@@ -266,7 +207,7 @@ void BuildArenaScene(engine::Scene&) {
   cameraMovement.target = manager.views.front();
   manager.cameraMovement = cameraMovement;
 
-  MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
+  MinigameCanvasController& host = AddMinigameHost(manager.currentMinigameData, engine::Orientation::Portrait);
   manager.host = host;
   MakeBars(manager, host.Object());
   MakeBanner(manager, host.Object());

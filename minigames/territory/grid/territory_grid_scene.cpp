@@ -16,6 +16,7 @@
 #include "engine/ui/builders.h"
 #include "minigames/territory/character_looks.h"
 #include "minigames/territory/grid/grid_behaviours.h"
+#include "minigames/territory/territory_scene_parts.h"
 
 namespace MiniGames_Territory {
 namespace {
@@ -27,51 +28,6 @@ namespace ui = engine::ui;
 
 constexpr float kTilesAcross = 15;
 constexpr int kPlayerOrder = 10, kPopupOrder = 20;
-
-engine::Camera& MakeCamera() {
-  GameObject& o = GameObject::Create("Main Camera");
-  o.SetTag("MainCamera");
-  auto& camera = o.Add<engine::Camera>();
-  camera.orthographicSize = kTilesAcross / 2 * engine::Screen::Height() / engine::Screen::Width();
-  camera.clearColor = engine::Color::Hex("#7CC46A");
-  o.SetPosition(Vec3(50, 50, -10));
-  return camera;
-}
-
-// One death burst per look: pieces of its own shape in its colours.
-engine::Template BurstTemplate(const CharacterLook& look) {
-  const std::string sprite = "territory/burst_" + std::string(look.name);
-  const engine::Color light = look.light, mid = look.mid;
-  return [sprite, light, mid](GameObject* parent) -> GameObject& {
-    GameObject& o = GameObject::Create("Burst", parent);
-    auto& p = o.Add<engine::ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.6f;
-    p.rateOverTime = 0;
-    p.bursts = {{0, 22}};
-    p.maxParticles = 30;
-    p.startLifetime = {0.6f, 1.0f};
-    p.startSpeed = {2.5f, 5.5f};
-    p.startSize = {0.35f, 0.7f};
-    p.startRotation = {0, 360};
-    p.angularVelocity = {-240, 240};
-    p.gravityModifier = 0.25f;
-    p.shape.type = engine::ParticleShape::Circle;
-    p.shape.radius = 0.3f;
-    p.startColor = engine::ColorMinMax{light, mid};
-    p.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
-    p.sprite = engine::Sprites::Find(sprite);
-    p.sortKey = {0, kPopupOrder - 1, 0};
-    o.Add<AutoDisabler>().time = 1.2f;
-    return o;
-  };
-}
-
-void MakeEffects() {
-  auto& effects = GameObject::Create("Effects").Add<VisualEffectsPool>();
-  for (const CharacterLook& look : CharacterLooks())
-    effects.prefabsList.emplace_back(BurstTemplate(look), static_cast<int>(look.character), 3);
-}
 
 engine::TextMesh& Popup(GameObject& parent, const char* name, Vec3 at, engine::Color color) {
   GameObject& o = parent.AddChild(name);
@@ -176,32 +132,14 @@ GridTutorialManager& MakeTutorial(GridGameManager& manager, MinigameCanvasContro
   return tutorial;
 }
 
-void LoadSounds(GridGameManager& manager, engine::AudioSource& fx, engine::AudioSource& music) {
-  using engine::AudioClip;
-  manager.fxAudioSource = fx;
-  manager.musicSource = music;
-  manager.loseClip = AudioClip::Load("sounds/grid_lose");
-  manager.coinClip = AudioClip::Load("sounds/grid_coin");
-  manager.closeZoneClip = AudioClip::Load("sounds/grid_capture");
-  manager.killClip = AudioClip::Load("sounds/grid_kill");
-  manager.music = AudioClip::Load("sounds/music_grid");
-}
-
 }  // namespace
 
 void BuildGridScene(engine::Scene&) {
   splash::MakeRecordOwner();
-  engine::Camera& camera = MakeCamera();
-  const MiniGameSO so = MiniGameOfScene(kGridSceneName);
-  MakeEffects();
-
-  GameObject& root = GameObject::Create("GridGameManager");
-  auto& manager = root.Add<GridGameManager>();
-  manager.currentMinigameData = so;
-  auto& fx = root.Add<engine::AudioSource>(nullptr);
-  auto& music = root.AddChild("Music").Add<engine::AudioSource>(nullptr);
-  music.SetVolume(0.35f);
-  LoadSounds(manager, fx, music);
+  engine::Camera& camera = scene_parts::MakeCamera(kTilesAcross, engine::Color::Hex("#7CC46A"), Vec3(50, 50, -10));
+  scene_parts::MakeEffects(0.25f, kPopupOrder - 1);
+  auto& manager = scene_parts::MakeManager<GridGameManager>("GridGameManager", MiniGameOfScene(kGridSceneName), "grid");
+  GameObject& root = manager.Object();
 
   auto& mapView = root.AddChild("Map").Add<MapView>();
   mapView.map = &manager.match.mapManager;
@@ -218,7 +156,7 @@ void BuildGridScene(engine::Scene&) {
   follow.player = manager.views.front();
   manager.cameraFollow = follow;
 
-  MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
+  MinigameCanvasController& host = AddMinigameHost(manager.currentMinigameData, engine::Orientation::Portrait);
   manager.host = host;
   auto& input = root.Add<UserInput>();
   input.playerMovement = &manager.match.User().playerMovement;
