@@ -1,6 +1,7 @@
 // The five room-settings panels: a drawn button for each slot of the room, a line to its piece, and the
 // item panel. The room itself stays in view behind them.
 #include <string>
+#include <utility>
 
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -55,7 +56,7 @@ RoomUIController& BuildRoomSettings(GameObject& controllers, RoomSwitcher& switc
   RoomUIController* p = &panel;
   ui::Button& done = kit::IconButton(
       canvas, "Done", "ui/icon_check", kit::Tone::Mint,
-      [close, p] {
+      [close = std::move(close), p] {
         if (close) close();
         p->CloseSettings();
       },

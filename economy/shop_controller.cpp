@@ -104,13 +104,15 @@ void ShopTypeController::RefreshPrices() {
     if (cell && cell->Object().ActiveSelf()) cell->RefreshPrice();
 }
 
-void ShopTypeController::LoadItems(const ShopTypeSO& shop, int pageIndex, FoodCallback onBuyItem,
-                                   FoodCallback onBuyFreeItem, FoodCallback onCookItemItem, bool isVideoLoaded) {
+void ShopTypeController::LoadItems(const ShopTypeSO& shop, int pageIndex, const FoodCallback& onBuyItem,
+                                   const FoodCallback& onBuyFreeItem, const FoodCallback& onCookItemItem,
+                                   bool isVideoLoaded) {
   if (shopNameTxt) shopNameTxt->SetText(shop.GetLocalisationName());
   for (std::size_t s = 0; s < stalls.size(); ++s)
     Show(stalls[s], static_cast<int>(s) == pageIndex % static_cast<int>(stalls.size()));
   // The foods in a new random order at every showing.
   std::vector<const FoodItemSO*> left;
+  left.reserve(shop.shopItems.size());
   for (const FoodItemSO& f : shop.shopItems) left.push_back(&f);
   const std::size_t count = std::min(left.size(), shopPurchasedItemUIs.size());
   if (cookingFoodPopup) cookingFoodPopup->swapBackgroundImage = {};
@@ -427,10 +429,9 @@ void ShopController::BuyItem(const FoodItemSO& food, Vec2 foodPos) {
   if (food.moneyType != MoneyType::Gold) return;  // too few crystals open nothing
   if (BuyPopupUI* popup = buyPopupUI.Get()) {
     const int missing = food.cost - record->PlayerGold();
-    // The popup pays for the food it was opened for, whatever is pressed meanwhile.
-    const FoodItemSO item = food;
+    // The popup pays for the food it was opened for (its own copy), whatever is pressed meanwhile.
     popup->OpenNoMoneyPopup(economy::CoinToCristal(missing), missing,
-                            [this, item, foodPos] { BuyFromePopup(item, item.icon, foodPos); });
+                            [this, item = food, foodPos] { BuyFromePopup(item, item.icon, foodPos); });
   }
 }
 

@@ -57,8 +57,8 @@ class ShopTypeController : public engine::Behaviour {
   std::vector<engine::Handle<engine::GameObject>> stalls;
 
   void OnEnable() override;
-  void LoadItems(const ShopTypeSO& shopType, int pageIndex, FoodCallback onBuyItem, FoodCallback onBuyFreeItem,
-                 FoodCallback onCookItemItem, bool isVideoLoaded);
+  void LoadItems(const ShopTypeSO& shopType, int pageIndex, const FoodCallback& onBuyItem,
+                 const FoodCallback& onBuyFreeItem, const FoodCallback& onCookItemItem, bool isVideoLoaded);
   void RefreshPrices();
 };
 

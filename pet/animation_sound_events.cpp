@@ -19,7 +19,7 @@ void AnimationSoundEvents::Awake() {
                       &AnimationSoundEvents::APPLOSESound,    &AnimationSoundEvents::ShowerShortSound,
                       &AnimationSoundEvents::NewClothesSound, &AnimationSoundEvents::SleepSound};
   engine::Handle<AnimationSoundEvents> self(this);
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 10; ++i)  // NOLINT(modernize-loop-convert): i picks the handler from ops too
     animator->OnEvent(kEvents[i], [self, op = ops[i]](const engine::AnimationEvent&) {
       if (auto* s = self.Get()) (s->*op)();
     });

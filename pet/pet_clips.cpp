@@ -1,5 +1,6 @@
 #include "pet/pet_clips.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ void RegisterFaceProperties() {
   PropertyBindings::Register(
       "PetFace.mouth", [face](GameObject& o) { return face(o) ? static_cast<float>(face(o)->Mouth()) : 0.0f; },
       [face](GameObject& o, float v) {
-        if (auto* f = face(o)) f->SetMouth(static_cast<PetMouth>(std::clamp(static_cast<int>(v + 0.5f), 0, 2)));
+        if (auto* f = face(o)) f->SetMouth(static_cast<PetMouth>(std::clamp(static_cast<int>(std::lround(v)), 0, 2)));
       },
       PropBlend::Discrete);
   PropertyBindings::Register(

@@ -59,10 +59,10 @@ void PetComposer::Compose() {
       }
       const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(toFigure));
       for (std::size_t i = 0; i < piece->vertices.size(); ++i) {
-        m.vertices.push_back(Vec3(toFigure * Vec4(piece->vertices[i], 1)));
+        m.vertices.emplace_back(toFigure * Vec4(piece->vertices[i], 1));
         m.normals.push_back(glm::normalize(normalMatrix * piece->normals[i]));
         m.boneIndices.push_back({static_cast<std::uint8_t>(j < r->bones.size() ? j : 0), 0, 0, 0});
-        m.boneWeights.push_back(Vec4(1, 0, 0, 0));
+        m.boneWeights.emplace_back(1, 0, 0, 0);
       }
     }
     if (piece->colors.size() == piece->vertices.size())

@@ -364,6 +364,7 @@ class Builder {
 
   void Mane() {
     std::vector<int> bones;
+    bones.reserve(8);
     for (int i = 0; i < 8; ++i) bones.push_back(B(Bone("Lock" + std::to_string(i), *mane_, H(ManeRoot(i)))));
     AppendMane(*hair_, m_, DefaultManeColours(), false, bones);
   }
@@ -429,8 +430,8 @@ class Builder {
     for (int r = 0; r <= rings; ++r)
       for (int s = 0; s < segments; ++s) {
         float t = static_cast<float>(r) / rings, a = 2 * kPi * s / segments;
-        mesh->vertices.push_back({std::cos(a) * 0.66f * t, std::sin(a) * 0.12f * t, 0});
-        mesh->normals.push_back({0, 0, 1});
+        mesh->vertices.emplace_back(std::cos(a) * 0.66f * t, std::sin(a) * 0.12f * t, 0);
+        mesh->normals.emplace_back(0, 0, 1);
         mesh->colors.push_back(tone.WithAlpha(0.34f * (1 - t * t)));
       }
     for (int r = 0; r < rings; ++r)

@@ -41,7 +41,7 @@ bool Tick(DurationTimer& timer, bool canMove) {
 
 void StatsUpdateController::Update() {
   PlayerDataManager* p = playerParam;
-  if (!p || !sleepTimer) return;
+  if (!p || !intertainmentTimer || !hungryTimer || !toiletTimer || !showerTimer || !sleepTimer) return;
   if (Tick(*intertainmentTimer, p->TotalCurrentEntertainment() > 0)) {
     const float amount = intertainmentUpdateRate * p->MaximumEntertainment;
     if (p->MinigameEntertainmentCurrent() > 0)

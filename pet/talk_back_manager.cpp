@@ -300,7 +300,7 @@ void TalkBackManager::RecordingStart() {
   OnRecordingStarted();
 }
 
-void TalkBackManager::RecordingComplete(engine::AudioClipPtr clip) {
+void TalkBackManager::RecordingComplete(const engine::AudioClipPtr& clip) {
   const float length = clip ? clip->Length() : 0;
   OnRecordingComplete(length);
   if (microphoneHandler) microphoneHandler->micState = MicrophoneHandler::MicState::Idle;

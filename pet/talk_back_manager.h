@@ -95,7 +95,7 @@ class TalkBackManager : public engine::Behaviour, public TalkBackRecorder {
   void DisableRecordForTime(float disableTime) override;
   void StopAllActions();
   void RecordingStart();
-  void RecordingComplete(engine::AudioClipPtr clip);
+  void RecordingComplete(const engine::AudioClipPtr& clip);
   void Init();
   // A device that failed or vanished: talk-back is off for the rest of the scene.
   void TurnOff(const std::string& why);

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -75,7 +76,7 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
   if (step <= 0) return;
   // A clip still decoding: the voice waits where its samples end (decoding runs far ahead of playing).
   const int ready = v.clip ? v.clip->ReadyFrames() : v.frames;
-  for (int f = 0; f < frames; ++f) {
+  for (std::ptrdiff_t f = 0; f < frames; ++f) {
     if (ready < v.frames && v.cursor + 1 >= ready) return;
     if (v.cursor >= v.frames) {
       if (!v.settings.loop) {

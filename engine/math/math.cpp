@@ -1,5 +1,6 @@
 #include "engine/math/math.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -24,7 +25,7 @@ Color Color::Hex(const char* text) {
 }
 
 std::uint32_t Color::Packed() const {
-  auto c = [](float f) { return static_cast<std::uint32_t>(mathf::Clamp01(f) * 255.0f + 0.5f); };
+  auto c = [](float f) { return static_cast<std::uint32_t>(std::lround(mathf::Clamp01(f) * 255.0f)); };
   return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
 }
 

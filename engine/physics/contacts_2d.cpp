@@ -247,7 +247,8 @@ void World2D::DeliverSide(const Event& e, bool sideA) {
   for (GameObject* target : targets) {
     if (!target->ActiveInHierarchy() || target->IsDestroying()) continue;
     const auto& list = target->Behaviours();
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // By index: a handler may add a behaviour to its object, which moves the vector.
+    for (std::size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
       Behaviour* b = list[i].get();
       if (!b->IsActiveAndEnabled()) continue;
       // Hidden meanwhile by an earlier handler: its exit has been sent already.

@@ -59,6 +59,7 @@ void World2D::Attach(ColliderLink& c, BodyLink& owner) {
       case ShapePiece::Kind::Polygon: {
         if (piece.points.size() < 3 || piece.points.size() > b2_maxPolygonVertices) break;
         std::vector<b2Vec2> pts;
+        pts.reserve(piece.points.size());
         for (Vec2 v : piece.points) pts.push_back(ToB2(place(v)));
         if (mirrored) std::reverse(pts.begin(), pts.end());
         // Box2D welds corners closer than the slop and gives up on slivers: leave those out.

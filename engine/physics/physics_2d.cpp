@@ -101,6 +101,7 @@ std::vector<RaycastHit2D> Sorted(std::vector<Hit>& hits) {
     return a.hit.fraction != b.hit.fraction ? a.hit.fraction < b.hit.fraction : a.link->id < b.link->id;
   });
   std::vector<RaycastHit2D> out;
+  out.reserve(hits.size());
   for (Hit& h : hits) out.push_back(h.hit);
   return out;
 }
@@ -113,6 +114,7 @@ void NearestFirst(std::vector<RaycastHit2D>& hits) {
     return hits[a].fraction != hits[b].fraction ? hits[a].fraction < hits[b].fraction : a < b;
   });
   std::vector<RaycastHit2D> sorted;
+  sorted.reserve(order.size());
   for (std::size_t i : order) sorted.push_back(hits[i]);
   hits = std::move(sorted);
 }

@@ -159,6 +159,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     return out[a].distance != out[b].distance ? out[a].distance < out[b].distance : a < b;
   });
   std::vector<RaycastHit> sorted;
+  sorted.reserve(order.size());
   for (std::size_t i : order) sorted.push_back(out[i]);
   return sorted;
 }

@@ -219,8 +219,8 @@ void World2D::Sync() {
     BodyLink& b = *up;
     if (MovedByCode(b)) Teleport(b, PoseOf(*b.object));
   }
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderLink& c = *colliders_[i];
+  for (auto& link : colliders_) {
+    ColliderLink& c = *link;
     // The owner is looked up again only when bodies came or went or the object changed parent.
     if (c.ownerEpoch != bodyEpoch_ || c.ownerParent != c.collider->Object().Parent()) {
       c.ownerEpoch = bodyEpoch_;

@@ -21,6 +21,7 @@ std::vector<Camera*> Camera::All() {
     return enabled[a]->depth != enabled[b]->depth ? enabled[a]->depth < enabled[b]->depth : a < b;
   });
   std::vector<Camera*> out;
+  out.reserve(order.size());
   for (std::size_t i : order) out.push_back(enabled[i]);
   return out;
 }

@@ -109,8 +109,9 @@ const Glyph& FontBucket::Get(std::uint32_t cp, int outline) {
   if (!rgba) return g;
   // Crop to the ink, then centre it where the metrics put the glyph: an outline is centred on its fill.
   int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+  const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
   auto alpha = [&](int x, int y) {
-    return static_cast<const std::uint8_t*>(rgba->pixels)[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
+    return pixels[static_cast<std::size_t>(y) * rgba->pitch + static_cast<std::size_t>(x) * 4 + 3];
   };
   for (int y = 0; y < rgba->h; ++y)
     for (int x = 0; x < rgba->w; ++x)

@@ -10,7 +10,8 @@
 
 #include "engine/render/draw.h"
 
-struct _TTF_Font;
+// SDL_ttf's own name for its font, declared here so that the header does not expose the library.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine::render {
 

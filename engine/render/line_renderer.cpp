@@ -1,5 +1,7 @@
 #include "engine/render/line_renderer.h"
 
+#include <ranges>
+
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -113,7 +115,7 @@ void TrailRenderer::Submit() {
     colors.push_back(mathf::Lerp(startColor, endColor, age));
   };
   push(Object().Position(), now);
-  for (auto it = points_.rbegin(); it != points_.rend(); ++it) push(it->position, it->born);
+  for (const auto& point : std::views::reverse(points_)) push(point.position, point.born);
   SubmitPolyline(pts, false, widths, colors, Key(), LayerMask(), blend);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -84,6 +85,7 @@ void UpdateVisibility() {
   std::vector<Handle<Renderer>> changed;
   std::vector<Camera*> cameras = Camera::All();
   std::vector<CameraProjection> projections;
+  projections.reserve(cameras.size());
   for (Camera* cam : cameras) projections.emplace_back(*cam);
   for (Renderer* r : list) {
     bool seen = false;
@@ -129,9 +131,9 @@ std::optional<Rect> RendererScreenBounds(const GameObject& object) {
   }
   if (!all.valid) return std::nullopt;
   std::vector<Camera*> cams = Camera::All();
-  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
-    if ((*it)->target || !(*it)->Sees(object.Layer())) continue;
-    return Project(**it, all);
+  for (Camera* cam : std::views::reverse(cams)) {
+    if (cam->target || !cam->Sees(object.Layer())) continue;
+    return Project(*cam, all);
   }
   return std::nullopt;
 }

@@ -24,7 +24,7 @@ void Lathe(Mesh& m, int rings, int segments, Color color, int bone, Point point)
       m.vertices.push_back(p);
       m.normals.push_back(n);
       m.colors.push_back(color);
-      m.uvs.push_back({static_cast<float>(s) / segments, static_cast<float>(r) / rings});
+      m.uvs.emplace_back(static_cast<float>(s) / segments, static_cast<float>(r) / rings);
     }
   const auto row = static_cast<std::uint32_t>(segments + 1);
   for (int r = 0; r < rings; ++r)

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <cstddef>
+
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -25,7 +27,7 @@ int SliceQuads(Rect r, Vec4 border, Rect uv, Vec4 uvBorder, std::uint32_t color,
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-      Vertex2D* q = out + n * 4;
+      Vertex2D* q = out + static_cast<std::ptrdiff_t>(n) * 4;
       q[0] = {{xs[i], ys[j], 0}, {us[i], vs[j]}, color};
       q[1] = {{xs[i + 1], ys[j], 0}, {us[i + 1], vs[j]}, color};
       q[2] = {{xs[i + 1], ys[j + 1], 0}, {us[i + 1], vs[j + 1]}, color};

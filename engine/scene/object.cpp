@@ -42,7 +42,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivation(bool nowActive) {
   // Enable top-down; disable top-down too (a parent's OnDisable sees its children still shown).
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+  // By index: Awake and OnEnable may add behaviours or children, which moves the vectors.
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Behaviour* b = behaviours_[i].get();
     if (b->destroyed_) continue;
     if (nowActive) {
@@ -53,7 +54,7 @@ void GameObject::PropagateActivation(bool nowActive) {
       b->DoDisable();
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) {
+  for (std::size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     GameObject* c = children_[i];
     if (c->activeSelf_) c->PropagateActivation(nowActive);
   }

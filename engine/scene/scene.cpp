@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "engine/math/random.h"
 #include "engine/scene/frame.h"
@@ -216,7 +217,7 @@ void Scene::DestroyNow(GameObject* o) {
     GameObject* g = stack.back();
     stack.pop_back();
     subtree.push_back(g);
-    for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    stack.insert(stack.end(), g->children_.rbegin(), g->children_.rend());
   }
   for (GameObject* g : subtree)
     for (auto& b : g->behaviours_) b->DoDestroy();
@@ -232,8 +233,7 @@ void Scene::DestroyNow(GameObject* o) {
     }
     std::erase(objects_, g);
   }
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    GameObject* g = *it;
+  for (GameObject* g : std::views::reverse(subtree)) {
     g->behaviours_.clear();
     g->children_.clear();
     auto found = std::find_if(owned_.begin(), owned_.end(), [g](auto& u) { return u.get() == g; });

@@ -28,6 +28,7 @@ std::vector<Canvas*> Canvas::Shown() {
     return a.second->sortOrder != b.second->sortOrder ? a.second->sortOrder < b.second->sortOrder : a.first < b.first;
   });
   std::vector<Canvas*> out;
+  out.reserve(shown.size());
   for (auto& [index, canvas] : shown) out.push_back(canvas);
   return out;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_tree.h"
 
+#include <ranges>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -61,8 +62,8 @@ GameObject* RaycastNode(GameObject& o, Vec2 point) {
   bool clipped = mask && mask->Enabled() && !RectOf(o).Contains(point);
   if (!clipped) {
     const auto& children = o.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if (GameObject* hit = RaycastNode(**it, point)) return hit;
+    for (GameObject* child : std::views::reverse(children))
+      if (GameObject* hit = RaycastNode(*child, point)) return hit;
   }
   Graphic* g = p ? p->graphic.Get() : nullptr;
   if (g && g->IsActiveAndEnabled() && g->raycastTarget && g->Rect().Contains(point)) return &o;
@@ -92,8 +93,8 @@ void DrawCanvases() {
 
 GameObject* RaycastUI(Vec2 screen) {
   auto canvases = Canvas::Shown();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (GameObject* hit = RaycastNode((*it)->Object(), screen)) return hit;
+  for (Canvas* canvas : std::views::reverse(canvases))
+    if (GameObject* hit = RaycastNode(canvas->Object(), screen)) return hit;
   return nullptr;
 }
 

@@ -56,6 +56,7 @@ void Image::Populate(UiMesh& mesh, engine::Rect local, Color tint) {
 }
 
 void Image::Sliced(UiMesh& mesh, engine::Rect r, Color tint) const {
+  if (!sprite_) return;      // Populate comes here only with a sprite
   Vec4 b = sprite_->border;  // left, bottom, right, top
   // Borders wider than the rect shrink together so that the corners meet.
   float kx = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1;
@@ -76,6 +77,7 @@ void Image::Sliced(UiMesh& mesh, engine::Rect r, Color tint) const {
 }
 
 void Image::Tiled(UiMesh& mesh, engine::Rect r, Color tint) const {
+  if (!sprite_) return;  // Populate comes here only with a sprite
   Vec2 tile = sprite_->size;
   if (tile.x <= 0 || tile.y <= 0) return mesh.Quad(r, sprite_->uv, tint);
   // The last row and column are cut, uvs with them; at most 64 x 64 tiles.

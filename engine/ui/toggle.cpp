@@ -8,7 +8,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.Get()) std::erase_if(old->toggles_, [this](auto& h) { return !h || h.Get() == this; });
   group_ = group;
   if (group) {
-    group->toggles_.push_back(this);
+    group->toggles_.emplace_back(this);
     if (isOn_) group->TurnedOn(*this, false);
   }
 }

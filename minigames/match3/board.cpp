@@ -84,12 +84,14 @@ std::vector<int> LevelManager::GetIngredients(int kind) const {
 
 std::vector<int> LevelManager::GetRow(int row) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(std::max(MaxCols(), 0)));
   for (int c = 0; c < MaxCols(); ++c) out.push_back(GetSquare(c, row) ? GetSquare(c, row)->item : -1);
   return out;
 }
 
 std::vector<int> LevelManager::GetColumn(int col) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(std::max(MaxRows(), 0)));
   for (int r = 0; r < MaxRows(); ++r) out.push_back(GetSquare(col, r) ? GetSquare(col, r)->item : -1);
   return out;
 }
@@ -110,6 +112,7 @@ std::vector<Square*> LevelManager::GetColumnSquare(int col) {
 
 std::vector<Square*> LevelManager::GetSquares() {
   std::vector<Square*> out;
+  out.reserve(squares.size());
   for (Square& s : squares) out.push_back(&s);
   return out;
 }

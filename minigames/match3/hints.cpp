@@ -70,6 +70,8 @@ bool Guard(int g, int r, int c, int R, int C) {
       return c < C - 2 && r < R - 2;
     case 22:
       return r > 1 && c < C - 2;
+    default:
+      return false;
   }
   return false;
 }

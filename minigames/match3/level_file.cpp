@@ -140,7 +140,7 @@ std::string ProcessGameDataFromString(std::string_view text, const std::vector<C
         if (cell.empty()) continue;
         if (cell.size() != 2 || cell[0] < '0' || cell[0] > '9' || cell[1] < '0' || cell[1] > '9')
           return fail("the cell \"" + std::string(cell) + "\" is not two digits");
-        SquareBlocks& b = s.levelSquaresFile[j + gridRow * s.maxCols];
+        SquareBlocks& b = s.levelSquaresFile[j + static_cast<std::size_t>(gridRow) * s.maxCols];
         b.block = static_cast<SquareTypes>(cell[0] - '0');
         b.obstacle = static_cast<SquareTypes>(cell[1] - '0');
       }

@@ -41,7 +41,7 @@ void LevelGenerator::Place(const ChunkTemplate& chunk) {
   // The chunk's parts take their start positions from here, once it is in place.
   placed.SetPosition(Vec3(origin.x - offset.x, lastChunkYPosition - offset.y, origin.z));
   placed.SetActive(true);
-  spawnedChunks.push_back(placed);
+  spawnedChunks.emplace_back(placed);
   if (spawnedChunks.size() > 4) {
     if (spawnedChunks.front()) spawnedChunks.front()->Destroy();
     spawnedChunks.pop_front();

@@ -244,9 +244,10 @@ LevelGenerator& MakeLevel(JumperAssets& assets, GameObject& pet) {
   JumperAssets* shared = &assets;
   auto templates = [shared](const std::vector<ChunkData>& list) {
     std::vector<ChunkTemplate> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      out.push_back(
-          [shared, &list, i](GameObject* parent) -> GameObject& { return MakeChunk(list[i], shared->looks, parent); });
+    out.reserve(list.size());
+    for (const ChunkData& chunk : list)
+      out.emplace_back(
+          [shared, &chunk](GameObject* parent) -> GameObject& { return MakeChunk(chunk, shared->looks, parent); });
     return out;
   };
   generator.chunkLevels = templates(assets.chunks.chunks);

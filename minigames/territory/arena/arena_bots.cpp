@@ -51,7 +51,7 @@ void EnemyMovement::Hunt() {
   Vec3 p;
   if (!user.GetClosestPointInTrail(position, p)) return;
   if (TargetUnreacable(p)) return;
-  user.stopHunting.push_back([this] { StopHunting(); });
+  user.stopHunting.emplace_back([this] { StopHunting(); });
   isHunting = true;
   targetPos = p;
   targetTimer_ = 0;

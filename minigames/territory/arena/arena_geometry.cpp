@@ -541,7 +541,7 @@ float AreaOfMesh(const AreaMesh& mesh) {
 }
 
 std::vector<Vec2> OutlineWithin(const Ring& ring, float tolerance) {
-  const std::vector<Vec2> p = Vertices2D(ring);
+  std::vector<Vec2> p = Vertices2D(ring);
   if (p.size() < 4) return p;
   std::vector<Vec2> out;
   out.reserve(p.size());

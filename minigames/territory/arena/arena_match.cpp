@@ -200,7 +200,7 @@ void ArenaMatch::SpawnCoin() {
   coins.push_back(p);
   engine::GameObject& o = engine::GameObject::Create("Coin");
   detail::TriggerCircle(o, kCoinLayer, p, coinRadius);
-  coinObjects.push_back(o);
+  coinObjects.emplace_back(o);
 }
 
 void ArenaMatch::RemoveCoin(std::size_t index, bool player) {

@@ -66,15 +66,14 @@ CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, con
   sparkle.sortKey = {0, kCharacterOrder - 2, 0};
   sparkle.maxParticles = 60;
   view.sparkle = sparkle;
-  manager.views.push_back(view);
+  manager.views.emplace_back(view);
   return view;
 }
 
 // The share bars: a row each, under the HUD, placed by the manager by share.
 void MakeBars(ArenaGameManager& manager, GameObject& canvas) {
   const auto& sliders = manager.match.scorePanelController.slidersList;
-  for (std::size_t i = 0; i < sliders.size(); ++i) {
-    const auto& s = sliders[i];
+  for (const auto& s : sliders) {
     ShareBarView bar;
     ui::Image& back = ui::MakePanel(canvas, s.playerName + " Slider", "ui/panel", engine::Color(1, 1, 1, 0.9f));
     back.type = ui::ImageType::Sliced;
@@ -141,7 +140,7 @@ ArenaTutorialManager& MakeTutorial(ArenaGameManager& manager) {
   for (int i = 0; i < 3; ++i) {
     ui::Image& dot = kit::Picture(card.Object(), "Dot" + std::to_string(i), "ui/page_dot", {36, 36});
     dot.Rect().anchoredPosition = {static_cast<float>(i - 1) * 60, -410};
-    tutorial.dots.push_back(dot);
+    tutorial.dots.emplace_back(dot);
   }
   ui::Button& prev = kit::IconButton(
       card.Object(), "PreviousButton", "ui/icon_arrow_left", kit::Tone::Sky, [&tutorial] { tutorial.PreviousHint(); },
@@ -163,6 +162,7 @@ ArenaTutorialManager& MakeTutorial(ArenaGameManager& manager) {
   tutorial.closeButton = close.Object();
   for (int page = 1; page <= 3; ++page) {
     std::vector<std::string> frames;
+    frames.reserve(12);
     for (int f = 0; f < 12; ++f)
       frames.push_back("territory_arena/tut" + std::to_string(page) + "_" + (f < 10 ? "0" : "") + std::to_string(f));
     tutorial.hints.push_back(frames);

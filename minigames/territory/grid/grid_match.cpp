@@ -73,8 +73,7 @@ void GridMatch::PauseGame(bool active) {
 }
 
 void GridMatch::FixedStep(float seconds) {
-  for (std::size_t i = 0; i < players.size(); ++i)
-    players[i]->playerMovement.FixedStep(*players[i], mapManager, seconds);
+  for (auto& player : players) player->playerMovement.FixedStep(*player, mapManager, seconds);
 }
 
 void GridMatch::Update(float seconds) {

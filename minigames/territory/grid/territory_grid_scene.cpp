@@ -87,7 +87,7 @@ PlayerView& MakePlayer(GridGameManager& manager, PlayerController& player, const
     view.coinsSprite = coin;
     view.coinTextOriginalLocal = coins.Object().LocalPosition();
   }
-  manager.views.push_back(view);
+  manager.views.emplace_back(view);
   return view;
 }
 
