@@ -31,13 +31,19 @@ void FitNode(GameObject& o) {
     if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
 }
 
-void LayoutNode(GameObject& o) {
+// `parent` is the rect that the object's anchors refer to: its parent's own rect, or the screen where the
+// parent has none.
+void LayoutNode(GameObject& o, const Rect& parent) {
   if (!Shown(o)) return;
-  if (const UiParts* p = PartsOf(o)) {
-    o.Get<RectTransform>()->Apply();
-    if (LayoutGroup* group = p->layout.Get(); group && group->Enabled()) group->Arrange();
+  Rect own{0, 0, Screen::Width(), Screen::Height()};
+  if (RectTransform* rt = o.Get<RectTransform>()) {
+    own = rt->ApplyIn(parent);
+    if (LayoutGroup* group = rt->Parts().layout.Get(); group && group->Enabled()) {
+      group->Arrange();
+      own = rt->LocalRect();
+    }
   }
-  for (GameObject* c : o.Children()) LayoutNode(*c);
+  for (GameObject* c : o.Children()) LayoutNode(*c, own);
 }
 
 void DrawNode(GameObject& o, float alpha, int order) {
@@ -75,7 +81,7 @@ GameObject* RaycastNode(GameObject& o, Vec2 point) {
 void LayoutCanvases() {
   for (Canvas* c : Canvas::Shown()) {
     FitNode(c->Object());
-    LayoutNode(c->Object());
+    LayoutNode(c->Object(), {0, 0, Screen::Width(), Screen::Height()});
   }
 }
 

@@ -80,14 +80,15 @@ Rect RectTransform::LocalRect() const {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply() { ApplyIn(ParentRect()); }
+
+Rect RectTransform::ApplyIn(const Rect& p) {
   GameObject& o = Object();
   Vec3 local = o.LocalPosition();
   if (Parts().canvas) {
     o.SetLocalPosition(Vec3(0, 0, local.z));
-    return;
+    return {0, 0, Screen::Width(), Screen::Height()};
   }
-  Rect p = ParentRect();
   Vec2 lo = p.Min() + anchorMin * Vec2(p.width, p.height);
   Vec2 hi = p.Min() + anchorMax * Vec2(p.width, p.height);
   Vec2 reference = lo + (hi - lo) * pivot;
@@ -101,6 +102,8 @@ void RectTransform::Apply() {
   written_ = at;
   writtenParent_ = o.Parent();
   hasWritten_ = true;
+  const Vec2 size = Vec2(p.width, p.height) * (anchorMax - anchorMin) + sizeDelta;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::ApplyUp() {

@@ -65,6 +65,9 @@ class RectTransform : public Behaviour {
   // Writes the local position from the anchors; a move made to the local position since the last write
   // is kept by moving anchoredPosition with it.
   void Apply();
+  // Apply() in a parent rect already known (the layout pass hands each child its parent's, so that no
+  // node walks up the tree again); returns this object's own local rect, for its children.
+  Rect ApplyIn(const Rect& parent);
   // Applies this object and every parent, top down (before reading world positions).
   void ApplyUp();
 
