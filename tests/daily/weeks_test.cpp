@@ -3,8 +3,10 @@
 // and the wheel's three hours follow the model, and each day played has one new quest.
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "tests/daily/daily_fixture.h"
+#include "tests/sanitized.h"
 
 namespace {
 
@@ -47,7 +49,11 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
   const int rewards[] = {0, 100, 150, 200, 300, 0};
   int raised = 0;
   const engine::Connection c = DailyQuestController::DailyQuestUpdateCullback.Connect([&raised] { ++raised; });
-  for (std::uint64_t seed : {3u, 11u, 19u, 27u, 35u}) {
+  // Five seeds of six weeks; under the sanitizers the first two.
+  const std::vector<std::uint64_t> seeds = velmora_test::kUnderSanitizers
+                                               ? std::vector<std::uint64_t>{3, 11}
+                                               : std::vector<std::uint64_t>{3, 11, 19, 27, 35};
+  for (std::uint64_t seed : seeds) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     Model m;
