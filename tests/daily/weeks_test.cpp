@@ -49,10 +49,9 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
   const int rewards[] = {0, 100, 150, 200, 300, 0};
   int raised = 0;
   const engine::Connection c = DailyQuestController::DailyQuestUpdateCullback.Connect([&raised] { ++raised; });
-  // Five seeds of six weeks; under the sanitizers the first two.
-  const std::vector<std::uint64_t> seeds = velmora_test::kUnderSanitizers
-                                               ? std::vector<std::uint64_t>{3, 11}
-                                               : std::vector<std::uint64_t>{3, 11, 19, 27, 35};
+  // Five seeds of six weeks; under the sanitizers the first.
+  const std::vector<std::uint64_t> seeds =
+      velmora_test::kUnderSanitizers ? std::vector<std::uint64_t>{3} : std::vector<std::uint64_t>{3, 11, 19, 27, 35};
   for (std::uint64_t seed : seeds) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
