@@ -38,9 +38,6 @@ void PlaceBottom(GameObject& o, Vec2 size, float x, float fromBottom) {
   ui::RectOf(o).SetAnchor({0.5f, 0}, size, {x, fromBottom});
 }
 
-namespace {
-
-// A SetAnchor with the pivot at the piece's centre.
 void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
 
 ui::Text& PanelText(GameObject& parent, const char* name, std::string_view key, float size, Vec2 box, float x,
@@ -49,6 +46,8 @@ ui::Text& PanelText(GameObject& parent, const char* name, std::string_view key, 
   Centre(text.Object(), box, x, y);
   return text;
 }
+
+namespace {
 
 ui::Text& PlainText(GameObject& parent, const char* name, float size, Vec2 box, float x, float y) {
   ui::Text& text = ui::MakeText(parent, name, "", kit::InkStyle(size));
@@ -451,185 +450,6 @@ void BuildHud(HouseParts& parts) {
   ui::Button& menuButton =
       kit::IconButton(canvas, "MenuButton", "ui/icon_menu", kit::Tone::Pink, [m] { m->Open(); }, 150);
   PlaceTop(menuButton.Object(), {150, 160}, 440, 40);
-}
-
-// ------------------------------------------------------------------ the mini-game list
-
-namespace {
-
-GameObject& MakeRefusal(GameObject& canvas, const char* name, const char* titleKey, const char* textKey) {
-  kit::Popup& popup = kit::MakePopup(canvas, name, titleKey, {860, 900});
-  PanelText(popup.Content(), "Text", textKey, 46, {700, 260}, 0, 200);
-  BackKeyClosesPopup(popup);
-  return popup.Object();
-}
-
-}  // namespace
-
-void SickPopupBody(GameObject& popup) {
-  GameObject& content = popup.Require("Panel/Content");
-  ui::Image& medkit = kit::Picture(content, "Medkit", "care/toilet_kit", {300, 260});
-  Centre(medkit.Object(), {300, 260}, 0, -20);
-  kit::Popup* p = popup.Get<kit::Popup>();
-  ui::Button& ok = kit::Button(content, "Хорошо", kit::Tone::Violet, [p] { p->Close(); }, {360, 170});
-  ok.Object().SetName("Ok");
-  Centre(ok.Object(), {360, 170}, 0, -260);
-}
-
-void BuildMiniGames(HouseParts& parts) {
-  ui::CanvasGroup& group = CanvasesController::MakeFeatureCanvas("MiniGamesCanvas", 20, false);
-  parts.canvases->miniGamesCanvas = group;
-  GameObject& canvas = group.Object();
-  MiniGamesController& games = *parts.miniGames;
-  ui::Image& dim = ui::MakePanel(canvas, "Dim", "ui/dim");
-  dim.raycastTarget = true;
-  std::vector<MiniGameSO> shown;
-  for (const MiniGameSO& game : LoadMiniGameTable())
-    if (engine::SceneManager::Has(game.gameName)) shown.push_back(game);
-  // Three to a row; the panel grows with the rows and the last row is centred.
-  const int count = static_cast<int>(shown.size());
-  const int rows = std::max(1, (count + 2) / 3);
-  const float height = 330.0f + 330.0f * static_cast<float>(rows);
-  ui::Image& panel = ui::MakePanel(canvas, "Panel", "ui/panel");
-  panel.type = ui::ImageType::Sliced;
-  kit::Place(panel.Object(), {980, height}, 0, 980);
-  ui::Image& ribbon = kit::Picture(panel.Object(), "Ribbon", "ui/ribbon", {720, 200});
-  ribbon.type = ui::ImageType::Sliced;
-  ribbon.Rect().SetAnchor({0.5f, 1}, {720, 200}, {0, 40});
-  ui::Text& title = kit::Label(ribbon.Object(), "Title", "Мини-игры", kit::OutlinedStyle(62));
-  title.Rect().Stretch(0);
-  title.Rect().SetOffsetMin({110, 70});
-  title.Rect().SetOffsetMax({-110, -34});
-  RoomSwitcher* s = parts.switcher;
-  ui::Button& close =
-      kit::IconButton(panel.Object(), "Close", "", kit::Tone::Pink, [s] { s->ActiveMiniGames(false); }, 140);
-  close.Object().Get<ui::Image>()->SetSprite("ui/button_close");
-  if (auto* picture = close.Object().Get<kit::PressedPicture>()) {
-    picture->normal = "ui/button_close";
-    picture->pressed = "ui/button_close_pressed";
-  }
-  ui::RectOf(close.Object()).SetAnchor({1, 1}, {140, 152}, {-10, -40});
-  auto& saver = close.Object().Add<BackButtonStateSaver>();
-  saver.availableAtStart = true;
-  s->miniGamesExitBtn = saver;
-  // Every game whose scene exists.
-  int slot = 0;
-  for (const MiniGameSO& game : shown) {
-    games.miniGameSOs.push_back(game);
-    const int row = slot / 3;
-    const int inRow = std::min(3, count - row * 3);
-    const float x = 300.0f * (static_cast<float>(slot % 3) - (static_cast<float>(inRow) - 1) / 2);
-    const float y = height / 2 - 330.0f - 330.0f * static_cast<float>(row) + 60;
-    GameObject& item = panel.Object().AddChild(game.gameName);
-    Centre(item, {270, 300}, x, y);
-    auto& view = item.Add<MinigameItemUI>();
-    MinigameItemUI* v = &view;
-    ui::Button& play = kit::Button(item, "", kit::Tone::Sky, [v] { v->PlayGame(); }, {240, 240});
-    play.Object().SetName("Play");
-    Centre(play.Object(), {240, 240}, 0, 30);
-    ui::Image& icon = kit::Picture(play.Object(), "Icon", game.gameIcon, {170, 170});
-    icon.Rect().anchoredPosition = {0, 8};
-    view.gameIcon = icon;
-    engine::TextStyle style = kit::InkStyle(36);
-    style.shrinkToFit = true;
-    ui::Text& name = ui::MakeText(item, "Name", "", style);
-    Centre(name.Object(), {270, 80}, 0, -130);
-    view.gameName = name;
-    ui::Image& key = kit::Picture(play.Object(), "Key", "ui/icon_key", {80, 80});
-    Centre(key.Object(), {80, 80}, 90, 90);
-    view.key = key.Object();
-    games.minigameItemUIs.emplace_back(view);
-    ++slot;
-  }
-  // The refusals, over the list.
-  GameObject& noEnergy =
-      MakeRefusal(canvas, "NoEnergyPopup", "Нет энергии", "Единорог устал. Верни ему силы, чтобы играть ещё!");
-  GameObject& content = noEnergy.Require("Panel/Content");
-  MiniGamesController* g = &games;
-  GameObject& hasPotion = content.AddChild("HasPotion");
-  ui::RectOf(hasPotion).Stretch();
-  ui::Image& potionIcon = kit::Picture(hasPotion, "PotionIcon", "house/potion_energy", {170, 170});
-  Centre(potionIcon.Object(), {170, 170}, -150, -20);
-  ui::Text& potionCount = ui::MakeText(hasPotion, "Count", "", kit::InkStyle(56));
-  Centre(potionCount.Object(), {160, 100}, -20, -40);
-  games.potionCountTxt = potionCount;
-  ui::Button& drink = kit::Button(hasPotion, "Выпить", kit::Tone::Mint, [g] { g->DrinkPotion(); }, {360, 170});
-  drink.Object().SetName("Drink");
-  Centre(drink.Object(), {360, 170}, 0, -220);
-  GameObject& noPotion = content.AddChild("NoPotionNoAd");
-  ui::RectOf(noPotion).Stretch();
-  PanelText(noPotion, "Text", "Уложи его спать в спальне", 44, {700, 200}, 0, -90);
-  GameObject* e = &noEnergy;
-  ui::Button& ok =
-      kit::Button(noPotion, "Хорошо", kit::Tone::Violet, [e] { e->Get<kit::Popup>()->Close(); }, {360, 170});
-  ok.Object().SetName("Ok");
-  Centre(ok.Object(), {360, 170}, 0, -260);
-  GameObject& noPotionAd = content.AddChild("NoPotion");  // the advert variant: never chosen here
-  noPotionAd.SetActive(false);
-  games.noEnergyPopup = noEnergy;
-  games.hasPotion = hasPotion;
-  games.noPotionNoAd = noPotion;
-  games.noPotion = noPotionAd;
-  GameObject& sick =
-      MakeRefusal(canvas, "SickPopup", "Единорог заболел", "Вылечи единорога, и он снова сможет играть!");
-  SickPopupBody(sick);
-  games.sickPopup = sick;
-  games.popupBack = canvas.Require("Dim");
-}
-
-// ------------------------------------------------------------------ sleep window
-
-namespace {
-// A wake button's label leaves room on the right for the price.
-void ShrinkLabel(ui::Button& button) {
-  ui::Text* label = button.Object().Require("Label").Get<ui::Text>();
-  label->Rect().SetOffsetMin({50, 36});
-  label->Rect().SetOffsetMax({-170, -36});
-  label->EditStyle().shrinkToFit = true;
-  label->EditStyle().hAlign = engine::HAlign::Left;
-}
-}  // namespace
-
-void BuildSleepWindow(HouseParts& parts, GameObject& hudCanvas) {
-  // Left of the chest and wheel column, whose buttons and timer stay clear of it.
-  ui::Image& window = kit::Picture(hudCanvas, "SleepWindow", "ui/panel", {820, 400});
-  window.type = ui::ImageType::Sliced;
-  window.raycastTarget = true;
-  PlaceTop(window.Object(), {820, 400}, -60, 250);
-  auto& view = window.Object().Add<SleepTimerWindowUI>();
-  ui::Image& moon = kit::Picture(window.Object(), "Moon", "ui/icon_moon", {120, 120});
-  Centre(moon.Object(), {120, 120}, -320, 90);
-  engine::TextStyle style = kit::InkStyle(48);
-  style.shrinkToFit = true;
-  ui::Text& timer = ui::MakeText(window.Object(), "Timer", "", style);
-  Centre(timer.Object(), {600, 110}, 50, 90);
-  view.timerTxt = timer;
-  SleepTimerWindowController* c = parts.sleep;
-  ui::Button& crystals =
-      kit::Button(window.Object(), "Разбудить", kit::Tone::Sun, [c] { c->UseCristals(); }, {600, 170});
-  crystals.Object().SetName("WakeForCrystals");
-  ShrinkLabel(crystals);
-  Centre(crystals.Object(), {600, 170}, 0, -80);
-  ui::Text& cost = ui::MakeText(crystals.Object(), "Cost", "", kit::OutlinedStyle(48));
-  cost.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
-  kit::CurrencyIcon(crystals.Object(), "CrystalIcon", kit::Currency::Crystal, 80)
-      .Rect()
-      .SetAnchor({1, 0.5f}, {80, 80}, {0, 6});
-  view.cristalBtn = crystals.Object();
-  view.cristalCostTxt = cost;
-  ui::Button& potion = kit::Button(window.Object(), "Разбудить", kit::Tone::Mint, [c] { c->UsePotion(); }, {600, 170});
-  ShrinkLabel(potion);
-  potion.Object().SetName("WakeWithPotion");
-  Centre(potion.Object(), {600, 170}, 0, -80);
-  ui::Text& potions = ui::MakeText(potion.Object(), "Count", "", kit::OutlinedStyle(48));
-  potions.Rect().SetAnchor({1, 0.5f}, {80, 100}, {-70, 6});
-  kit::Picture(potion.Object(), "PotionIcon", "house/potion_energy", {90, 90})
-      .Rect()
-      .SetAnchor({1, 0.5f}, {90, 90}, {0, 6});
-  view.potionBtn = potion.Object();
-  view.potionCountTxt = potions;
-  c->sleepTimerWindowUI = view;
-  window.Object().SetActive(false);
 }
 
 }  // namespace house_view

@@ -1,6 +1,8 @@
 #pragma once
 // Builds the house's screens from the widget kit: the room HUD and its popups, the menu with the
 // settings and the pet's info, the mini-game list with its refusals, and the sleep window.
+#include <string_view>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -23,6 +25,10 @@ namespace house_view {
 // the screen, `x` right of the middle: the HUD keeps to the screen's edges on tall screens.
 void PlaceTop(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
 void PlaceBottom(engine::GameObject& o, engine::Vec2 size, float x, float fromBottom);
+// A SetAnchor with the pivot at the piece's centre, and a centred ink label of a text key.
+void Centre(engine::GameObject& o, engine::Vec2 size, float x, float y);
+engine::ui::Text& PanelText(engine::GameObject& parent, const char* name, std::string_view key, float size,
+                            engine::Vec2 box, float x, float y);
 
 // A need button as the HUD draws it: the halo, the back, the fill and its red mask, the glass, the icon
 // and the percent badge (hidden) with its text. Its click is the caller's.
