@@ -21,10 +21,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+using kit::Centre;
 
 namespace {
-
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
 
 // Says what the pet grew into, whenever the note appears.
 class GrowupInfoText : public engine::Behaviour {

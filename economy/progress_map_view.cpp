@@ -20,6 +20,7 @@ namespace map_view {
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+using kit::Centre;
 
 namespace {
 
@@ -37,7 +38,6 @@ Vec2 ItemPosition(int level) {
   return {x, -(kFirstFromTop - kStep * static_cast<float>(level - 1))};
 }
 
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
 // Anchored to the content's top, placed by its centre.
 void AtTop(GameObject& o, Vec2 size, Vec2 position) {
   ui::RectTransform& rect = ui::RectOf(o);

@@ -11,10 +11,9 @@ namespace map_view {
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+using kit::Centre;
 
 namespace {
-
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
 
 GameObject& Lock(GameObject& parent, const char* name, float size, float x, float y) {
   ui::Image& lock = kit::Picture(parent, name, "ui/icon_lock", {size, size});

@@ -12,8 +12,6 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
-
 ui::Text& KeyText(GameObject& parent, const char* name, std::string_view key, const engine::TextStyle& style, Vec2 box,
                   float x, float y) {
   ui::Text& text = kit::Label(parent, name, key, style);

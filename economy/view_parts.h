@@ -13,8 +13,7 @@ class SelectingBotElementsUI;
 
 namespace economy_view {
 
-// A piece centred at (x, y) from its parent's centre.
-void Centre(engine::GameObject& o, engine::Vec2 size, float x, float y);
+using kit::Centre;  // a piece placed by its centre from its parent's centre
 // A translated text in a box.
 engine::ui::Text& KeyText(engine::GameObject& parent, const char* name, std::string_view key,
                           const engine::TextStyle& style, engine::Vec2 box, float x, float y);

@@ -38,8 +38,6 @@ void PlaceBottom(GameObject& o, Vec2 size, float x, float fromBottom) {
   ui::RectOf(o).SetAnchor({0.5f, 0}, size, {x, fromBottom});
 }
 
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
-
 ui::Text& PanelText(GameObject& parent, const char* name, std::string_view key, float size, Vec2 box, float x,
                     float y) {
   ui::Text& text = kit::Label(parent, name, key, kit::InkStyle(size));

@@ -3,6 +3,7 @@
 // settings and the pet's info, the mini-game list with its refusals, and the sleep window.
 #include <string_view>
 
+#include "core/widgets/kit.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -25,8 +26,8 @@ namespace house_view {
 // the screen, `x` right of the middle: the HUD keeps to the screen's edges on tall screens.
 void PlaceTop(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
 void PlaceBottom(engine::GameObject& o, engine::Vec2 size, float x, float fromBottom);
-// A SetAnchor with the pivot at the piece's centre, and a centred ink label of a text key.
-void Centre(engine::GameObject& o, engine::Vec2 size, float x, float y);
+// The kit's Centre, and a centred ink label of a text key.
+using kit::Centre;
 engine::ui::Text& PanelText(engine::GameObject& parent, const char* name, std::string_view key, float size,
                             engine::Vec2 box, float x, float y);
 

@@ -51,6 +51,8 @@ void Place(GameObject& o, Vec2 size, float x, float fromTop) {
   ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, engine::Screen::kLongSide / 2 - fromTop});
 }
 
+void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
+
 ui::Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 size) {
   ui::Image& image = ui::MakeImage(parent, std::move(name), sprite, size);
   image.raycastTarget = false;

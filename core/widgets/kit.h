@@ -22,6 +22,8 @@ inline constexpr const char* kCream = "#FFF7FB";
 // the 1920-high layout. It is anchored to the screen's middle, as the world pictures are, so a taller
 // screen keeps them together.
 void Place(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
+// Places a UI piece by its centre at (x, y) from its parent's centre.
+void Centre(engine::GameObject& o, engine::Vec2 size, float x, float y);
 // A picture that takes no touch.
 engine::ui::Image& Picture(engine::GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 size);
 

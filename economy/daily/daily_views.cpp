@@ -29,10 +29,9 @@ namespace daily_view {
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+using kit::Centre;
 
 namespace {
-
-void Centre(GameObject& o, Vec2 size, float x, float y) { ui::RectOf(o).SetAnchor({0.5f, 0.5f}, size, {x, y}); }
 
 ui::Text& Words(GameObject& parent, const char* name, std::string_view key, float size, Vec2 box, float x, float y,
                 bool outlined = false) {
