@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,12 +16,12 @@ namespace engine {
 namespace {
 std::filesystem::path dataFolder = ".";
 int failAt = 0;
-int opsCount = 0;
+std::atomic<int> opsCount = 0;  // the preferences may be written on another thread
 
 // Counts an operation; true when it should be made to fail.
 bool Injected() {
-  ++opsCount;
-  return failAt > 0 && opsCount == failAt;
+  const int op = ++opsCount;
+  return failAt > 0 && op == failAt;
 }
 
 std::string Errno(const char* what, const std::filesystem::path& p) {

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -14,8 +15,44 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> values;
 bool dirty = false;
+std::future<std::string> writing;  // a save on its way to the disk, begun while the frame is drawn
 
 std::filesystem::path FilePath() { return Files::InData("preferences.json"); }
+
+std::string Serialised() {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [key, v] : values) {
+    if (auto* i = std::get_if<int>(&v)) j[key] = {{"i", *i}};
+    if (auto* f = std::get_if<float>(&v)) j[key] = {{"f", *f}};
+    if (auto* s = std::get_if<std::string>(&v)) j[key] = {{"s", *s}};
+  }
+  return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A failed save is reported once until one succeeds, and tried again at the next frame's end.
+void Saved(const std::string& error) {
+  static bool reported = false;
+  if (!error.empty()) {
+    if (!reported) Log::Error("preferences not saved: {}", error);
+    reported = true;
+    dirty = true;
+    return;
+  }
+  reported = false;
+}
+
+void FinishWriting() {
+  if (writing.valid()) Saved(writing.get());
+}
+
+// Starts saving what changed on another thread, so that the disk's flushes overlap the frame's drawing;
+// Save waits for it at the frame's end.
+void SaveWhileDrawing() {
+  if (!dirty || writing.valid()) return;
+  dirty = false;
+  writing = std::async(std::launch::async,
+                       [path = FilePath(), text = Serialised()] { return Files::WriteAtomic(path, text); });
+}
 
 template <class T>
 T GetAs(std::string_view key, T fallback) {
@@ -57,6 +94,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Dirty() { return dirty; }
 
 void Preferences::Load() {
+  FinishWriting();
   values.clear();
   dirty = false;
   auto text = Files::Read(FilePath());
@@ -85,26 +123,16 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() {
+  FinishWriting();
   if (!dirty) return;
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [key, v] : values) {
-    if (auto* i = std::get_if<int>(&v)) j[key] = {{"i", *i}};
-    if (auto* f = std::get_if<float>(&v)) j[key] = {{"f", *f}};
-    if (auto* s = std::get_if<std::string>(&v)) j[key] = {{"s", *s}};
-  }
-  std::string error = Files::WriteAtomic(FilePath(), j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
-  static bool reported = false;
-  if (!error.empty()) {
-    if (!reported) Log::Error("preferences not saved: {}", error);
-    reported = true;
-    return;  // stays dirty: tried again at the next frame's end
-  }
-  reported = false;
   dirty = false;
+  Saved(Files::WriteAtomic(FilePath(), Serialised()));
 }
 
 namespace modules {
 void RegisterStorage() {
+  // After the other drawing systems, just before the frame is drawn.
+  FrameLoop::AddSystem(Phase::Draw, "preferences", SaveWhileDrawing);
   FrameLoop::AddSystem(Phase::EndOfFrame, "preferences", [] { Preferences::Save(); });
 }
 }  // namespace modules

@@ -20,7 +20,8 @@ class Preferences {
 
   // Reads <data folder>/preferences.json (set aside when damaged).
   static void Load();
-  // Writes now if anything changed; the runtime calls it at the end of every frame.
+  // Writes now if anything changed, once a save begun while the frame was drawn is on the disk; the
+  // runtime calls it at the end of every frame.
   static void Save();
   static bool Dirty();
 };

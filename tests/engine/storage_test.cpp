@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/modules.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -91,6 +93,27 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndStartEmpty) {
   for (auto& e : std::filesystem::directory_iterator(dir))
     asides += e.path().filename().string().starts_with("preferences.json.damaged-");
   EXPECT_EQ(asides, 4);
+}
+
+// A drawn frame begins its save while it draws; a change made after that, in the same frame, lands too.
+TEST_F(StorageTest, AChangeIsOnTheDiskAtTheEndOfItsFrameDrawnOrNot) {
+  FrameLoop::ClearSystems();
+  modules::RegisterStorage();
+  int late = 0;
+  FrameLoop::AddSystem(Phase::Present, "late change", [&] {
+    if (late) Preferences::SetInt("late", late);
+  });
+  Preferences::Load();
+  for (bool draw : {false, true, true}) {
+    Preferences::SetInt("MusicOn", late + 10);
+    FrameLoop::RunFrame(1 / 60.0f, draw);
+    const std::string text = Files::Read(dir / "preferences.json").value_or("");
+    EXPECT_NE(text.find("\"i\": " + std::to_string(late + 10)), std::string::npos) << text;
+    if (late) EXPECT_NE(text.find("\"late\": {\n  \"i\": " + std::to_string(late)), std::string::npos) << text;
+    EXPECT_FALSE(Preferences::Dirty());
+    ++late;
+  }
+  FrameLoop::ClearSystems();
 }
 
 }  // namespace
