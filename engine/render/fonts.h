@@ -2,6 +2,7 @@
 // Fonts at one pixel size each, with their glyphs packed into one atlas texture per font and size. An
 // atlas holds one byte of coverage a pixel and starts small: a size that is only measured (text that
 // shrinks to fit tries several) costs no atlas at all.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,7 +26,8 @@ struct Glyph {
 // One font at one pixel size and its glyph atlas.
 class FontBucket {
  public:
-  FontBucket(_TTF_Font* font, int pixels);
+  // `name` is the font's, for the handles that rasterise beside this one's.
+  FontBucket(std::string name, _TTF_Font* font, int pixels);
   ~FontBucket();
   int Pixels() const { return pixels_; }
   float Ascent() const { return ascent_; }
@@ -35,14 +37,26 @@ class FontBucket {
   float Kerning(std::uint32_t previous, std::uint32_t codepoint);
   // Rasterises on first use; `outline` in pixels.
   const Glyph& Get(std::uint32_t codepoint, int outline);
+  // Rasterises the glyphs of `codepoints` that the bucket lacks, the outline of `outline` pixels (when
+  // above 0) and the fill of each, on several threads, and adds them in that order, as calls of Get
+  // in turn would: a text's first layout at a new size does not pay for its letters one by one.
+  void Prepare(const std::vector<std::uint32_t>& codepoints, int outline);
   // The atlas with every glyph so far uploaded.
   const TexturePtr& Texture();
   int AtlasWidth() const { return width_; }
   int AtlasHeight() const { return height_; }
+  bool Has(std::uint32_t codepoint, int outline) const { return glyphs_.contains({codepoint, outline}); }
+  bool Measured(std::uint32_t codepoint) const { return advances_.contains(codepoint); }
+  // The coverage of every glyph so far, row 0 at the bottom (empty before the first).
+  const std::vector<std::uint8_t>& Coverage() const { return atlas_; }
 
  private:
+  struct Raster;
+  void Add(Glyph& g, const Raster& r);
   bool Place(int w, int h, int& x, int& y);
+  std::string name_;
   _TTF_Font* font_;
+  std::map<int, _TTF_Font*> outlined_;  // a handle for each outline width (setting one empties a cache)
   int pixels_;
   float ascent_, descent_, lineSkip_;
   int width_ = 1024, height_ = 128;
@@ -56,6 +70,13 @@ class FontBucket {
 
 // The bucket for a font name at a pixel size; null (and an error naming the font) if it is missing.
 FontBucket* Font(const std::string& name, int pixels);
+
+// Glyphs to draw (or, with `measureOnly`, to measure) before their first layout asks for them: a few a
+// frame go through WarmSome, so that a panel's first showing does not draw all its letters at once.
+void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> codepoints, bool measureOnly);
+// Works through what Warm was given until `budget` has passed (one glyph at least). False once nothing is
+// left.
+bool WarmSome(std::chrono::microseconds budget);
 
 // UTF-8 to code points; bad bytes become U+FFFD.
 std::vector<std::uint32_t> DecodeUtf8(std::string_view text);

@@ -2,6 +2,7 @@
 // device-pixel resolution so that text is sharp.
 #include "engine/render/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/screen.h"
@@ -35,17 +36,27 @@ std::vector<Line> Wrap(render::FontBucket& f, const std::vector<std::uint32_t>& 
     std::size_t b = start;
     while (wrap) {
       // The furthest space from b that keeps the line within maxWidth; a word longer than the line
-      // stands alone on it.
+      // stands alone on it. The width from b grows letter by letter, summed as Width sums it.
       std::size_t best = std::string::npos, first = std::string::npos;
+      float width = 0, bestWidth = 0, firstWidth = 0;
       for (std::size_t i = b + 1; i <= end; ++i) {
+        if (i > b + 1) width += f.Kerning(cps[i - 2], cps[i - 1]);
+        width += f.Advance(cps[i - 1]);
         if (i != end && cps[i] != ' ') continue;
-        if (first == std::string::npos) first = i;
-        if (Width(f, cps, b, i) > maxWidth) break;
+        if (first == std::string::npos) {
+          first = i;
+          firstWidth = width;
+        }
+        if (width > maxWidth) break;
         best = i;
+        bestWidth = width;
       }
-      if (best == std::string::npos) best = first;
+      if (best == std::string::npos) {
+        best = first;
+        bestWidth = firstWidth;
+      }
       if (best == std::string::npos || best >= end) break;
-      lines.push_back({b, best, Width(f, cps, b, best)});
+      lines.push_back({b, best, bestWidth});
       b = best;
       while (b < end && cps[b] == ' ') ++b;
     }
@@ -56,12 +67,22 @@ std::vector<Line> Wrap(render::FontBucket& f, const std::vector<std::uint32_t>& 
   return lines;
 }
 
+int OutlinePixels(const TextStyle& style, float scale) {
+  return style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+}
+
+// The next size that shrinking to fit tries.
+float Smaller(const TextStyle& style, float size) {
+  return std::max(style.minSize, size - std::max(1.0f, size * 0.05f));
+}
+
 }  // namespace
 
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
   TextLayout out;
   const float scale = std::max(Screen::PixelsPerLogical(), 0.25f);
   const auto cps = render::DecodeUtf8(utf8);
+  const int outline = OutlinePixels(style, scale);
   float size = style.size;
   render::FontBucket* font = nullptr;
   std::vector<Line> lines;
@@ -69,6 +90,8 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
   while (true) {
     font = render::Font(style.font, static_cast<int>(std::lround(size * scale)));
     if (!font) return out;
+    // Most text fits at its own size: its glyphs are drawn together now, and their advances come too.
+    if (size == style.size) font->Prepare(cps, outline);
     lines = Wrap(*font, cps, style.wrap, box.x * scale);
     lineHeight = font->LineSkip() * style.lineSpacing;
     height = (font->Ascent() - font->Descent()) + lineHeight * static_cast<float>(lines.size() - 1);
@@ -76,13 +99,13 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     for (const Line& l : lines) widest = std::max(widest, l.width);
     out.fits = widest <= box.x * scale + 0.5f && height <= box.y * scale + 0.5f;
     if (out.fits || !style.shrinkToFit || size <= style.minSize) break;
-    size = std::max(style.minSize, size - std::max(1.0f, size * 0.05f));
+    size = Smaller(style, size);
   }
+  font->Prepare(cps, outline);
   out.finalSize = size;
   out.lines = static_cast<int>(lines.size());
   out.extent = {widest / scale, height / scale};
 
-  const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
   const float boxW = box.x * scale, boxH = box.y * scale;
   float top = style.vAlign == VAlign::Top ? boxH : style.vAlign == VAlign::Bottom ? height : (boxH + height) / 2;
   std::vector<GlyphQuad> fills;
@@ -116,6 +139,20 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
   }
   out.texture = font->Texture();
   return out;
+}
+
+void WarmText(std::string_view utf8, const TextStyle& style) {
+  if (utf8.empty()) return;
+  const float scale = std::max(Screen::PixelsPerLogical(), 0.25f);
+  auto cps = render::DecodeUtf8(utf8);
+  if (std::any_of(cps.begin(), cps.end(), [](std::uint32_t c) { return c >= '0' && c <= '9'; }))
+    for (std::uint32_t d = '0'; d <= '9'; ++d) cps.push_back(d);
+  auto pixels = [&](float size) { return static_cast<int>(std::lround(size * scale)); };
+  render::Warm(style.font, pixels(style.size), OutlinePixels(style, scale), cps, false);
+  if (!style.shrinkToFit) return;
+  for (float size = Smaller(style, style.size), last = style.size; size < last && size >= style.minSize;
+       last = size, size = Smaller(style, size))
+    if (pixels(size) != pixels(last)) render::Warm(style.font, pixels(size), 0, cps, true);
 }
 
 void SubmitText(const TextLayout& layout, const TextStyle& style, Vec3 origin, float unitsPerPixel, const Mat4* world,

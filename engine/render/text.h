@@ -36,6 +36,11 @@ class TextMesh : public Renderer {
 void SubmitText(const TextLayout& layout, const TextStyle& style, Vec3 origin, float unitsPerPixel, const Mat4* world,
                 SortKey key, Space space, int cameraMask = 1);
 
+// Queues the glyphs that laying out `utf8` in `style` will need, to be drawn a few a frame ahead of it
+// (render::WarmSome): its letters at its size, every digit when it shows a number (counters change),
+// and the advances of the smaller sizes that shrinking to fit may try.
+void WarmText(std::string_view utf8, const TextStyle& style);
+
 // Forgets every glyph atlas (they are rebuilt on demand).
 void ClearFontCache();
 

@@ -2,6 +2,7 @@
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 
 namespace engine::modules {
 
@@ -13,6 +14,7 @@ void RegisterUI() {
     ui::LayoutCanvases();
     ui::DrawCanvases();
   });
+  FrameLoop::AddSystem(Phase::EndOfFrame, "ui text warming", [] { ui::Text::WarmAhead(); });
 }
 
 }  // namespace engine::modules

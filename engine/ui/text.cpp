@@ -1,11 +1,57 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/fonts.h"
+#include "engine/render/text.h"
+
 namespace engine::ui {
+namespace {
+
+// Texts made since the last warming, in order of making; a destroyed one leaves a null.
+std::vector<Text*>& Fresh() {
+  static std::vector<Text*> texts;
+  return texts;
+}
+
+// Glyph work a frame.
+constexpr std::chrono::microseconds kWarmBudget{250};
+
+}  // namespace
+
+Text::Text() {
+  raycastTarget = false;
+  Fresh().push_back(this);
+}
+
+Text::~Text() {
+  if (fresh_) std::replace(Fresh().begin(), Fresh().end(), this, static_cast<Text*>(nullptr));
+}
+
+void Text::WarmAhead() {
+  for (Text* t : Fresh())
+    if (t) {
+      WarmText(t->text_, t->style_);
+      t->fresh_ = false;
+    }
+  Fresh().clear();
+  render::WarmSome(kWarmBudget);
+}
 
 void Text::SetText(std::string utf8) {
   if (utf8 == text_) return;
   text_ = std::move(utf8);
+  Changed();
+}
+
+void Text::Changed() {
   dirty_ = true;
+  // Filled in or restyled after it was warmed, and not shown yet: worth warming again.
+  if (!fresh_ && laidFor_.x < 0) {
+    fresh_ = true;
+    Fresh().push_back(this);
+  }
 }
 
 const TextLayout& Text::Layout() {

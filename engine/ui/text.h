@@ -9,19 +9,26 @@ namespace engine::ui {
 // The layout is kept until the text, the style or the size changes.
 class Text : public Graphic {
  public:
-  Text() { raycastTarget = false; }
+  Text();
+  ~Text() override;
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+
+  // Queues the glyphs of the texts made since the last call, hidden ones too (a scene builds its panels
+  // hidden), and draws a few of them: once a frame, so that a panel's first showing is not slow.
+  static void WarmAhead();
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string utf8);
   // Change the style through here so that the layout is redone.
   const TextStyle& Style() const { return style_; }
   TextStyle& EditStyle() {
-    dirty_ = true;
+    Changed();
     return style_;
   }
   void SetStyle(const TextStyle& style) {
     style_ = style;
-    dirty_ = true;
+    Changed();
   }
   // The laid-out text for the current size (laid out now if needed).
   const TextLayout& Layout();
@@ -30,11 +37,13 @@ class Text : public Graphic {
   TexturePtr MeshTexture() override;
 
  private:
+  void Changed();
   std::string text_;
   TextStyle style_;
   TextLayout layout_;
   Vec2 laidFor_{-1, -1};
   bool dirty_ = true;
+  bool fresh_ = true;  // in the list of texts not yet warmed
 };
 
 }  // namespace engine::ui

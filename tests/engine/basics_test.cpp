@@ -1,11 +1,16 @@
 // Numbers, enum names and input edges that game rules lean on.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/enum_names.h"
+#include "engine/scene/parallel.h"
 
 using namespace engine;
 
@@ -57,6 +62,27 @@ TEST(EnumNames, TurnIntoNamesAndBack) {
   EXPECT_FALSE(EnumFromName<Fruit>("Kiwi").has_value());
   EXPECT_TRUE(EnumIsDefined<Fruit>(4));
   EXPECT_FALSE(EnumIsDefined<Fruit>(1));
+}
+
+TEST(ParallelFor, RunsEveryPartOnceAndRethrowsAFault) {
+  for (std::size_t parts : {0u, 1u, 3u, 64u}) {
+    std::vector<std::atomic<int>> runs(parts);
+    engine::ParallelFor(parts, [&](std::size_t i) {
+      // A part that asks for a batch of its own runs it on its own thread.
+      engine::ParallelFor(2, [&](std::size_t) {});
+      ++runs[i];
+    });
+    for (std::size_t i = 0; i < parts; ++i) EXPECT_EQ(runs[i], 1) << parts << " parts, part " << i;
+  }
+  std::atomic<int> done = 0;
+  EXPECT_THROW(engine::ParallelFor(8,
+                                   [&](std::size_t i) {
+                                     ++done;
+                                     if (i == 5) throw std::runtime_error("part 5");
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(done, 8);
+  EXPECT_GE(engine::ParallelWidth(), 2u);
 }
 
 TEST(Input, AClickInOneFrameIsADownThenAnUpAndNeverLost) {

@@ -1,6 +1,9 @@
 // Text layout (wrapping, shrinking, Cyrillic) and the toon mesh's outline.
+#include "engine/render/fonts.h"
 #include "engine/render/mesh.h"
 #include "engine/render/text.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/text.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -53,6 +56,88 @@ TEST_F(TextMeshTest, LaysOutCyrillicWithAnOutlineUnderTheFill) {
   EXPECT_GT(o.width, f.width + 2);
   EXPECT_NEAR(o.Center().x, f.Center().x, 1.0f);
   EXPECT_GT(ru.extent.x, 60);
+}
+
+// The glyphs that a first layout draws together on several threads are the pixels, boxes and places in
+// the atlas that drawing them one by one gives.
+TEST_F(TextMeshTest, GlyphsDrawnTogetherMatchThoseDrawnOneByOne) {
+  const auto cps = render::DecodeUtf8("Sleep 12:30\nПривет, Velmora! ёж");
+  struct Drawn {
+    std::vector<std::uint8_t> coverage;
+    std::vector<render::Glyph> glyphs;
+    std::vector<float> advances;
+  };
+  auto draw = [&](bool together, int outline) {
+    ClearFontCache();
+    render::FontBucket* f = render::Font("Comfortaa-Bold", 37);
+    if (together) f->Prepare(cps, outline);
+    Drawn d;
+    for (std::uint32_t cp : cps) {
+      if (cp == '\n') continue;
+      if (outline) d.glyphs.push_back(f->Get(cp, outline));
+      d.glyphs.push_back(f->Get(cp, 0));
+      d.advances.push_back(f->Advance(cp));
+    }
+    d.coverage = f->Coverage();
+    return d;
+  };
+  for (int outline : {0, 3}) {
+    SCOPED_TRACE(outline);
+    const Drawn one = draw(false, outline), together = draw(true, outline);
+    ASSERT_EQ(one.glyphs.size(), together.glyphs.size());
+    for (std::size_t i = 0; i < one.glyphs.size(); ++i) {
+      const render::Glyph &a = one.glyphs[i], &b = together.glyphs[i];
+      EXPECT_EQ(std::tie(a.ink, a.x, a.y, a.w, a.h), std::tie(b.ink, b.x, b.y, b.w, b.h)) << i;
+      EXPECT_EQ(std::tie(a.cx, a.cy, a.advance), std::tie(b.cx, b.cy, b.advance)) << i;
+    }
+    EXPECT_EQ(one.advances, together.advances);
+    EXPECT_TRUE(one.coverage == together.coverage);
+    EXPECT_GT(std::count_if(one.coverage.begin(), one.coverage.end(), [](std::uint8_t c) { return c > 0; }), 1000);
+  }
+  ClearFontCache();
+}
+
+// A text built hidden has its glyphs drawn a few a frame before it is first shown: its letters with their
+// outline at its size, every digit beside a number, and the advances of the sizes it may shrink to.
+TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
+  ClearFontCache();
+  TextStyle style;
+  style.size = 62;
+  style.outline = 6;
+  style.shrinkToFit = true;
+  style.minSize = 50;
+  Build([&] {
+    auto& o = GameObject::Create("panel");
+    o.SetActive(false);
+    ui::Text& text = o.Add<ui::Text>();
+    text.SetStyle(style);
+    text.SetText("Gold 51");
+  });
+  const float scale = Screen::PixelsPerLogical();
+  const int pixels = static_cast<int>(std::lround(62 * scale)),
+            outline = std::max(1, static_cast<int>(std::lround(6 * scale)));
+  auto drawn = [&](std::string_view letters) {
+    render::FontBucket* f = render::Font("Comfortaa-Bold", pixels);
+    int n = 0;
+    for (std::uint32_t cp : render::DecodeUtf8(letters)) n += f->Has(cp, 0) && f->Has(cp, outline);
+    return n;
+  };
+  ui::Text::WarmAhead();
+  const int first = drawn("Gold 510123456789");
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 17) << "a frame draws only a few";
+  for (int frame = 0; frame < 20; ++frame) ui::Text::WarmAhead();
+  EXPECT_EQ(drawn("Gold 510123456789"), 17);
+  EXPECT_EQ(drawn("xyz"), 0);
+  // Shrinking tries 62 x 0.95 first: measured, not drawn.
+  render::FontBucket* smaller = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(62 * 0.95f * scale)));
+  EXPECT_TRUE(smaller->Measured('G'));
+  EXPECT_FALSE(smaller->Has('G', 0));
+  // A layout now draws nothing new.
+  const std::size_t inked = render::Font("Comfortaa-Bold", pixels)->Coverage().size();
+  LayoutText("Gold 51", style, {600, 200});
+  EXPECT_EQ(render::Font("Comfortaa-Bold", pixels)->Coverage().size(), inked);
+  ClearFontCache();
 }
 
 // A sphere of about 10,000 triangles seen by the main camera, with the toon material.
