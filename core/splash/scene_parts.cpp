@@ -95,6 +95,9 @@ class MusicAfterFirstFrame : public engine::Behaviour {
     // drawn; the second ends in the frame after, once the first is on screen.
     co_await engine::NextFrame();
     co_await engine::NextFrame();
+    // Decoded on another thread: its first part alone would hold up a frame by a few milliseconds.
+    engine::AudioClip::Prefetch(clip);
+    while (!engine::AudioClip::Ready(clip)) co_await engine::NextFrame();
     if (auto* source = Object().Get<engine::AudioSource>()) {
       source->SetClip(engine::AudioClip::Load(clip));
       source->Play();

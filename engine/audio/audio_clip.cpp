@@ -1,7 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/mixer.h"
@@ -11,14 +14,28 @@ namespace engine {
 
 namespace audio {
 // Decodes an Ogg Vorbis file (ogg_decode.cpp); null, with an error naming the file, when it fails.
-std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string& path);
+std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string& path, std::string& error);
 }  // namespace audio
 
 namespace {
 
 // A cached clip is held strongly while the scene that loaded it (or a later one that loads it again)
 // runs, or for good when kept; after that only its users keep it alive.
+struct Decoded {
+  std::shared_ptr<AudioClip> clip;
+  std::string error;
+};
+
+Decoded Decode(const std::string& name) {
+  std::string file = name;
+  if (!file.ends_with(".ogg")) file += ".ogg";
+  Decoded d;
+  d.clip = audio::DecodeOgg(name, file, d.error);
+  return d;
+}
+
 struct CacheEntry {
+  std::future<Decoded> loading;  // begun by Prefetch
   std::shared_ptr<AudioClip> strong;
   std::weak_ptr<AudioClip> weak;
   bool kept = false;
@@ -36,10 +53,15 @@ Cache& C() {
   return c;
 }
 
-// Clips whose worker may still be writing, for reporting their errors when it ends.
+// Clips whose worker may still be writing, for reporting their errors when it ends; a clip prefetched
+// on another thread joins them from there.
 std::vector<std::weak_ptr<AudioClip>>& FillingClips() {
   static std::vector<std::weak_ptr<AudioClip>> clips;
   return clips;
+}
+std::mutex& FillingMutex() {
+  static std::mutex m;
+  return m;
 }
 
 }  // namespace
@@ -94,7 +116,10 @@ std::shared_ptr<AudioClip> AudioClip::Filling(std::string name, int frames, int 
     c->ready_.store(c->frameCount_, std::memory_order_release);
     f->done.store(true, std::memory_order_release);
   });
-  FillingClips().push_back(clip);
+  {
+    std::lock_guard lock(FillingMutex());
+    FillingClips().push_back(clip);
+  }
   return clip;
 }
 
@@ -105,13 +130,18 @@ void AudioClip::WaitFilled() const {
 }
 
 void AudioClip::ReportFinishedFilling() {
-  std::erase_if(FillingClips(), [](const std::weak_ptr<AudioClip>& w) {
-    auto clip = w.lock();
-    if (!clip) return true;
-    if (!clip->fill_->done.load(std::memory_order_acquire)) return false;
-    clip->WaitFilled();
-    return true;
-  });
+  std::vector<std::shared_ptr<AudioClip>> finished;
+  {
+    std::lock_guard lock(FillingMutex());
+    std::erase_if(FillingClips(), [&](const std::weak_ptr<AudioClip>& w) {
+      auto clip = w.lock();
+      if (!clip) return true;
+      if (!clip->fill_->done.load(std::memory_order_acquire)) return false;
+      finished.push_back(std::move(clip));
+      return true;
+    });
+  }
+  for (const auto& clip : finished) clip->WaitFilled();
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
@@ -159,21 +189,40 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, bool keep) {
   CacheEntry& e = it->second;
   e.kept = e.kept || keep;
   e.generation = c.generation;
-  if (e.failed) return nullptr;
-  if (auto live = e.weak.lock()) {
-    e.strong = live;
-    return live;
+  Decoded d;
+  if (e.loading.valid()) {
+    d = e.loading.get();
+  } else {
+    if (e.failed) return nullptr;
+    if (auto live = e.weak.lock()) {
+      e.strong = live;
+      return live;
+    }
+    d = Decode(std::string(name));
   }
-  std::string file(name);
-  if (!file.ends_with(".ogg")) file += ".ogg";
-  auto clip = audio::DecodeOgg(std::string(name), file);
-  if (!clip) {
+  if (!d.clip) {
+    if (!e.failed) Log::Error("{}", d.error);
     e.failed = true;
     return nullptr;
   }
-  e.strong = clip;
-  e.weak = clip;
-  return clip;
+  e.strong = d.clip;
+  e.weak = d.clip;
+  return d.clip;
+}
+
+void AudioClip::Prefetch(std::string_view name) {
+  Cache& c = C();
+  auto it = c.entries.find(name);
+  if (it == c.entries.end()) it = c.entries.emplace(std::string(name), CacheEntry{}).first;
+  CacheEntry& e = it->second;
+  if (e.failed || e.loading.valid() || !e.weak.expired()) return;
+  e.loading = std::async(std::launch::async, [n = std::string(name)] { return Decode(n); });
+}
+
+bool AudioClip::Ready(std::string_view name) {
+  auto it = C().entries.find(name);
+  if (it == C().entries.end() || !it->second.loading.valid()) return true;
+  return it->second.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void AudioClip::ClearCache() { C().entries.clear(); }

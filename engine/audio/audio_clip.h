@@ -32,6 +32,11 @@ class AudioClip {
   // "sounds/click" loads res/sounds/click.ogg once; a missing or bad file logs an error naming it and
   // gives null. A kept clip is not freed when its scene ends.
   static std::shared_ptr<AudioClip> Load(std::string_view name, bool keep = false);
+  // Begins loading a clip on another thread, for a frame that should not wait for it: Load then takes
+  // it (waiting if it is not Ready yet).
+  static void Prefetch(std::string_view name);
+  // True unless a prefetched clip is still loading.
+  static bool Ready(std::string_view name);
   // Forgets every cached clip (clips still held elsewhere live on).
   static void ClearCache();
   // Cached clips that the last scene loaded and this one did not are let go (called on scene change).

@@ -1,5 +1,7 @@
 // Ogg Vorbis files to clips, through vorbisfile. A long sound decodes its first part at once and the
 // rest on a worker thread while it plays, so that a scene full of music loads without waiting for it.
+// Touches nothing shared, so that a clip can be loaded on another thread: a failure is described in
+// `error` for the caller to log.
 #include <fmt/format.h>
 #include <vorbis/vorbisfile.h>
 
@@ -8,7 +10,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/resources.h"
-#include "engine/scene/log.h"
 
 namespace engine::audio {
 namespace {
@@ -47,15 +48,15 @@ bool DecodeInto(OggVorbis_File& vf, int channels, std::span<float> out, int at, 
 
 }  // namespace
 
-std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string& file) {
+std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string& file, std::string& error) {
   const std::string path = Resources::Path(file).string();
   if (!Resources::Exists(file)) {
-    Log::Error("sound \"{}\": no file {}", name, path);
+    error = fmt::format("sound \"{}\": no file {}", name, path);
     return nullptr;
   }
   auto ogg = std::make_unique<OggFile>();
   if (ov_fopen(path.c_str(), &ogg->vf) != 0) {
-    Log::Error("sound \"{}\": {} is not an Ogg Vorbis file", name, path);
+    error = fmt::format("sound \"{}\": {} is not an Ogg Vorbis file", name, path);
     ogg->vf = OggVorbis_File{};  // nothing to clear
     return nullptr;
   }
@@ -65,7 +66,7 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string&
   const ogg_int64_t total = ov_pcm_total(&ogg->vf, -1);
   std::string damaged = fmt::format("sound \"{}\": {} is damaged or empty", name, path);
   if (channels < 1 || rate < 1 || total <= 0 || total > (1 << 30) / channels) {
-    Log::Error("{}", damaged);
+    error = damaged;
     return nullptr;
   }
   const int frames = static_cast<int>(total);
@@ -74,7 +75,7 @@ std::shared_ptr<AudioClip> DecodeOgg(const std::string& name, const std::string&
   std::vector<float> samples(static_cast<std::size_t>(first) * channels);
   std::atomic<int> ready{0};
   if (!DecodeInto(ogg->vf, channels, samples, 0, first, ready, nullptr) || ready == 0) {
-    Log::Error("{}", damaged);
+    error = damaged;
     return nullptr;
   }
   if (!isLong) {

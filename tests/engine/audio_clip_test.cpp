@@ -117,6 +117,29 @@ TEST_F(AudioClipTest, ALongSoundDecodesItsRestInTheBackgroundAndADamagedRestIsAn
   EXPECT_EQ(errors_.size(), 1u);  // said once
 }
 
+// A clip loaded on another thread is the cached clip that Load gives; a missing one is the same error,
+// said once, when it is taken.
+TEST_F(AudioClipTest, APrefetchedClipIsTakenByLoadAndItsErrorSaidThen) {
+  if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
+  MakeOgg("tune", 4.0f, 22050, 2);
+  AudioClip::Prefetch("sounds/tune");
+  AudioClip::Prefetch("sounds/absent");
+  for (int i = 0; i < 2000 && !(AudioClip::Ready("sounds/tune") && AudioClip::Ready("sounds/absent")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(errors_.empty()) << "nothing is said before the clip is taken";
+  auto tune = AudioClip::Load("sounds/tune");
+  ASSERT_TRUE(tune);
+  EXPECT_NEAR(tune->Length(), 4.0f, 0.01f);
+  EXPECT_EQ(AudioClip::Load("sounds/tune"), tune);
+  AudioClip::Prefetch("sounds/tune");  // loaded already: nothing to do
+  EXPECT_TRUE(AudioClip::Ready("sounds/tune"));
+  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("sounds/absent.ogg"), std::string::npos) << errors_[0];
+  tune->WaitFilled();
+}
+
 TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten) {
   constexpr int kRate = 8000, kReady = kRate / 4;
   std::atomic<bool> go{false};
