@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/platform/resources.h"
 #include "engine/render/text.h"
@@ -41,6 +42,12 @@ struct FontCache {
   std::map<std::string, bool> reported;
   std::map<std::string, Workers> workers;
   std::deque<WarmJob> warming;
+  // Every letter that a warmed text of a font held, and every size and outline it was warmed at: each
+  // letter is drawn at each of them too, after the texts' own (a panel's texts are often filled in
+  // only when it opens).
+  std::deque<WarmJob> later;
+  std::map<std::string, std::set<std::uint32_t>> letters;
+  std::set<std::tuple<std::string, int, int>> styles;
 };
 
 FontCache& Cache() {
@@ -311,15 +318,28 @@ FontBucket* Font(const std::string& name, int pixels) {
 }
 
 void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> cps, bool measureOnly) {
-  if (!cps.empty()) Cache().warming.push_back({name, pixels, outline, std::move(cps), measureOnly});
+  if (cps.empty()) return;
+  FontCache& c = Cache();
+  if (!measureOnly) {
+    std::set<std::uint32_t>& known = c.letters[name];
+    std::vector<std::uint32_t> fresh;
+    for (std::uint32_t cp : cps)
+      if (cp != '\n' && known.insert(cp).second) fresh.push_back(cp);
+    const auto style = std::make_tuple(name, pixels, outline);
+    if (!fresh.empty())
+      for (const auto& [n, px, o] : c.styles)
+        if (n == name && std::make_tuple(n, px, o) != style) c.later.push_back({n, px, o, fresh, false});
+    if (c.styles.insert(style).second) c.later.push_back({name, pixels, outline, {known.begin(), known.end()}, false});
+  }
+  c.warming.push_back({name, pixels, outline, std::move(cps), measureOnly});
 }
 
 bool WarmSome(std::chrono::microseconds budget) {
-  auto& queue = Cache().warming;
   const auto end = std::chrono::steady_clock::now() + budget;
   bool worked = false;
   auto more = [&] { return !worked || std::chrono::steady_clock::now() < end; };
-  while (!queue.empty() && more()) {
+  while ((!Cache().warming.empty() || !Cache().later.empty()) && more()) {
+    auto& queue = Cache().warming.empty() ? Cache().later : Cache().warming;
     WarmJob& job = queue.front();
     FontBucket* f = Font(job.name, job.pixels);
     while (f && job.next < job.codepoints.size() && more()) {
@@ -338,7 +358,7 @@ bool WarmSome(std::chrono::microseconds budget) {
     }
     if (!f || job.next >= job.codepoints.size()) queue.pop_front();
   }
-  return !queue.empty();
+  return !Cache().warming.empty() || !Cache().later.empty();
 }
 
 std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
@@ -369,6 +389,9 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
 namespace engine {
 void ClearFontCache() {
   render::Cache().warming.clear();
+  render::Cache().later.clear();
+  render::Cache().letters.clear();
+  render::Cache().styles.clear();
   render::Cache().buckets.clear();
 }
 }  // namespace engine

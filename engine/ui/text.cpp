@@ -30,13 +30,19 @@ Text::~Text() {
 }
 
 void Text::WarmAhead() {
-  for (Text* t : Fresh())
-    if (t) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  std::vector<Text*>& fresh = Fresh();
+  std::size_t seen = 0;
+  // A scene's first frames can bring hundreds: they are queued over several frames too.
+  for (; seen < fresh.size() && Clock::now() - start < kWarmBudget; ++seen)
+    if (Text* t = fresh[seen]) {
       WarmText(t->text_, t->style_);
       t->fresh_ = false;
     }
-  Fresh().clear();
-  render::WarmSome(kWarmBudget);
+  fresh.erase(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(seen));
+  const auto left = kWarmBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  if (left.count() > 0) render::WarmSome(left);
 }
 
 void Text::SetText(std::string utf8) {

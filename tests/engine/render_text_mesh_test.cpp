@@ -98,7 +98,8 @@ TEST_F(TextMeshTest, GlyphsDrawnTogetherMatchThoseDrawnOneByOne) {
 }
 
 // A text built hidden has its glyphs drawn a few a frame before it is first shown: its letters with their
-// outline at its size, every digit beside a number, and the advances of the sizes it may shrink to.
+// outline at its size, every digit beside a number, the advances of the sizes it may shrink to, and the
+// letters of the other texts.
 TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   ClearFontCache();
   TextStyle style;
@@ -112,6 +113,9 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
     ui::Text& text = o.Add<ui::Text>();
     text.SetStyle(style);
     text.SetText("Gold 51");
+    // Another text's letters are drawn in this one's style too, after the texts' own.
+    ui::Text& other = o.Add<ui::Text>();
+    other.SetText("zyx");
   });
   const float scale = Screen::PixelsPerLogical();
   const int pixels = static_cast<int>(std::lround(62 * scale)),
@@ -126,9 +130,10 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   const int first = drawn("Gold 510123456789");
   EXPECT_GT(first, 0);
   EXPECT_LT(first, 17) << "a frame draws only a few";
-  for (int frame = 0; frame < 20; ++frame) ui::Text::WarmAhead();
+  for (int frame = 0; frame < 40; ++frame) ui::Text::WarmAhead();
   EXPECT_EQ(drawn("Gold 510123456789"), 17);
-  EXPECT_EQ(drawn("xyz"), 0);
+  EXPECT_EQ(drawn("xyz"), 3);
+  EXPECT_EQ(drawn("q"), 0);
   // Shrinking tries 62 x 0.95 first: measured, not drawn.
   render::FontBucket* smaller = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(62 * 0.95f * scale)));
   EXPECT_TRUE(smaller->Measured('G'));
