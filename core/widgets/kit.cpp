@@ -83,6 +83,9 @@ engine::TextStyle InkStyle(float size) {
 ui::Text& Label(GameObject& parent, std::string name, std::string_view key, const engine::TextStyle& style) {
   ui::Text& text = ui::MakeText(parent, std::move(name), std::string(key), style);
   text.Object().Add<LocalisedUIText>();  // remembers the key and translates it when it wakes
+  // A hidden panel's label wakes only when the panel first opens: its translation's letters are drawn
+  // ahead meanwhile, so that the opening is not slow.
+  if (!text.Object().ActiveInHierarchy()) engine::WarmText(Localisation::GetString(key, &text.Object()), style);
   return text;
 }
 

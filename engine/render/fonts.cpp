@@ -335,10 +335,13 @@ void Warm(const std::string& name, int pixels, int outline, std::vector<std::uin
 }
 
 bool WarmSome(std::chrono::microseconds budget) {
-  const auto end = std::chrono::steady_clock::now() + budget;
+  const auto start = std::chrono::steady_clock::now();
+  auto end = start + budget;
   bool worked = false;
   auto more = [&] { return !worked || std::chrono::steady_clock::now() < end; };
   while ((!Cache().warming.empty() || !Cache().later.empty()) && more()) {
+    // Other texts' letters are a guess: they take a third of the frame's share, however long they last.
+    if (Cache().warming.empty()) end = std::min(end, start + budget / 3);
     auto& queue = Cache().warming.empty() ? Cache().later : Cache().warming;
     WarmJob& job = queue.front();
     FontBucket* f = Font(job.name, job.pixels);

@@ -150,9 +150,14 @@ void WarmText(std::string_view utf8, const TextStyle& style) {
   auto pixels = [&](float size) { return static_cast<int>(std::lround(size * scale)); };
   render::Warm(style.font, pixels(style.size), OutlinePixels(style, scale), cps, false);
   if (!style.shrinkToFit) return;
+  // The first smaller size is the likeliest to be the one shown: drawn; the rest are measured.
+  bool first = true;
   for (float size = Smaller(style, style.size), last = style.size; size < last && size >= style.minSize;
        last = size, size = Smaller(style, size))
-    if (pixels(size) != pixels(last)) render::Warm(style.font, pixels(size), 0, cps, true);
+    if (pixels(size) != pixels(last)) {
+      render::Warm(style.font, pixels(size), first ? OutlinePixels(style, scale) : 0, cps, !first);
+      first = false;
+    }
 }
 
 void SubmitText(const TextLayout& layout, const TextStyle& style, Vec3 origin, float unitsPerPixel, const Mat4* world,

@@ -37,8 +37,8 @@ void SubmitText(const TextLayout& layout, const TextStyle& style, Vec3 origin, f
                 SortKey key, Space space, int cameraMask = 1);
 
 // Queues the glyphs that laying out `utf8` in `style` will need, to be drawn a few a frame ahead of it
-// (render::WarmSome): its letters at its size, every digit when it shows a number (counters change),
-// and the advances of the smaller sizes that shrinking to fit may try.
+// (render::WarmSome): its letters at its size and at the first smaller size that shrinking to fit tries,
+// every digit when it shows a number (counters change), and the advances of the other smaller sizes.
 void WarmText(std::string_view utf8, const TextStyle& style);
 
 // Forgets every glyph atlas (they are rebuilt on demand).

@@ -134,8 +134,10 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   EXPECT_EQ(drawn("Gold 510123456789"), 17);
   EXPECT_EQ(drawn("xyz"), 3);
   EXPECT_EQ(drawn("q"), 0);
-  // Shrinking tries 62 x 0.95 first: measured, not drawn.
-  render::FontBucket* smaller = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(62 * 0.95f * scale)));
+  // Shrinking tries 62 x 0.95 first (drawn too), then 0.95 of that (measured, not drawn).
+  const float once = 62 - 62 * 0.05f, twice = once - once * 0.05f;
+  EXPECT_TRUE(render::Font("Comfortaa-Bold", static_cast<int>(std::lround(once * scale)))->Has('G', outline));
+  render::FontBucket* smaller = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(twice * scale)));
   EXPECT_TRUE(smaller->Measured('G'));
   EXPECT_FALSE(smaller->Has('G', 0));
   // A layout now draws nothing new.
