@@ -208,7 +208,7 @@ Opening BuildOpening(Tutorial& tutorial, GameObject& livingroom) {
   out.rainbowEffect = &big;
 
   GameObject& confetti = livingroom.AddChild("Confetti");
-  confetti.SetLocalPosition(rooms::RoomPoint(540, 80, -2));
+  confetti.SetLocalPosition(rooms::RoomPoint(540, rooms::ScreenTopInRoom() + 80, -2));
   Confetti(confetti, "Strips", "tutorial/confetti", engine::Color::Hex("#FF9CC8"), engine::Color::Hex("#4FB9F0"));
   Confetti(confetti, "Stars", "tutorial/confetti_star", engine::Color::Hex("#FFE58A"), engine::Color::Hex("#8BEBB4"));
   confetti.SetActive(false);

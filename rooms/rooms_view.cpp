@@ -180,6 +180,8 @@ void BuildRooms(RoomSwitcher& s) {
 
 float RoomScale() { return std::max(1.0f, engine::Screen::Height() / (kDrawnHeight + kCeilingHeight)); }
 
+float ScreenTopInRoom() { return kDrawnHeight - engine::Screen::Height() / RoomScale(); }
+
 void FitRooms(RoomSwitcher& s, engine::Camera& camera) {
   const float scale = RoomScale();
   const bool tall = engine::Screen::Height() > kDrawnHeight;

@@ -31,6 +31,9 @@ inline constexpr float kCeilingHeight = 700;
 void FitRooms(RoomSwitcher& switcher, engine::Camera& camera);
 // How much larger than drawn the rooms are shown on this screen (1 up to 1920 + kCeilingHeight high).
 float RoomScale();
+// Where the screen's top edge lies in a room's drawing (y from the drawing's top, down): 0 on a 540 x 960
+// screen, negative on a taller one, over the ceiling. What falls from the top of the screen starts there.
+float ScreenTopInRoom();
 // The pet's carrier: the house's pet (three models, its controller and looks) once the record is loaded,
 // and the rooms' calls to its controller.
 class PetFigure : public engine::Behaviour {
