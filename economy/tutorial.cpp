@@ -135,7 +135,7 @@ void Tutorial::ShowButton(GameObject* button, bool interactable) {
 
 void Tutorial::ShowDialog(const char* key) {
   // Placed where the pet's head is now; the text itself is never mirrored.
-  // The pet grows with the rooms on a taller screen, and the bubble's distance with it.
+  // The pet grows with the rooms on a screen taller than their ceiling allows, and the bubble's distance with it.
   const Vec2 head = headOnScreen ? headOnScreen() : Vec2(0);
   const float scale = rooms::RoomScale();
   if (GameObject* d = dialogPopup.Get()) engine::ui::RectOf(*d).anchoredPosition = head + dialogOffset_ * scale;
