@@ -89,7 +89,7 @@ void Build(engine::Scene&) {
   PlayerDataManager& record = splash::MakeRecordOwner();
   record.SetNeedsAccountedUntilNow(true);  // the house decays the needs while it runs
   splash::MakeSoundPlayer(0.5f);
-  splash::MakeCamera();
+  engine::Camera& camera = splash::MakeCamera();
   auto& back = GameObject::Create("BackButtonManager").Add<BackButtonManager>();
 
   GameObject& controllers = GameObject::Create("Controllers");
@@ -121,7 +121,7 @@ void Build(engine::Scene&) {
 
   // The rooms, each hidden until the switcher shows it, and the pet.
   rooms::BuildRooms(switcher);
-  rooms::FitRooms(switcher);
+  rooms::FitRooms(switcher, camera);
   rooms::BuildPlates(kitchen, *switcher.kitchenRoom);
   rooms::WireBedroom(light, *switcher.badRoom);
   GameObject& unicorn = rooms::BuildUnicorn();

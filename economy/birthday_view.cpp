@@ -46,7 +46,7 @@ engine::SpriteRenderer& Sprite(GameObject& parent, const char* name, const char*
 
 GameObject& MakeConfetti(GameObject& parent) {
   GameObject& o = parent.AddChild("Confetti");
-  o.SetLocalPosition(rooms::RoomPoint(540, -80));
+  o.SetLocalPosition(rooms::RoomPoint(540, rooms::ScreenTopInRoom() - 80));
   auto& p = o.Add<engine::ParticleSystem>();
   p.shape.type = engine::ParticleShape::Box;
   p.shape.box = {11, 0.2f, 0};

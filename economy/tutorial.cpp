@@ -10,7 +10,6 @@
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -20,6 +19,7 @@
 #include "pet/pet_looks.h"
 #include "rooms/care_view.h"
 #include "rooms/room_taps.h"
+#include "rooms/rooms_view.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -135,9 +135,9 @@ void Tutorial::ShowButton(GameObject* button, bool interactable) {
 
 void Tutorial::ShowDialog(const char* key) {
   // Placed where the pet's head is now; the text itself is never mirrored.
-  // The pet grows with the rooms on a taller screen, and the bubble's distance with it.
+  // The pet grows with the rooms on a screen taller than their ceiling allows, and the bubble's distance with it.
   const Vec2 head = headOnScreen ? headOnScreen() : Vec2(0);
-  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
+  const float scale = rooms::RoomScale();
   if (GameObject* d = dialogPopup.Get()) engine::ui::RectOf(*d).anchoredPosition = head + dialogOffset_ * scale;
   if (GameObject* picture = dialogPicture.Get()) picture->SetLocalScale(Vec3(dialogMirrored_ ? -1.0f : 1.0f, 1, 1));
   SetShown(dialogPopup, true);

@@ -208,7 +208,7 @@ Opening BuildOpening(Tutorial& tutorial, GameObject& livingroom) {
   out.rainbowEffect = &big;
 
   GameObject& confetti = livingroom.AddChild("Confetti");
-  confetti.SetLocalPosition(rooms::RoomPoint(540, 80, -2));
+  confetti.SetLocalPosition(rooms::RoomPoint(540, rooms::ScreenTopInRoom() + 80, -2));
   Confetti(confetti, "Strips", "tutorial/confetti", engine::Color::Hex("#FF9CC8"), engine::Color::Hex("#4FB9F0"));
   Confetti(confetti, "Stars", "tutorial/confetti_star", engine::Color::Hex("#FFE58A"), engine::Color::Hex("#8BEBB4"));
   confetti.SetActive(false);
@@ -355,7 +355,7 @@ std::vector<Vec3> FoamCoat() {
 void Build(engine::Scene&) {
   PlayerDataManager& record = splash::MakeRecordOwner();
   splash::MakeSoundPlayer(0.3f);
-  splash::MakeCamera();
+  engine::Camera& sceneCamera = splash::MakeCamera();
   GameObject& controllers = GameObject::Create("Controllers");
   auto& tutorial = controllers.Add<Tutorial>();
   Tutorial* t = &tutorial;
@@ -364,7 +364,7 @@ void Build(engine::Scene&) {
   GameObject& builder = GameObject::Create("RoomsBuilder");
   RoomSwitcher& s = builder.Add<RoomSwitcher>();
   rooms::BuildRooms(s);
-  rooms::FitRooms(s);
+  rooms::FitRooms(s, sceneCamera);
   tutorial.livingroom = s.gamingRoom;
   tutorial.kitchen = s.kitchenRoom;
   tutorial.toilet = s.toiletRoom;
@@ -430,7 +430,7 @@ void Build(engine::Scene&) {
   food.iconSR = plate.icon;
   food.countTxt = plate.count;
   food.coll = plate.box;
-  food.minFeedRadius = 0.75f * std::max(1.0f, engine::Screen::Height() / 1920.0f);  // anywhere on the mouth
+  food.minFeedRadius = 0.75f * rooms::RoomScale();  // anywhere on the mouth
   const std::vector<ShopTypeSO> shops = LoadFoodShops();
   if (!shops.empty() && !shops[0].shopItems.empty()) food.foodIcon = shops[0].shopItems[0].icon;
 

@@ -33,10 +33,16 @@ namespace {
 
 // Backdrops lie far behind, items in front of them and behind the pet (order 1).
 constexpr int kBackdrop = -20;
+constexpr float kDrawnHeight = 1920;  // the rooms' drawing, in logical pixels
+
+// Over the walls and their variants, under everything that stands or hangs in the room.
+constexpr int kCeiling = -13;
 
 GameObject& MakeRoom(const char* name, const char* backdrop) {
   GameObject& room = GameObject::Create(name);
   RoomSprite(room, backdrop, 540, 960, kBackdrop);
+  // Shown only on a screen taller than the drawing (FitRooms).
+  RoomSprite(room, "ceiling", 540, 0, kCeiling).Object().SetActive(false);
   return room;
 }
 
@@ -172,12 +178,24 @@ void BuildRooms(RoomSwitcher& s) {
     room->SetActive(false);
 }
 
-void FitRooms(RoomSwitcher& s) {
-  const float scale = std::max(1.0f, engine::Screen::Height() / 1920.0f);
+float RoomScale() { return std::max(1.0f, engine::Screen::Height() / (kDrawnHeight + kCeilingHeight)); }
+
+float ScreenTopInRoom() { return kDrawnHeight - engine::Screen::Height() / RoomScale(); }
+
+void FitRooms(RoomSwitcher& s, engine::Camera& camera) {
+  const float scale = RoomScale();
+  const bool tall = engine::Screen::Height() > kDrawnHeight;
   for (GameObject* room :
        {s.gamingRoom.Get(), s.kitchenRoom.Get(), s.toiletRoom.Get(), s.badRoom.Get(), s.showerRoom.Get(),
-        s.wardrobeRoom.Get(), s.sinkRoom.Get(), s.musicRoom.Get(), s.healthCareRoom.Get()})
-    if (room) room->SetLocalScale(scale);
+        s.wardrobeRoom.Get(), s.sinkRoom.Get(), s.musicRoom.Get(), s.healthCareRoom.Get()}) {
+    if (!room) continue;
+    room->SetLocalScale(scale);
+    if (GameObject* ceiling = room->Find("ceiling")) ceiling->SetActive(tall);
+  }
+  // The drawing's foot on the screen's foot: the camera rises by what the screen has over the drawing.
+  const float halfHeight = engine::Screen::Height() / 2 / engine::kPixelsPerUnit;
+  const engine::Vec3 at = camera.Object().Position();
+  camera.Object().SetPosition({at.x, halfHeight - kDrawnHeight / 2 / engine::kPixelsPerUnit * scale, at.z});
 }
 
 void PetFigure::Awake() {
@@ -294,7 +312,8 @@ void WireBedroom(LightController& light, GameObject& bedroom) {
   auto& box = target.Add<engine::BoxCollider2D>();
   box.SetSize({2.4f, 3.1f});
   light.lumpLightBtn = box;
-  for (const char* name : {"bedroom_shelf", "bedroom_bed", "bedroom_pillow", "bedroom_blanket", "bedroom_wallpaper"})
+  for (const char* name :
+       {"bedroom_shelf", "bedroom_bed", "bedroom_pillow", "bedroom_blanket", "bedroom_wallpaper", "ceiling"})
     if (GameObject* o = bedroom.Find(name))
       if (auto* picture = o->Get<engine::SpriteRenderer>()) light.nightTinted.emplace_back(picture);
 }

@@ -4,6 +4,7 @@
 
 #include "core/data/types.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
 #include "engine/scene/object.h"
@@ -23,8 +24,16 @@ engine::SpriteRenderer& RoomSprite(engine::GameObject& room, const char* sprite,
 
 // Every room, hidden; fills the switcher's rooms and anchors.
 void BuildRooms(RoomSwitcher& switcher);
-// The rooms are drawn 1920 high; a taller screen shows them a little larger, so no edge is bare.
-void FitRooms(RoomSwitcher& switcher);
+// The rooms are drawn 1920 high, the ceiling above them kCeilingHeight more. A taller screen shows the
+// ceiling over each room, with the camera raised so that the floor stays at the screen's foot and the
+// whole width stays in view; one taller still than the ceiling allows shows the rooms larger.
+inline constexpr float kCeilingHeight = 700;
+void FitRooms(RoomSwitcher& switcher, engine::Camera& camera);
+// How much larger than drawn the rooms are shown on this screen (1 up to 1920 + kCeilingHeight high).
+float RoomScale();
+// Where the screen's top edge lies in a room's drawing (y from the drawing's top, down): 0 on a 540 x 960
+// screen, negative on a taller one, over the ceiling. What falls from the top of the screen starts there.
+float ScreenTopInRoom();
 // The pet's carrier: the house's pet (three models, its controller and looks) once the record is loaded,
 // and the rooms' calls to its controller.
 class PetFigure : public engine::Behaviour {

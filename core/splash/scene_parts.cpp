@@ -17,13 +17,14 @@ using engine::GameObject;
 using engine::kPixelsPerUnit;
 using engine::Vec3;
 
-void MakeCamera() {
+engine::Camera& MakeCamera() {
   GameObject& o = GameObject::Create("Camera");
   o.SetTag("MainCamera");
   o.SetLocalPosition(Vec3{0, 0, -10});
   auto& camera = o.Add<engine::Camera>();
   camera.orthographicSize = engine::Screen::Height() / 2 / kPixelsPerUnit;
   camera.clearColor = engine::Color::Hex("#DCC6FA");
+  return camera;
 }
 
 engine::SpriteRenderer& MakePicture(GameObject& parent, const char* name, std::string_view sprite, engine::Vec2 pixels,

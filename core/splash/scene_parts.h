@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/player_data_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 
@@ -12,8 +13,8 @@ namespace splash {
 
 inline constexpr const char* kAtlas = "splash";
 
-// An orthographic camera that sees the whole logical screen.
-void MakeCamera();
+// An orthographic camera that sees the whole logical screen, tagged the main one.
+engine::Camera& MakeCamera();
 // The splash backdrop, opaque, covering taller screens too.
 void MakeBackdrop();
 // The scene's PlayerDataManager; the splash's reads the record and never saves it.

@@ -4,9 +4,11 @@
 
 #include "core/shell/canvases_controller.h"
 #include "core/widgets/back_button.h"
+#include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "pet/hint_pulse.h"
+#include "rooms/rooms_view.h"
 #include "tests/house/house_fixture.h"
 
 // The house's rooms: a suite of their own, so that they run beside the others.
@@ -61,6 +63,51 @@ TEST_F(HouseRooms, EveryRoomShowsThePetAtEachSizeAtItsOwnPlace) {
     EXPECT_EQ(Switcher().GetBedRoomUnicornParent()->Name(), std::string(size == 0   ? "PetPlaceSmall"
                                                                         : size == 1 ? "PetPlaceMedium"
                                                                                     : "PetPlaceBig"));
+  }
+}
+
+// A screen taller than the rooms' drawing shows the ceiling above each room, keeping the room's whole
+// width in view and its floor on the screen's foot, so that the fridge, the lamp and every other touch
+// target of a room lie wholly on the screen; one taller than the ceiling allows shows the rooms larger
+// rather than a bare edge. A 540 x 960 screen shows the drawing exactly, with no ceiling.
+TEST_F(HouseRooms, OnEveryHeightEachRoomFillsTheScreenWithItsTouchTargetsInView) {
+  constexpr float kSlack = 0.5f;  // logical pixels
+  for (int height : {960, 1200, 1260, 1400}) {
+    screenSize = {540, height};
+    Open("\"petSize\": 2");
+    const float w = engine::Screen::Width(), h = engine::Screen::Height();
+    const bool ceilingFits = h <= 1920 + rooms::kCeilingHeight;
+    const std::string at = std::to_string(height) + " high, ";
+    for (RoomType room :
+         {RoomType::Livingroom, RoomType::Kitchen, RoomType::Toilet, RoomType::Badroom, RoomType::Bathroom,
+          RoomType::SinkRoom, RoomType::HealthCareRoom, RoomType::MusicRoom, RoomType::Wardrobe}) {
+      const std::string name(engine::EnumName(room));
+      Switcher().SwitchRoom(name);
+      game->Frames(2);
+      engine::GameObject& roomObject = *Switcher().RoomObject(room);
+      const engine::Camera& camera = *engine::Camera::Main();
+      auto onScreen = [&](float x, float y) {
+        return camera.WorldToScreen(roomObject.TransformPoint(rooms::RoomPoint(x, y)));
+      };
+      const engine::Vec3 footLeft = onScreen(0, 1920), topRight = onScreen(1080, 0);
+      EXPECT_NEAR(footLeft.y, 0, kSlack) << at << name;
+      EXPECT_LE(footLeft.x, kSlack) << at << name;
+      EXPECT_GE(topRight.x, w - kSlack) << at << name;
+      engine::GameObject* ceiling = roomObject.Find("ceiling");
+      ASSERT_TRUE(ceiling) << name;
+      EXPECT_EQ(ceiling->ActiveInHierarchy(), h > 1920) << at << name;
+      if (h > 1920) EXPECT_GE(onScreen(540, -rooms::kCeilingHeight).y, h - kSlack) << at << name;
+      if (!ceilingFits) continue;  // the rooms are shown larger: their sides are cut a little
+      EXPECT_NEAR(footLeft.x, 0, kSlack) << at << name;
+      EXPECT_NEAR(topRight.x, w, kSlack) << at << name;
+      for (const engine::ScreenNode& node : engine::DescribeScreen()) {
+        if (!node.touchable || node.path.rfind(name + "/", 0) != 0 || node.path.find("/Unicorn/") != std::string::npos)
+          continue;
+        const engine::Rect& b = node.box;
+        EXPECT_TRUE(b.x >= -kSlack && b.y >= -kSlack && b.x + b.width <= w + kSlack && b.y + b.height <= h + kSlack)
+            << at << node.path << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+      }
+    }
   }
 }
 
