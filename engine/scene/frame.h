@@ -25,6 +25,8 @@ class FrameLoop {
   static void ClearSystems();
   // Advances the game by `unscaledDelta` seconds (capped at 0.1) and draws when asked.
   static void RunFrame(float unscaledDelta, bool draw);
+  // Whether the frame being run will be drawn.
+  static bool Drawing();
   static void BroadcastFocus(bool focused);
   static void BroadcastQuit();
   // Ends every scene, sequence and delayed call and zeroes time: fresh statics for the next test.

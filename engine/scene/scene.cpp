@@ -341,8 +341,15 @@ void FrameLoop::AddSystem(Phase phase, std::string name, std::function<void()> f
 
 void FrameLoop::ClearSystems() { St().systems.clear(); }
 
+namespace {
+bool drawing = false;
+}  // namespace
+
+bool FrameLoop::Drawing() { return drawing; }
+
 void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
   SceneState& st = St();
+  drawing = draw;
   // A load asked for before the first frame (or at start-up) takes over now.
   if (!st.pendingLoad.empty()) {
     std::string name = std::move(st.pendingLoad);

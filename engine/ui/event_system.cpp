@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_tree.h"
@@ -108,7 +109,9 @@ void Release(PointerState& s, const Touch& t) {
 }  // namespace
 
 void EventSystem::Update() {
-  LayoutCanvases();
+  // Touches find what they hit by the rects as laid out now. A frame that is drawn lays out again
+  // before drawing, so without a touch or the wheel its rects can wait for that.
+  if (!FrameLoop::Drawing() || !Input::Touches().empty() || Input::Wheel() != Vec2(0)) LayoutCanvases();
   auto& states = States();
   std::erase_if(states, [](const auto& kv) { return !Input::FindTouch(kv.first); });
   for (const Touch& t : std::vector<Touch>(Input::Touches())) {
