@@ -127,9 +127,11 @@ void MakeCanvasThings(GameObject& canvas, HappyBirthdayController& bd) {
   title.EditStyle().shrinkToFit = true;
   bd.canvasAnim = banner.Object();
   banner.Object().SetActive(false);
-  ui::Image& info = kit::Picture(canvas, "GrowupInfo", "ui/panel", {860, 360});
+  // High in the screen, where the banner comes after it: the pet stretches as it grows, and its head
+  // stays in sight under the note even on a tablet's short screen.
+  ui::Image& info = kit::Picture(canvas, "GrowupInfo", "ui/panel", {860, 300});
   info.type = ui::ImageType::Sliced;
-  ui::RectOf(info.Object()).SetAnchor({0.5f, 1}, {860, 360}, {0, -420});
+  ui::RectOf(info.Object()).SetAnchor({0.5f, 1}, {860, 300}, {0, -110});
   ui::Image& star = kit::Picture(info.Object(), "Star", "ui/icon_star", {150, 150});
   Centre(star.Object(), {150, 150}, -310, 20);
   engine::TextStyle big = kit::InkStyle(56);

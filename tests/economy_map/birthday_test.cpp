@@ -67,4 +67,26 @@ TEST_F(MapTest, ClosingTheBirthdayStopsItsSequenceAndTheCakesWaitAndANewStartRep
   EXPECT_FALSE(Birthday().BoxLanded());
 }
 
+// The note of the grow-up leaves the growing pet in sight, horn and all, on a tablet's screen and a tall
+// phone's, at both birthdays.
+TEST_F(MapTest, TheGrowUpNoteCoversNoPartOfThePet) {
+  const struct {
+    int level;
+    const char* model;
+  } birthdays[] = {{20, "PetTeenager"}, {45, "PetAdult"}};
+  for (engine::Vec2i size : {engine::Vec2i{540, 960}, engine::Vec2i{540, 1200}})
+    for (const auto& b : birthdays) {
+      screenSize = size;
+      Open("\"petLevel\": " + std::to_string(b.level) + ", \"currentLocation\": 1");
+      LevelUp();
+      game->Wait(kToReward);
+      game->Until("GrowupInfo", 4);
+      // Through the note's four seconds, while the pet plays its grow-up.
+      for (int i = 0; i < 8 && game->Shown("GrowupInfo"); ++i) {
+        EXPECT_TRUE(Apart("GrowupInfo", b.model)) << b.model << " at " << size.y << ", " << i * 0.5 << " s";
+        game->Wait(0.5);
+      }
+    }
+}
+
 }  // namespace
