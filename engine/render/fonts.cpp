@@ -317,10 +317,11 @@ FontBucket* Font(const std::string& name, int pixels) {
   return (c.buckets[key] = std::make_unique<FontBucket>(name, f, pixels)).get();
 }
 
-void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> cps, bool measureOnly) {
+void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> cps, WarmKind kind) {
   if (cps.empty()) return;
   FontCache& c = Cache();
-  if (!measureOnly) {
+  const bool measureOnly = kind == WarmKind::Measured;
+  if (kind == WarmKind::Shared) {
     std::set<std::uint32_t>& known = c.letters[name];
     std::vector<std::uint32_t> fresh;
     for (std::uint32_t cp : cps)

@@ -71,9 +71,12 @@ class FontBucket {
 // The bucket for a font name at a pixel size; null (and an error naming the font) if it is missing.
 FontBucket* Font(const std::string& name, int pixels);
 
-// Glyphs to draw (or, with `measureOnly`, to measure) before their first layout asks for them: a few a
-// frame go through WarmSome, so that a panel's first showing does not draw all its letters at once.
-void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> codepoints, bool measureOnly);
+// How Warm treats a text's glyphs: drawn, and shared with the other styles of the font (its letters
+// drawn in them, theirs in it), only drawn, or only measured.
+enum class WarmKind { Shared, Drawn, Measured };
+// Glyphs to draw or measure before their first layout asks for them: a few a frame go through WarmSome,
+// so that a panel's first showing does not draw all its letters at once.
+void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> codepoints, WarmKind kind);
 // Works through what Warm was given until `budget` has passed (one glyph at least). False once nothing is
 // left.
 bool WarmSome(std::chrono::microseconds budget);

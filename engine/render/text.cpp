@@ -148,14 +148,15 @@ void WarmText(std::string_view utf8, const TextStyle& style) {
   if (std::any_of(cps.begin(), cps.end(), [](std::uint32_t c) { return c >= '0' && c <= '9'; }))
     for (std::uint32_t d = '0'; d <= '9'; ++d) cps.push_back(d);
   auto pixels = [&](float size) { return static_cast<int>(std::lround(size * scale)); };
-  render::Warm(style.font, pixels(style.size), OutlinePixels(style, scale), cps, false);
+  render::Warm(style.font, pixels(style.size), OutlinePixels(style, scale), cps, render::WarmKind::Shared);
   if (!style.shrinkToFit) return;
   // The first smaller size is the likeliest to be the one shown: drawn; the rest are measured.
   bool first = true;
   for (float size = Smaller(style, style.size), last = style.size; size < last && size >= style.minSize;
        last = size, size = Smaller(style, size))
     if (pixels(size) != pixels(last)) {
-      render::Warm(style.font, pixels(size), first ? OutlinePixels(style, scale) : 0, cps, !first);
+      render::Warm(style.font, pixels(size), first ? OutlinePixels(style, scale) : 0, cps,
+                   first ? render::WarmKind::Drawn : render::WarmKind::Measured);
       first = false;
     }
 }

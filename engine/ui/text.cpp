@@ -37,8 +37,15 @@ void Text::WarmAhead() {
   // A scene's first frames can bring hundreds: they are queued over several frames too.
   for (; seen < fresh.size() && Clock::now() - start < kWarmBudget; ++seen)
     if (Text* t = fresh[seen]) {
-      WarmText(t->text_, t->style_);
       t->fresh_ = false;
+      const TextStyle& st = t->style_;
+      if (t->warmedWords_ && st.size == t->warmedSize_ && st.outline == t->warmedOutline_ && st.font == t->warmedFont_)
+        continue;
+      WarmText(t->text_, st);
+      t->warmedFont_ = st.font;
+      t->warmedSize_ = st.size;
+      t->warmedOutline_ = st.outline;
+      t->warmedWords_ = !t->text_.empty();
     }
   fresh.erase(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(seen));
   const auto left = kWarmBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
@@ -48,13 +55,13 @@ void Text::WarmAhead() {
 void Text::SetText(std::string utf8) {
   if (utf8 == text_) return;
   text_ = std::move(utf8);
-  Changed();
+  Changed(false);
 }
 
-void Text::Changed() {
+void Text::Changed(bool restyled) {
   dirty_ = true;
-  // Filled in or restyled after it was warmed, and not shown yet: worth warming again.
-  if (!fresh_ && laidFor_.x < 0) {
+  // Filled in (it was empty) or restyled after it was warmed, and not shown yet: worth warming again.
+  if (!fresh_ && laidFor_.x < 0 && (restyled || !warmedWords_)) {
     fresh_ = true;
     Fresh().push_back(this);
   }

@@ -23,12 +23,12 @@ class Text : public Graphic {
   // Change the style through here so that the layout is redone.
   const TextStyle& Style() const { return style_; }
   TextStyle& EditStyle() {
-    Changed();
+    Changed(true);
     return style_;
   }
   void SetStyle(const TextStyle& style) {
     style_ = style;
-    Changed();
+    Changed(true);
   }
   // The laid-out text for the current size (laid out now if needed).
   const TextLayout& Layout();
@@ -37,13 +37,18 @@ class Text : public Graphic {
   TexturePtr MeshTexture() override;
 
  private:
-  void Changed();
+  void Changed(bool restyled);
   std::string text_;
   TextStyle style_;
   TextLayout layout_;
   Vec2 laidFor_{-1, -1};
   bool dirty_ = true;
   bool fresh_ = true;  // in the list of texts not yet warmed
+  // What the glyphs were last drawn ahead for: a text is warmed again only for another size or outline,
+  // or once it has words where it had none.
+  std::string warmedFont_;
+  float warmedSize_ = -1, warmedOutline_ = -1;
+  bool warmedWords_ = false;
 };
 
 }  // namespace engine::ui
