@@ -198,12 +198,7 @@ void BuildArenaScene(engine::Scene&) {
   manager.host = host;
   MakeBars(manager, host.Object());
   MakeBanner(manager, host.Object());
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coinPool.Object()).Stretch();
-  coinPool.coinToFly = FlyingCoinTemplate();
-  coinPool.parent = coinPool.Object();
-  coinPool.poolSize = 18;
-  manager.coinToFlyPool = coinPool;
+  manager.coinToFlyPool = MakeFlyingCoins(host.Object(), 18);
   MakeTutorial(manager);
 }
 
