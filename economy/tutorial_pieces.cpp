@@ -25,20 +25,6 @@ using engine::Input;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-void Sound(int id, AudioManager::SoundType kind) {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, kind);
-}
-void StopAreaSounds() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
-}
-void StopPetSounds() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllPetSoundEffects();
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ pet
 
 void TutorialPetAnimations::Start() {
@@ -106,13 +92,13 @@ void TutorialPetAnimations::StartToSleep() {
   ClearQueue();
   SetMood(false, false, false, false);
   PlayAnimation(PetAnimType::FALLSASLEEP, true);
-  Sound(35, AudioManager::SoundType::Pet);
+  AudioManager::PlayById(35, AudioManager::SoundType::Pet);
 }
 
 void TutorialPetAnimations::EndCaress() {
   if (isTouching) {
     if (engine::Animator* a = levelOneAnim.Get()) a->SetBool("isTouching", false);
-    StopPetSounds();
+    AudioManager::StopPetSounds();
     if (PetEffectsFasad* fx = effects.Get()) fx->HeartEffectActive(false);
   }
   isTouching = false;
@@ -142,7 +128,7 @@ void TutorialPetAnimations::TouchCheck() {
   if (!isTouching && Input::PointerHeld() && !engine::ui::EventSystem::IsPointerOverUI(0)) {
     const auto hit = care::CameraRayHit(Input::PointerPosition(), 30, care::Mask(pet::kPlayerLayer));
     if (hit && bodyColl && hit->collider == bodyColl.Get()) {
-      Sound(33, AudioManager::SoundType::Pet);
+      AudioManager::PlayById(33, AudioManager::SoundType::Pet);
       PlayAnimation(PetAnimType::CARESS, true);
       isTouching = true;
       if (engine::Animator* a = levelOneAnim.Get()) a->SetBool("isTouching", true);
@@ -162,7 +148,7 @@ void TutorialPetAnimations::Update() {
   if (!animationQueue.empty()) {
     const PetAnimType next = animationQueue.front();
     animationQueue.pop_front();
-    if (next == PetAnimType::HUNGRY) Sound(34, AudioManager::SoundType::Pet);
+    if (next == PetAnimType::HUNGRY) AudioManager::PlayById(34, AudioManager::SoundType::Pet);
     PlayAnimation(next, false);
   }
   if (animationQueue.empty()) Refill();
@@ -252,7 +238,7 @@ void TutorialFoodOnPlate::Feed() {
   notHungry = true;
   count = std::max(0, count - 1);
   if (countTxt) countTxt->SetText(std::to_string(count));
-  Sound(32, AudioManager::SoundType::Pet);
+  AudioManager::PlayById(32, AudioManager::SoundType::Pet);
   if (TutorialPetAnimations* pet = tutorialPetAnimations.Get()) pet->PlayAnimation(PetAnimType::DRINK, true);
   engine::Log::Info("{}", "Скушали в обучении");
   if (Tutorial* t = tutorial.Get()) {
@@ -340,7 +326,7 @@ void TutorialShowerController::Update() {
   if (rooms::PressedOnRoom()) {
     if (rooms::PressHits(duckColl.Get())) {
       if (SquashAnim* duck = duckAnim.Get()) duck->Play();
-      Sound(17, AudioManager::SoundType::Click);
+      AudioManager::PlayById(17, AudioManager::SoundType::Click);
     }
     if (rooms::PressHits(washclothColl.Get())) {
       isUse = canUse = true;
@@ -363,7 +349,7 @@ void TutorialShowerController::Update() {
     time += dt * washclothBackSpeed;
     if (engine::GameObject* cloth = washcloth.Get())
       cloth->SetPosition(engine::mathf::Lerp(washclothLastPos, washclothOriginalPos, std::clamp(time, 0.0f, 1.0f)));
-    StopAreaSounds();
+    AudioManager::StopAreaSounds();
   }
 }
 
@@ -388,7 +374,7 @@ void TutorialShowerController::CheckBubble() {
     isSoaping = false;
     if (isBubbleSoundPlaying) {
       isBubbleSoundPlaying = false;
-      StopAreaSounds();
+      AudioManager::StopAreaSounds();
     }
     return;
   }
@@ -398,7 +384,7 @@ void TutorialShowerController::CheckBubble() {
     BubbleChank* near = NearestShownChunk(bubbleChankPool, at, distance);
     if (!isBubbleSoundPlaying) {
       isBubbleSoundPlaying = true;
-      Sound(1, AudioManager::SoundType::Area);
+      AudioManager::PlayById(1, AudioManager::SoundType::Area);
     }
     if (!near || distance > bubbleMinDist) {
       if (Place(at)) isSoaping = true;
@@ -429,7 +415,7 @@ void TutorialShowerController::OnApplicationFocus(bool focused) {
   if (!focused && isUse) {
     ReleaseWashcloth();
     isBubbleSoundPlaying = false;
-    StopAreaSounds();
+    AudioManager::StopAreaSounds();
   }
 }
 
@@ -457,9 +443,9 @@ void TutorialWatercan::Update() {
     isUse = true;
     if (Tutorial* t = tutorial.Get(); t && t->CurrentStep() == 8) t->SkipStep();
     if (engine::ParticleSystem* water = waterPartical.Get()) water->Play();
-    Sound(18, AudioManager::SoundType::Area);
-    Sound(2, AudioManager::SoundType::Area);
-    Sound(10, AudioManager::SoundType::Area);
+    AudioManager::PlayById(18, AudioManager::SoundType::Area);
+    AudioManager::PlayById(2, AudioManager::SoundType::Area);
+    AudioManager::PlayById(10, AudioManager::SoundType::Area);
   }
   if (canUse && isUse && Input::PointerHeld()) {
     const Vec3 finger = care::TouchAtDepthOf(Object());
@@ -480,8 +466,8 @@ void TutorialWatercan::Release(bool react) {
   if (isUse && react) {
     time = 0;
     if (TutorialPetAnimations* pet = tutorialPetAnimations.Get()) pet->PlayAnimation(PetAnimType::SHOWERSHORT, true);
-    StopAreaSounds();
-    Sound(30, AudioManager::SoundType::Pet);
+    AudioManager::StopAreaSounds();
+    AudioManager::PlayById(30, AudioManager::SoundType::Pet);
   }
   if (engine::ParticleSystem* water = waterPartical.Get()) water->Stop();
   isUse = canUse = false;
@@ -494,7 +480,7 @@ void TutorialWatercan::OnDisable() {
 
 void TutorialWatercan::OnApplicationFocus(bool focused) {
   if (!focused && isUse) {
-    StopAreaSounds();
+    AudioManager::StopAreaSounds();
     Release(false);
     Object().SetPosition(defPos);
   }
