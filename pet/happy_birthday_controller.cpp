@@ -151,7 +151,7 @@ void HappyBirthdayController::Update() {
   // The banner goes with the room's things while the presents show; the replay brings both back.
   Show(canvasAnim, false);
   if (roomAnim) roomAnim->SetActive(false);
-  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
+  AudioManager::StopAreaSounds();
   Show(levelUpRevardPopup, true);
   const PlayerDataManager* record = PlayerDataManager::Instance.Get();
   const int level = record ? record->PetLevel() : 0;

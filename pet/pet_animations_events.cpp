@@ -20,7 +20,7 @@ void PetAnimationsManager::ActiveAnimations(bool active) {
       a->Reset();
       a->SetBool("IsSick", record && record->IsPetSick());
     }
-    if (auto* audio = AudioManager::Instance.Get()) audio->StopAllPetSoundEffects();
+    AudioManager::StopPetSounds();
     ClearQueue();
   } else if (isPetSleep) {
     StartInSleep();
@@ -36,7 +36,7 @@ void PetAnimationsManager::ActiveHappyBirthday(bool active) {
 }
 
 void PetAnimationsManager::WakeUp() {
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllAreaSoundEffects();
+  AudioManager::StopAreaSounds();
   PlayPetSound(37);
   PlayAnimation(PetAnimType::WAKESUP, true);
   isPetSleep = false;
@@ -72,7 +72,7 @@ void PetAnimationsManager::LightIsChange(bool active) {
 }
 
 void PetAnimationsManager::RoomSwitched(RoomType, RoomType switchedTo) {
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllPetSoundEffects();
+  AudioManager::StopPetSounds();
   playVoiceAudioTimer = 0;
   if (isTouching) EndStroke();
   if (switchedTo != RoomType::Toilet) StopCurrentAnimation();
@@ -130,7 +130,7 @@ void PetAnimationsManager::OnApplicationFocus(bool focused) {
 void PetAnimationsManager::StartListening() {
   Log::Info("{}", "StartListening");
   ClearQueue();
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllPetSoundEffects();
+  AudioManager::StopPetSounds();
   PlayAnimation(PetAnimType::LISTEN, true);
   playVoiceAudioTimer = 0;
   isListen = true;
@@ -163,6 +163,6 @@ void PetAnimationsManager::StopListen() {
   if (!isListen) return;
   Log::Info("{}", "StopListen");
   isListen = false;
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllAreaSoundEffects();
+  AudioManager::StopAreaSounds();
   PlayAnimation(std::string("None"));
 }

@@ -68,9 +68,7 @@ PlayerDataManager* PetAnimationsManager::Record() const {
   return PlayerDataManager::Instance.Get();
 }
 
-void PetAnimationsManager::PlayPetSound(int id) {
-  if (auto* audio = AudioManager::Instance.Get()) audio->PlaySoundById(id, AudioManager::SoundType::Pet);
-}
+void PetAnimationsManager::PlayPetSound(int id) { AudioManager::PlayById(id, AudioManager::SoundType::Pet); }
 
 // --- Start-up ---------------------------------------------------------------------------------------
 
@@ -85,7 +83,7 @@ void PetAnimationsManager::Init() {
     return;
   }
   if (record->SleepCurrent() >= record->SleepMax) {
-    if (auto* audio = AudioManager::Instance.Get()) audio->StopAllAreaSoundEffects();
+    AudioManager::StopAreaSounds();
     PlayPetSound(37);
     PlayAnimation(PetAnimType::WAKESUP, true);
     isPetSleep = false;
@@ -244,7 +242,7 @@ void PetAnimationsManager::AddAnimationToQueue(const std::vector<PetAnimType>& a
 
 void PetAnimationsManager::StopCurrentAnimation() {
   Log::Info("{}", "Animation Stop");
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllPetSoundEffects();
+  AudioManager::StopPetSounds();
   PlayerDataManager* record = Record();
   const bool sick = record && record->IsPetSick();
   if (Animator* a = currentAnimator.Get()) {
