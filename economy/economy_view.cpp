@@ -409,7 +409,7 @@ void ActiveSinkRoomSettings(bool active) {
   using economy_view::links;
   if (SinkRoomController* sink = links.sink.Get()) {
     if (sink->SettingsShown() == active) return;
-    if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+    AudioManager::Click();
     sink->ShowRoomSettings(active);
     RoomSwitcher::OnRoomSettingsActiveCullback(active);
     return;

@@ -241,7 +241,7 @@ void IAPUIComtroller::BuyButton(int id) {
       engine::Log::Error("Wrong IAPType {}", static_cast<int>(item.iAPType));
       break;
   }
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(5);
+  AudioManager::PlayById(5);
 }
 
 void IAPUIComtroller::OnPurchaseCompleted(const std::string& product) {

@@ -13,7 +13,7 @@ void LevelItemUI::Init(const LevelUpRewardSO& data, std::function<void(const Lev
 }
 
 void LevelItemUI::ShowReward() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+  AudioManager::Click();
   if (showRewardCullback) showRewardCullback(rewardData);
 }
 

@@ -219,7 +219,7 @@ void OpenFromLevelBadge(RoomSwitcher& switcher) {
   auto& button = badge->Add<ui::Button>();
   RoomSwitcher* s = &switcher;
   button.onClick.Connect(&button, [s] {
-    if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+    AudioManager::Click();
     s->ActiveMap(true);
   });
 }

@@ -24,9 +24,6 @@ using engine::Vec3;
 
 namespace {
 
-void Sound(int id) {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id);
-}
 constexpr const char* kWarning = "#FF8E8E";
 
 bool CanPay(const FoodItemSO& food) {
@@ -374,7 +371,7 @@ void ShopController::ShowShop() {
 }
 
 void ShopController::SwitchShop(bool left) {
-  Sound(8);
+  AudioManager::PlayById(8);
   if (shopType.empty()) return;
   const int pages = static_cast<int>(shopType.size());
   int next = left ? currentShopOpenIndex - 1 : currentShopOpenIndex + 1;
@@ -410,7 +407,7 @@ void ShopController::BackToUnlocked() {
 }
 
 void ShopController::BuyItem(const FoodItemSO& food, Vec2 foodPos) {
-  Sound(5);
+  AudioManager::PlayById(5);
   currentFood = food;
   currentFoodIcon = food.icon;
   selectedFoodPos = foodPos;
@@ -445,7 +442,7 @@ void ShopController::BuyFromePopup(const FoodItemSO& food, const std::string& ic
 }
 
 void ShopController::BuyFreeItem(const FoodItemSO& food, Vec2 foodPos) {
-  Sound(5);
+  AudioManager::PlayById(5);
   currentFood = food;
   currentFoodIcon = food.icon;
   selectedFoodPos = foodPos;
@@ -461,7 +458,7 @@ void ShopController::VideoComplete() {
 }
 
 void ShopController::CookItem(const FoodItemSO& food, Vec2 foodPos) {
-  Sound(5);
+  AudioManager::PlayById(5);
   currentFood = food;
   currentFoodIcon = food.icon;
   selectedFoodPos = foodPos;
@@ -491,7 +488,7 @@ void ShopController::CancelCook() {
 }
 
 void ShopController::BuyPotion(PotionType potionType, int cost, Vec2 foodPos, const std::string& potionIcon) {
-  Sound(5);
+  AudioManager::PlayById(5);
   PlayerDataManager* record = Record();
   if (!record || record->PlayerCristals() < cost) return;
   engine::Log::Info(" Купили зелье {}", engine::EnumName(potionType));

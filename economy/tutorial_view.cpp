@@ -71,8 +71,7 @@ class GiftBoxDrop : public engine::Behaviour {
       y += v * dt;
       if (y <= 0) {
         y = 0;
-        if (bounces == 0)
-          if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(43, AudioManager::SoundType::Area);
+        if (bounces == 0) AudioManager::PlayById(43, AudioManager::SoundType::Area);
         if (bounces++ >= 2) break;
         v = -v * 0.32f;
       }
@@ -255,7 +254,7 @@ Buttons BuildButtons(GameObject& canvas, Tutorial& tutorial) {
     look.fill->fillAmount = 0;  // the meters start empty
     look.red->SetActive(false);
     look.button->onClick.Connect(look.button, [t] {
-      if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+      AudioManager::Click();
       t->SkipStep();
     });
     look.root->SetActive(false);

@@ -15,7 +15,7 @@
 namespace {
 void React() {
   house::PetAnimationsHook::Play("NEWCLOTHES", true);
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(31, AudioManager::SoundType::Pet);
+  AudioManager::PlayById(31, AudioManager::SoundType::Pet);
 }
 }  // namespace
 

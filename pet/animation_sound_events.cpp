@@ -25,13 +25,9 @@ void AnimationSoundEvents::Awake() {
     });
 }
 
-void AnimationSoundEvents::Play(int id) {
-  if (auto* audio = AudioManager::Instance.Get()) audio->PlaySoundById(id, AudioManager::SoundType::Pet);
-}
+void AnimationSoundEvents::Play(int id) { AudioManager::PlayById(id, AudioManager::SoundType::Pet); }
 
-void AnimationSoundEvents::StopSoundEffect() {
-  if (auto* audio = AudioManager::Instance.Get()) audio->StopAllAreaSoundEffects();
-}
+void AnimationSoundEvents::StopSoundEffect() { AudioManager::StopAreaSounds(); }
 
 void AnimationSoundEvents::ChewingActive() {
   StopSoundEffect();

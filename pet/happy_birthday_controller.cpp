@@ -9,9 +9,6 @@
 
 namespace {
 
-void Sound(int id, AudioManager::SoundType kind) {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, kind);
-}
 void SetY(const engine::Handle<engine::GameObject>& o, float y) {
   if (!o) return;
   engine::Vec3 p = o->LocalPosition();
@@ -21,8 +18,8 @@ void SetY(const engine::Handle<engine::GameObject>& o, float y) {
 
 }  // namespace
 
-void HappyBirthdayWorldSoundEvents::BoxDrop() { Sound(43, AudioManager::SoundType::Click); }
-void HappyBirthdayWorldSoundEvents::BoxWiggle() { Sound(44, AudioManager::SoundType::Area); }
+void HappyBirthdayWorldSoundEvents::BoxDrop() { AudioManager::PlayById(43, AudioManager::SoundType::Click); }
+void HappyBirthdayWorldSoundEvents::BoxWiggle() { AudioManager::PlayById(44, AudioManager::SoundType::Area); }
 
 void HappyBirthdayController::OnEnable() {
   Listen(RoomSwitcherSignals::OnHappyBirthdayActiveCullback, [this](bool active) { ActiveHappyBirthday(active); });
@@ -90,7 +87,7 @@ engine::Sequence HappyBirthdayController::GrowUp() {
   Show(petGrowupInfo, true);
   if (petGrowupInfo) Run(engine::tween::SpringOpen(petGrowupInfo));
   co_await engine::Seconds(4);
-  Sound(45, AudioManager::SoundType::Area);
+  AudioManager::PlayById(45, AudioManager::SoundType::Area);
   Show(canvasAnim, true);
   if (canvasAnim) Run(engine::tween::SpringOpen(canvasAnim));
   tableMove_ = Run(TableShow());
@@ -154,7 +151,7 @@ void HappyBirthdayController::Update() {
   // The banner goes with the room's things while the presents show; the replay brings both back.
   Show(canvasAnim, false);
   if (roomAnim) roomAnim->SetActive(false);
-  if (AudioManager* a = AudioManager::Instance.Get()) a->StopAllAreaSoundEffects();
+  AudioManager::StopAreaSounds();
   Show(levelUpRevardPopup, true);
   const PlayerDataManager* record = PlayerDataManager::Instance.Get();
   const int level = record ? record->PetLevel() : 0;

@@ -30,7 +30,7 @@ void PetParamUI::UpdateInfo() {
 }
 
 void PetParamUI::OpenKeyboard() {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayButtonClick();
+  AudioManager::Click();
   engine::Log::Info("Открыта Невидимая Клавиатура");
   if (emptyInputWarning) emptyInputWarning->SetActive(false);
   if (nameEditPopup) nameEditPopup->SetActive(true);

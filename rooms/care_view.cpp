@@ -9,7 +9,6 @@
 #include "core/widgets/kit.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/draw.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/sequence.h"
 #include "engine/scene/time.h"
 #include "engine/ui/builders.h"
@@ -17,15 +16,11 @@
 #include "engine/ui/pointer_event.h"
 #include "pet/care_zones.h"
 #include "pet/check_needs_controller.h"
-#include "pet/eyes_controller.h"
 #include "pet/health_care_controller.h"
 #include "pet/hint_pulse.h"
 #include "pet/pet_animations_manager.h"
 #include "pet/pet_castomization_manager.h"
-#include "pet/pet_face.h"
-#include "pet/pet_idle.h"
-#include "pet/pet_looks.h"
-#include "pet/pet_model.h"
+#include "rooms/care_view_parts.h"
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
 #include "rooms/shower_room_controller.h"
@@ -38,20 +33,9 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 namespace ui = engine::ui;
+using namespace care_parts;
 
 namespace {
-
-// Sorting within a room: the pet is drawn at order 1.
-constexpr int kFrontOfPet = 6;
-
-engine::SpriteRenderer& CareSprite(GameObject& parent, const char* name, Vec3 at, int order, float scale = 1) {
-  GameObject& o = parent.AddChild(name);
-  o.SetLocalPosition(at);
-  o.SetLocalScale(scale);
-  auto& picture = o.Add<engine::SpriteRenderer>(std::string("care/") + name);
-  picture.orderInLayer = order;
-  return picture;
-}
 
 engine::BoxCollider2D& TapBox(GameObject& parent, Vec2 size, Vec2 offset = {0, 0}) {
   GameObject& o = parent.AddChild("Tap");
@@ -60,9 +44,6 @@ engine::BoxCollider2D& TapBox(GameObject& parent, Vec2 size, Vec2 offset = {0, 0
   box.SetSize(size);
   return box;
 }
-
-// A gentle swell that says "tap me".
-void Invite(GameObject& o, float amplitude = 0.05f) { o.Add<InviteSwell>().amplitude = amplitude; }
 
 // A need's hint in a room: a hand pointing at the thing that meets the need, shown while the hint is on.
 HintPulse& NeedHint(GameObject& room, const char* name, Vec3 fingertip, float turn = 0) {
@@ -79,16 +60,6 @@ HintPulse& NeedHint(GameObject& room, const char* name, Vec3 fingertip, float tu
   return pulse;
 }
 
-// A violet back button at the top left that leads back to the toilet room; the back key presses it.
-BackButtonStateSaver& ExitButton(ui::CanvasGroup& canvas, RoomSwitcher* s, const char* name) {
-  ui::Button& exit = kit::IconButton(
-      canvas.Object(), name, "ui/icon_back", kit::Tone::Violet, [s] { s->SwitchRoom(std::string("Toilet")); }, 160);
-  ui::RectOf(exit.Object()).SetAnchor({0, 1}, {160, 170}, {130, -320});
-  auto& saver = exit.Object().Add<BackButtonStateSaver>();
-  saver.availableAtStart = true;
-  return saver;
-}
-
 // Picks its medicine on the press, so that one drag from the button carries it to the pet.
 class PressPicker : public engine::Behaviour, public ui::PressHandler {
  public:
@@ -103,29 +74,6 @@ void BuildTransition(MainMenuController& menu) {
   ScreenTransition& fade = MakeTransitionCover(group);
   ScreenTransition* f = &fade;
   menu.transitionPlayer = [f](std::function<void()> action) { f->Play(std::move(action)); };
-}
-
-// The house pet's models, by size.
-GameObject* Model(RoomSwitcher& s, PetSizeType size) {
-  GameObject* pet = s.unicorn ? s.unicorn->Find("Pet") : nullptr;
-  if (!pet) return nullptr;
-  return pet->Find(std::string("Pet") + std::string(engine::EnumName(size)));
-}
-
-// The toilet room's slot of this name (the wet rooms wear the toilet room's tiles and walls).
-const InteriorItemSO* ToiletSlot(const CareParts& p, const char* name) {
-  for (RoomInterior* interior : p.controllers->GetAll<RoomInterior>())
-    if (interior->roomType == RoomType::Toilet)
-      for (const InteriorItemSO& slot : interior->interiorItems)
-        if (slot.name == name) return &slot;
-  return nullptr;
-}
-
-std::vector<engine::Handle<engine::SpriteRenderer>> Pieces(GameObject& room, const char* name) {
-  std::vector<engine::Handle<engine::SpriteRenderer>> out;
-  if (GameObject* piece = room.Find(name))
-    if (auto* picture = piece->Get<engine::SpriteRenderer>()) out.emplace_back(picture);
-  return out;
 }
 
 // ------------------------------------------------------------------ toilet room
@@ -190,184 +138,6 @@ ShowerRoomController& BuildShower(const CareParts& p) {
   p.canvases->showerCanvas = canvas;
   shower.showerExitBtn = ExitButton(canvas, &s, "ShowerExit");
   return shower;
-}
-
-// ------------------------------------------------------------------ sink
-
-// How large the close-up is: the head fills most of the screen's width.
-float CloseUpScale(PetSizeType size) { return 5.6f / (0.56f * pet::MeasuresFor(size).headScale); }
-constexpr float kMouthScale = 1.3f;  // the drawn mouth, its stains and the foam, in world units
-
-SinkRoomController& BuildSink(const CareParts& p) {
-  RoomSwitcher& s = *p.switcher;
-  GameObject& room = *s.sinkRoom;
-  auto& sink = p.controllers->Add<SinkRoomController>();
-  sink.canvasesController = p.canvases;
-  sink.houseUnicorn = s.unicorn;
-  sink.tiles = Pieces(room, "wet_tiles");
-  sink.tileData = ToiletSlot(p, "wet_tiles");
-  sink.wallpapers = Pieces(room, "toilet_wallpaper");
-  sink.wallpaperData = ToiletSlot(p, "toilet_wallpaper");
-  for (RoomInterior* interior : p.controllers->GetAll<RoomInterior>())
-    if (interior->roomType == RoomType::SinkRoom)
-      for (const InteriorItemSO& slot : interior->interiorItems) {
-        if (slot.interiorItemType == InteriorItemType::Toothpaste) sink.toothpastesItem = &slot;
-        if (slot.interiorItemType == InteriorItemType::Toothbrush) sink.toothbrushesItem = &slot;
-      }
-
-  GameObject& closeUp = room.AddChild("CloseUp");
-  closeUp.SetLocalPosition(RoomPoint(540, 760, 0));
-  auto& face = closeUp.Add<SinkPetAnimator>();
-  sink.unicornAnimator = face;
-  GameObject& look = room.AddChild("LookAt");
-  look.SetLocalPosition(RoomPoint(540, 1160, -7.4f));
-
-  // The toothbrush: the toothbrush piece of the room, lying across, its grip at the brush's origin.
-  GameObject& brush = room.AddChild("Toothbrush");
-  brush.SetLocalPosition(RoomPoint(850, 1610, -7.4f));
-  brush.SetLocalEuler(Vec3(0, 0, 28));
-  if (GameObject* piece = room.Find("sink_toothbrush")) {
-    piece->SetParent(&brush, false);
-    piece->SetLocalPosition(Vec3(1.6f, 0, 0));
-    piece->SetLocalEuler(Vec3(0, 0, 90));
-    piece->SetLocalScale(1.5f);
-    if (auto* picture = piece->Get<engine::SpriteRenderer>()) picture->orderInLayer = kFrontOfPet + 4;
-  }
-  auto& grip = brush.Add<engine::BoxCollider2D>();  // on the brush itself: it hears the pointer enter
-  grip.SetSize({3.8f, 1.2f});
-  grip.SetOffset({0.2f, 0});
-  auto& movement = brush.Add<ToothbrushMovement>();
-  movement.unicornAnimator = face;
-  movement.lookAtPoint = look;
-  GameObject& head = brush.AddChild("Head");
-  head.SetLocalPosition(Vec3(-movement.handleOffset, 0, 0));
-  sink.toothbrushController = movement;
-  sink.toothbrushOrigin = head;
-  // The toothpaste lies at the front, on the basin's rim.
-  if (GameObject* tube = room.Find("sink_toothpaste")) {
-    GameObject& holder = room.AddChild("Toothpaste");
-    holder.SetLocalPosition(RoomPoint(230, 1640, -7.4f));
-    tube->SetParent(&holder, false);
-    tube->SetLocalPosition(Vec3(0));
-    tube->SetLocalScale(1.6f);
-    if (auto* picture = tube->Get<engine::SpriteRenderer>()) picture->orderInLayer = kFrontOfPet + 4;
-    sink.toothpasteAnimator = holder.Add<ToothpasteTube>();
-  }
-
-  // With the settings panel open the close-up is hidden and the panel covers the basin's front: the two
-  // are laid on the tiles above it, where the panel's lines find them.
-  GameObject* tubeHolder = room.Find("Toothpaste");
-  GameObject* brushObject = &brush;
-  engine::BoxCollider2D* gripBox = &grip;
-  sink.arrangeForSettings = [brushObject, tubeHolder, gripBox](bool shown) {
-    gripBox->SetEnabled(!shown);  // only shown there, not picked up
-    brushObject->SetLocalPosition(shown ? RoomPoint(640, 1000, -7.4f) : RoomPoint(850, 1610, -7.4f));
-    if (tubeHolder) tubeHolder->SetLocalPosition(shown ? RoomPoint(330, 1250, -7.4f) : RoomPoint(230, 1640, -7.4f));
-  };
-
-  GameObject& pool = room.AddChild("FoamPool");
-  sink.bubbleDefaultParent = pool;
-  for (int k = 0; k < 30; ++k) {
-    GameObject& chunk = pool.AddChild("Foam" + std::to_string(k));
-    CareSprite(chunk, "foam", Vec3(0), kFrontOfPet + 2, 1.6f).Object().SetName("Picture");
-    auto& bubble = chunk.Add<BubbleChank>();
-    bubble.decreaseByTime = true;
-    chunk.SetActive(false);
-    sink.bubbleChankPool.emplace_back(bubble);
-  }
-  GameObject& coinPlace = room.AddChild("CoinPlace");
-  coinPlace.SetLocalPosition(RoomPoint(800, 560, -7.6f));
-  GameObject& coin = coinPlace.AddChild("Coin");
-  auto& coinPicture = coin.Add<engine::SpriteRenderer>("ui/icon_coin");
-  coinPicture.orderInLayer = kFrontOfPet + 6;
-  coinPicture.color.a = 0;
-  sink.coinRiseAnim = coin.Add<CoinRiseAnim>();
-
-  GameObject& glare = room.AddChild("Glare");
-  glare.SetLocalPosition(RoomPoint(540, 1180, -7.6f));
-  for (Vec3 at : {Vec3(-2.2f, 0.6f, 0), Vec3(0.3f, 1.1f, 0), Vec3(2.4f, 0.2f, 0), Vec3(-0.8f, -0.9f, 0)}) {
-    GameObject& star = glare.AddChild("Sparkle");
-    star.SetLocalPosition(at);
-    star.SetLocalScale(1.4f);
-    star.Add<engine::SpriteRenderer>("pet/sparkle").orderInLayer = kFrontOfPet + 5;
-    Invite(star, 0.35f);
-  }
-  glare.SetActive(false);
-  sink.glareParent = glare;
-  face.glare = glare;
-
-  // The close-up of the record's size, built when first needed and again after growing up.
-  SinkRoomController* sc = &sink;
-  GameObject* closeUpRoot = &closeUp;
-  ToothbrushMovement* brushMove = &movement;
-  GameObject* lookAt = &look;
-  SinkPetAnimator* animator = &face;
-  sink.makeCloseUp = [sc, closeUpRoot, brushMove, lookAt, animator](PetSizeType size) -> PetCastomizationItemsFasad* {
-    for (GameObject* old : closeUpRoot->Children()) old->Destroy();
-    const pet::PetMeasures m = pet::MeasuresFor(size);
-    const float scale = CloseUpScale(size);
-    GameObject& model = pet::BuildPetModel(closeUpRoot, size);
-    model.SetLocalScale(scale);
-    model.SetLocalPosition(Vec3(0, -m.HeadCentreY() * scale, 0));
-    if (auto* idle = model.Get<pet::PetIdle>()) idle->sway = false;
-    // The close-up fills the screen: its edges are long and smooth enough drawn at the screen's own density.
-    for (auto* renderer : model.GetAllInChildren<engine::MeshRenderer>(true)) renderer->supersampling = 1;
-    PetCastomizationItemsFasad& looks = pet::AddPetItemsAndEffects(model, size);
-    // The mouth, in world units in front of the muzzle: the open mouth, its stains, and the teeth that
-    // the brush's foam sticks to.
-    GameObject* headBone = model.Find("Hips/Body/Neck/Head");
-    GameObject& mouthSpace = headBone->AddChild("MouthSpace");
-    mouthSpace.SetLocalPosition(Vec3(0, -0.31f, 0.62f) * m.headScale);
-    mouthSpace.SetLocalScale(kMouthScale / scale);
-    mouthSpace.SetLocalEuler(Vec3(0, 180, 0));
-    GameObject& mouth = mouthSpace.AddChild("Mouth");
-    mouth.Add<engine::SpriteRenderer>("care/mouth_open").orderInLayer = kFrontOfPet;
-    GameObject& stains = mouth.AddChild("Stains");
-    auto& dirt = stains.Add<engine::SpriteRenderer>("care/teeth_dirt");
-    dirt.orderInLayer = kFrontOfPet + 1;
-    mouth.SetActive(false);
-    GameObject& teeth = mouthSpace.AddChild("Teeth");
-    teeth.SetLayer(care::kBubbleParentLayer);
-    auto& box = teeth.Add<engine::BoxCollider>();
-    box.SetSize(Vec3(4.6f, 2.3f, 0.3f));
-    box.SetEnabled(false);
-    animator->face = model.Get<pet::PetFace>();
-    animator->mouth = mouth;
-    animator->teethColl = box;
-    sc->teethRenders = {engine::Handle<engine::SpriteRenderer>(dirt)};
-    sc->bubbleParent = mouthSpace;
-    brushMove->mouthCenter = mouthSpace;
-    auto& eyes = model.Add<EyesController>();
-    for (const char* eye : {"Hips/Body/Neck/Head/EyeL", "Hips/Body/Neck/Head/EyeR"})
-      if (GameObject* e = model.Find(eye)) eyes.eyes.emplace_back(e);
-    eyes.lookAtPoint = lookAt;
-    eyes.toothbrushInUse = [brushMove] { return brushMove->IsInUse(); };
-    EyesController* e = &eyes;
-    brushMove->stopUsingToothbrush.Connect(e, [e] { e->StopUsingToothbrush(); });
-    return &looks;
-  };
-
-  ui::CanvasGroup& canvas = CanvasesController::MakeFeatureCanvas("SinkRoomCanvas", 6, false);
-  p.canvases->sinkRoomCanvas = canvas;
-  sink.sinkroomExitBtn = ExitButton(canvas, &s, "SinkExit");
-  // The toothpaste's expiry: a tube and a bar of what is left, at the top right.
-  GameObject& gauge = canvas.Object().AddChild("ToothpasteExpire");
-  ui::RectOf(gauge).SetAnchor({1, 1}, {360, 140}, {-210, -320});
-  ui::Image& back = kit::Picture(gauge, "Bar", "ui/bar_back", {250, 64});
-  back.type = ui::ImageType::Sliced;
-  ui::RectOf(back.Object()).SetAnchor({0.5f, 0.5f}, {250, 64}, {40, 0});
-  ui::Image& fill = kit::Picture(back.Object(), "Fill", "ui/bar_fill_mint", {236, 50});
-  fill.type = ui::ImageType::Filled;
-  fill.fillMethod = ui::FillMethod::Horizontal;
-  fill.fillOrigin = ui::FillOrigin::Left;
-  ui::Image& tube = kit::Picture(gauge, "Tube", "care/paste_gauge", {140, 140});
-  ui::RectOf(tube.Object()).SetAnchor({0.5f, 0.5f}, {140, 140}, {-120, 0});
-  auto& expire = canvas.Object().Add<ToothpasteExpireController>();
-  expire.indicator = gauge;
-  expire.toothpasteExpireFillImage = fill;
-  gauge.SetActive(false);
-  sink.toothpasteExpire = expire;
-  return sink;
 }
 
 // ------------------------------------------------------------------ health care
@@ -441,6 +211,51 @@ HealthCareController& BuildHealth(const CareParts& p) {
 }
 
 }  // namespace
+
+namespace care_parts {
+
+engine::SpriteRenderer& CareSprite(GameObject& parent, const char* name, Vec3 at, int order, float scale) {
+  GameObject& o = parent.AddChild(name);
+  o.SetLocalPosition(at);
+  o.SetLocalScale(scale);
+  auto& picture = o.Add<engine::SpriteRenderer>(std::string("care/") + name);
+  picture.orderInLayer = order;
+  return picture;
+}
+
+void Invite(GameObject& o, float amplitude) { o.Add<InviteSwell>().amplitude = amplitude; }
+
+BackButtonStateSaver& ExitButton(ui::CanvasGroup& canvas, RoomSwitcher* s, const char* name) {
+  ui::Button& exit = kit::IconButton(
+      canvas.Object(), name, "ui/icon_back", kit::Tone::Violet, [s] { s->SwitchRoom(std::string("Toilet")); }, 160);
+  ui::RectOf(exit.Object()).SetAnchor({0, 1}, {160, 170}, {130, -320});
+  auto& saver = exit.Object().Add<BackButtonStateSaver>();
+  saver.availableAtStart = true;
+  return saver;
+}
+
+GameObject* Model(RoomSwitcher& s, PetSizeType size) {
+  GameObject* pet = s.unicorn ? s.unicorn->Find("Pet") : nullptr;
+  if (!pet) return nullptr;
+  return pet->Find(std::string("Pet") + std::string(engine::EnumName(size)));
+}
+
+const InteriorItemSO* ToiletSlot(const CareParts& p, const char* name) {
+  for (RoomInterior* interior : p.controllers->GetAll<RoomInterior>())
+    if (interior->roomType == RoomType::Toilet)
+      for (const InteriorItemSO& slot : interior->interiorItems)
+        if (slot.name == name) return &slot;
+  return nullptr;
+}
+
+std::vector<engine::Handle<engine::SpriteRenderer>> Pieces(GameObject& room, const char* name) {
+  std::vector<engine::Handle<engine::SpriteRenderer>> out;
+  if (GameObject* piece = room.Find(name))
+    if (auto* picture = piece->Get<engine::SpriteRenderer>()) out.emplace_back(picture);
+  return out;
+}
+
+}  // namespace care_parts
 
 ScreenTransition& MakeTransitionCover(ui::CanvasGroup& group) {
   ui::Image& cover = ui::MakeImage(group.Object(), "Cover", "", {0, 0});

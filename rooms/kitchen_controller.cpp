@@ -170,7 +170,7 @@ void KitchenController::UpdatePlates() {
 void KitchenController::MoveFood(bool toLeft) {
   const int n = static_cast<int>(currentFood.size());
   if (n <= 3) return;  // the arrows show only with more than three items
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySoundById(6);
+  AudioManager::PlayById(6);
   if (flyFood) flyTimer = 1;
   LandFlight();
   foodChengePositionTimer = 0;
@@ -307,7 +307,7 @@ void KitchenController::CheckNotHungryGift() {
 }
 
 void KitchenController::OpenFreeCakePopup() {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayButtonClick();
+  AudioManager::Click();
   if (popupBack) popupBack->SetActive(true);
   if (freeCakePopup) freeCakePopup->SetActive(true);
 }
@@ -393,7 +393,7 @@ void KitchenController::Update() {
     return;
   }
   if (rooms::PressHits(freedge.Get())) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySoundById(16);
+    AudioManager::PlayById(16);
     if (roomSwitcher) roomSwitcher->ActiveShop(true);
     return;
   }

@@ -43,7 +43,7 @@ void LightController::ChangeLight(bool value) {
   if (value == isLightOn || clickLightTimer > 0) return;
   engine::Log::Info("ChangeLight {}", value ? "True" : "False");
   clickLightTimer = clickLightDelay;
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySoundById(7);
+  AudioManager::PlayById(7);
   if (!playerParam) playerParam = PlayerDataManager::Instance.Get();
   if (playerParam) {
     playerParam->SetIsLightOn(value);

@@ -99,7 +99,7 @@ void SleepTimerWindowController::DisableSleepWindow() {
 
 void SleepTimerWindowController::UseCristals() {
   if (!playerParam) return;
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayButtonClick();
+  AudioManager::Click();
   if (playerParam->PlayerCristals() < wakeupCrisstalCost) {
     if (roomSwitcher) roomSwitcher->ActiveIAP(true);
     return;

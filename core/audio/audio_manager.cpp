@@ -209,3 +209,19 @@ void AudioManager::ChangeMusic(bool active) {
   isMusicOn = active;
   if (backMusic) backMusic->SetMute(!active);
 }
+
+void AudioManager::PlayById(int id, SoundType soundType) {
+  if (AudioManager* a = Instance.Get()) a->PlaySoundById(id, soundType);
+}
+
+void AudioManager::Click() {
+  if (AudioManager* a = Instance.Get()) a->PlayButtonClick();
+}
+
+void AudioManager::StopAreaSounds() {
+  if (AudioManager* a = Instance.Get()) a->StopAllAreaSoundEffects();
+}
+
+void AudioManager::StopPetSounds() {
+  if (AudioManager* a = Instance.Get()) a->StopAllPetSoundEffects();
+}

@@ -52,6 +52,12 @@ class AudioManager : public engine::Behaviour {
 
   const SoundSO* FindSound(int id) const;
 
+  // The same on the scene's sound player where there is one; a scene without one stays silent.
+  static void PlayById(int id, SoundType soundType = SoundType::Click);
+  static void Click();
+  static void StopAreaSounds();
+  static void StopPetSounds();
+
  private:
   engine::AudioSource& NewPooledSource(engine::Handle<engine::GameObject>& container, const char* name);
   void PlayOnce(const SoundSO& sound);

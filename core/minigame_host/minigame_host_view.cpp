@@ -123,9 +123,7 @@ void BuildHud(GameObject& canvas, MinigameCanvasController& host, MiniGameUI& vi
   view.maxScoreTxt = bestText;
 
   // The score in the middle.
-  ui::Image& scorePill = ui::MakePanel(top, "ScorePanel", "ui/panel_dark");
-  scorePill.type = ui::ImageType::Sliced;
-  scorePill.raycastTarget = false;
+  ui::Image& scorePill = kit::DarkPill(top, "ScorePanel");
   Place(scorePill.Object(), {280, 120}, {0, -195}, {0.5f, 1});
   ui::Text& score = ui::MakeText(scorePill.Object(), "Score", "0", kit::OutlinedStyle(72));
   score.Rect().Stretch(8);

@@ -19,7 +19,7 @@ void MinigameItemUI::Init(const MiniGameSO& data, bool hasKay, std::function<voi
 }
 
 void MinigameItemUI::PlayGame() {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayButtonClick();
+  AudioManager::Click();
   if (onPlay) onPlay(gameData.id);
 }
 

@@ -59,6 +59,12 @@ ui::Image& Picture(GameObject& parent, std::string name, std::string_view sprite
   return image;
 }
 
+ui::Image& DarkPill(GameObject& parent, std::string name) {
+  ui::Image& pill = ui::MakePanel(parent, std::move(name), "ui/panel_dark");
+  pill.raycastTarget = false;
+  return pill;
+}
+
 engine::TextStyle OutlinedStyle(float size) {
   engine::TextStyle s;
   s.size = size;

@@ -26,6 +26,8 @@ void Place(engine::GameObject& o, engine::Vec2 size, float x, float fromTop);
 void Centre(engine::GameObject& o, engine::Vec2 size, float x, float y);
 // A picture that takes no touch.
 engine::ui::Image& Picture(engine::GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 size);
+// A dark sliced pill filling its parent, behind a label or a value; it takes no touch.
+engine::ui::Image& DarkPill(engine::GameObject& parent, std::string name = "Pill");
 
 // Text styles: white with an ink outline (over pictures and buttons) or ink on cream (in panels).
 engine::TextStyle OutlinedStyle(float size = 56);

@@ -143,6 +143,15 @@ void CoinToFlyPool::SpawnCoin(Vec3 pos) {
   }
 }
 
+CoinToFlyPool& MakeFlyingCoins(GameObject& parent, std::int32_t poolSize, float size) {
+  auto& pool = parent.AddChild("FlyingCoins").Add<CoinToFlyPool>();
+  engine::ui::RectOf(pool.Object()).Stretch();
+  pool.coinToFly = FlyingCoinTemplate(size);
+  pool.parent = pool.Object();
+  pool.poolSize = poolSize;
+  return pool;
+}
+
 engine::Template FlyingCoinTemplate(float size) {
   return [size](GameObject* parent) -> GameObject& {
     GameObject& holder = parent ? *parent : GameObject::Create("FlyingCoins");

@@ -92,6 +92,9 @@ class CoinToFlyPool : public engine::Behaviour {
 
 // The game's coin: the "ui" atlas's coin picture with its flight, for CoinToFlyPool::coinToFly.
 engine::Template FlyingCoinTemplate(float size = 96);
+// A pool of `poolSize` flying coins of this size on a full-screen rect "FlyingCoins" under `parent` (a
+// canvas, or a screen-filling piece of one).
+CoinToFlyPool& MakeFlyingCoins(engine::GameObject& parent, std::int32_t poolSize, float size = 96);
 
 // Blends two vectors from the origin: the direction turns at an even rate and the length changes
 // linearly; t is clamped to 0..1.

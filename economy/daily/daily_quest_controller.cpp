@@ -19,12 +19,6 @@ using engine::Log;
 
 namespace {
 
-void AreaSound(int id) {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, AudioManager::SoundType::Area);
-}
-void Click() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
-}
 void ShowPopup(const engine::Handle<engine::GameObject>& o, bool active) {
   if (!o) return;
   kit::Popup* popup = o->Get<kit::Popup>();
@@ -215,7 +209,7 @@ void DailyQuestController::ShowDailyQuestNotification() {
 }
 
 void DailyQuestController::DailyQuestNotificationClose() {
-  Click();
+  AudioManager::Click();
   const bool wasOpen = popupIsOpen;
   popupIsOpen = false;
   ShowPopup(dailyQuestPopup, false);
@@ -224,7 +218,7 @@ void DailyQuestController::DailyQuestNotificationClose() {
 }
 
 void DailyQuestController::OpenDailyQuestPopup() {
-  Click();
+  AudioManager::Click();
   if (!playerParam || dailyQuestRewardsSO.empty()) return;
   const DailyQuest q = playerParam->currentQuestData();
   if (!q.IsComplete() || q.isChestOpen) {
@@ -232,7 +226,7 @@ void DailyQuestController::OpenDailyQuestPopup() {
     return;
   }
   if (dailyQuestAnim) dailyQuestAnim->SetBool("QuestComplete", false);
-  AreaSound(40);
+  AudioManager::PlayById(40, AudioManager::SoundType::Area);
   const DailyQuestRewardSO& reward =
       dailyQuestRewardsSO[engine::Random::Range(0, static_cast<int>(dailyQuestRewardsSO.size()))];
   // The reward and the open chest reach the save together.
@@ -254,6 +248,6 @@ void DailyQuestController::OpenDailyQuestPopup() {
 }
 
 void DailyQuestController::CloseReward() {
-  Click();
+  AudioManager::Click();
   ShowPopup(dailyQuestReward, false);
 }

@@ -77,7 +77,7 @@ void DailyQuestUI::UpdateQuestInfo() {
 }
 
 void DailyQuestUI::OpenChest() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(21, AudioManager::SoundType::Area);
+  AudioManager::PlayById(21, AudioManager::SoundType::Area);
   const std::size_t slot = static_cast<std::size_t>(std::max(1, dayInRow) - 1);
   if (slot < dayInfoChests.size() && dayInfoChests[slot]) dayInfoChests[slot]->interactable = false;
   if (slot < dayInfoChestsIcons.size() && dayInfoChestsIcons[slot]) dayInfoChestsIcons[slot]->SetSprite(chestOpenIcon);
@@ -89,7 +89,7 @@ void DailyQuestUI::StartMinigame() {
   if (!playerParam) return;
   const DailyQuest q = playerParam->currentQuestData();
   if (q.currentMinigameId < 0) return;
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+  AudioManager::Click();
   // The map and this panel close first; the list opens under a refusal.
   if (closePanel) closePanel();
   RoomSwitcher* s = roomSwitcher.Get();

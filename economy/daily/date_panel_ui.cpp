@@ -60,7 +60,7 @@ void DatePanelUI::Trigger(const char* name) {
 void DatePanelUI::Swap(bool toLeft) {
   if (sliding_) return;
   if (!yearChecked) Trigger("NoAnimation");
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+  AudioManager::Click();
   Run(Slide(toLeft));
 }
 

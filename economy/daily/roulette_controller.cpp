@@ -16,9 +16,6 @@ using ItemType = RouletteItemSO::RouletteItemType;
 
 namespace {
 
-void AreaSound(int id) {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(id, AudioManager::SoundType::Area);
-}
 float Normalised(float degrees) {
   float a = std::fmod(degrees, 360.0f);
   return a < 0 ? a + 360 : a;
@@ -49,9 +46,7 @@ const RouletteItemSO::Food& RouletteItemSO::GetRandomFood() const {
 
 // ------------------------------------------------------------------ the pointer
 
-void RouletteSoundEvents::StoperClickSound() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
-}
+void RouletteSoundEvents::StoperClickSound() { AudioManager::Click(); }
 
 void StopperAnim::SetBool(const std::string& name, bool value) {
   if (name == "RollFast") rollFast = value;
@@ -207,8 +202,8 @@ void RouletteController::StartRoulette() {
   if (Spinning() || finalSlots.empty()) return;
   if (!playerParam) playerParam = PlayerDataManager::Instance.Get();
   engine::Preferences::SetInt("RouletVideoWasWached", 0);
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
-  AreaSound(41);
+  AudioManager::Click();
+  AudioManager::PlayById(41, AudioManager::SoundType::Area);
   RouletteControllerUI* ui = rouletteControllerUI.Get();
   if (ui) ui->ActiveExitButton(false);
   startRotate = true;
@@ -266,7 +261,7 @@ void RouletteController::Update() {
 }
 
 void RouletteController::GetReward() {
-  AreaSound(42);
+  AudioManager::PlayById(42, AudioManager::SoundType::Area);
   RouletteControllerUI* ui = rouletteControllerUI.Get();
   if (ui) {
     ui->ActiveRewardPopup(true);
@@ -304,7 +299,7 @@ void RouletteController::GetReward() {
 }
 
 void RouletteController::Continue() {
-  if (AudioManager* a = AudioManager::Instance.Get()) a->PlayButtonClick();
+  AudioManager::Click();
   if (RouletteControllerUI* ui = rouletteControllerUI.Get()) {
     ui->ActiveRewardPopup(false);
     ui->ActiveDoubleRewardBtn(false);

@@ -73,8 +73,7 @@ void DailyRewardController::ShowReward() {
     playerParam->SetPlayerCristals(SaturatingAdd(playerParam->PlayerCristals(), reward->rewardCount));
   else
     Log::Error("Not correct MoneyType: {}", engine::EnumName(reward->moneyType));
-  if (playerParam->PetLevel() != 1)
-    if (AudioManager* a = AudioManager::Instance.Get()) a->PlaySoundById(46, AudioManager::SoundType::Area);
+  if (playerParam->PetLevel() != 1) AudioManager::PlayById(46, AudioManager::SoundType::Area);
   playerParam->SetIsDailyRewardShow(true);
   playerParam->SetDailyRewardReceived(DateBinary::ToBinary(DateBinary::Local(engine::WallClock::Now()).Date()));
   if (StartPopupChecker* c = startPopupChecker.Get()) c->RewardPopupActive(true);

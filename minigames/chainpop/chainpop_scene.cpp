@@ -369,11 +369,7 @@ void BuildScene(engine::Scene&) {
   GameObject& jar = MakeJar();
   ui::Canvas& canvas = ui::MakeCanvas("GameCanvas", 0);
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Portrait);
-  auto& coins = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coins.Object()).Stretch();
-  coins.coinToFly = FlyingCoinTemplate();
-  coins.parent = coins.Object();
-  coins.poolSize = 24;
+  auto& coins = MakeFlyingCoins(host.Object(), 24);
 
   GameObject& root = GameObject::Create("BubbleGame");
   auto& game = root.Add<BubbleGameManager>();

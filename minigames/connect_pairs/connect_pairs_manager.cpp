@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -23,10 +24,7 @@ int RandomRange(int min, int max) { return engine::Random::Range(min, max); }
 
 }  // namespace
 
-void Sounds::Play(const engine::AudioClipPtr& clip) const {
-  PlayerDataManager* record = PlayerDataManager::Instance.Get();
-  if (clip && fxAudioSource && (!record || record->Sound())) fxAudioSource->PlayOneShot(clip);
-}
+void Sounds::Play(const engine::AudioClipPtr& clip) const { game_fx::Play(fxAudioSource, clip); }
 
 // ------------------------------------------------------------------ the schedule
 

@@ -33,9 +33,7 @@ void MakeCamera() {
 }
 
 ui::Image& Pill(GameObject& parent, std::string name, Vec2 size, float x, float fromTop) {
-  ui::Image& pill = ui::MakePanel(parent, std::move(name), "ui/panel_dark");
-  pill.type = ui::ImageType::Sliced;
-  pill.raycastTarget = false;
+  ui::Image& pill = kit::DarkPill(parent, std::move(name));
   kit::Place(pill.Object(), size, x, fromTop);
   return pill;
 }
@@ -262,9 +260,7 @@ TutorialScript& MakeTutorial(GameObject& canvas, SelectLevelManualy& select) {
   GameObject& p4 = page(3);
   ui::Image& clock = kit::Picture(p4, "Clock", "connect/clock", {300, 300});
   clock.Rect().anchoredPosition = {-150, 170};
-  ui::Image& plus = ui::MakePanel(p4, "Bonus", "ui/panel_dark");
-  plus.type = ui::ImageType::Sliced;
-  plus.raycastTarget = false;
+  ui::Image& plus = kit::DarkPill(p4, "Bonus");
   plus.Rect().SetAnchor({0.5f, 0.5f}, {280, 130}, {190, 170});
   ui::Text& five = ui::MakeText(plus.Object(), "Seconds", "+5", kit::OutlinedStyle(72));
   five.Rect().Stretch(0);

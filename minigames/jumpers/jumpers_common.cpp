@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/data/player_data_manager.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/log.h"
 
@@ -28,15 +27,6 @@ engine::SpriteRenderer& WorldSprite(engine::GameObject& parent, const char* name
   renderer.SetSize(size);
   renderer.orderInLayer = order;
   return renderer;
-}
-
-bool SoundOn() {
-  PlayerDataManager* record = PlayerDataManager::Instance.Get();
-  return !record || record->Sound();
-}
-
-void PlayFx(const engine::Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip) {
-  if (source && clip && SoundOn()) source->PlayOneShot(clip);
 }
 
 void LayerSettings::Awake() {

@@ -1,13 +1,11 @@
 #pragma once
 // What the jump games share: their entry in the mini-game table, the world camera they play under, world
-// sprites, and effects that obey the player's sound switch.
+// sprites and layer settings.
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/minigame_host/minigame_so.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -20,10 +18,6 @@ engine::Camera& MakeWorldCamera(float y);
 // A sprite under `parent` at `local` (world units), drawn at `size` world units, in `order`.
 engine::SpriteRenderer& WorldSprite(engine::GameObject& parent, const char* name, std::string_view sprite,
                                     engine::Vec2 local, engine::Vec2 size, int order);
-// True when the player's sound switch is on (or there is no record).
-bool SoundOn();
-// Plays a one-shot on the source when the sound switch is on.
-void PlayFx(const engine::Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip);
 // Layer pairs that never meet, set while its scene lives: the physics settings outlive scenes, so they
 // go back to their defaults when it is destroyed.
 class LayerSettings : public engine::Behaviour {

@@ -91,9 +91,7 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
   // Level name and the score pill between the buttons.
   GameObject& top = level.AddChild("TopPanel");
   kit::Place(top, {680, 150}, 0, 90);
-  ui::Image& pill = ui::MakePanel(top, "Pill", "ui/panel_dark");
-  pill.type = ui::ImageType::Sliced;
-  pill.raycastTarget = false;
+  kit::DarkPill(top);
   engine::TextStyle small = kit::OutlinedStyle(38);
   small.wrap = false;
   ui::Text& levelText = ui::MakeText(top, "LevelLabel", "", small);
@@ -138,9 +136,7 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
 
   GameObject& coins = level.AddChild("Coins");
   kit::Place(coins, {200, 110}, 410, 270);
-  ui::Image& coinPill = ui::MakePanel(coins, "Pill", "ui/panel_dark");
-  coinPill.type = ui::ImageType::Sliced;
-  coinPill.raycastTarget = false;
+  kit::DarkPill(coins);
   kit::Picture(coins, "Token", "connect3/token", {100, 100}).Rect().anchoredPosition = {-62, 4};
   game.coinsText = Value(coins, "CoinsWon", 48, {110, 80}, {36, 0});
 

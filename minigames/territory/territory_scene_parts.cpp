@@ -52,6 +52,24 @@ engine::Camera& MakeCamera(float unitsAcross, engine::Color clear, engine::Vec3 
   return camera;
 }
 
+engine::ParticleSystem& MakeSparkle(GameObject& parent, const char* name, engine::Color light, engine::MinMax size,
+                                    float radius, int orderInLayer) {
+  auto& sparkle = parent.AddChild(name).Add<engine::ParticleSystem>();
+  sparkle.simulationSpace = engine::SimulationSpace::World;
+  sparkle.rateOverTime = 0;
+  sparkle.startLifetime = {0.35f, 0.7f};
+  sparkle.startSpeed = {0.2f, 0.6f};
+  sparkle.startSize = size;
+  sparkle.shape.type = engine::ParticleShape::Circle;
+  sparkle.shape.radius = radius;
+  sparkle.startColor = engine::ColorMinMax{engine::Color::White(), light};
+  sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
+  sparkle.sprite = engine::Sprites::Find("territory/sparkle");
+  sparkle.sortKey = {0, orderInLayer, 0};
+  sparkle.maxParticles = 60;
+  return sparkle;
+}
+
 void MakeEffects(float gravity, int orderInLayer) {
   auto& effects = GameObject::Create("Effects").Add<VisualEffectsPool>();
   for (const CharacterLook& look : CharacterLooks())

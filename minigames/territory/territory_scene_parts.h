@@ -1,11 +1,13 @@
 #pragma once
-// What both editions' scenes build alike: the camera looking down on the field, a death burst for every
-// look, and the game manager's object with its two sound sources and its five sounds.
+// What both editions' scenes build alike: the camera looking down on the field, the players' sparkle
+// trails, a death burst for every look, and the game manager's object with its two sound sources and its
+// five sounds.
 #include <string>
 
 #include "core/minigame_host/minigame_so.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
@@ -13,6 +15,11 @@ namespace MiniGames_Territory::scene_parts {
 
 // A camera at `at` that shows `unitsAcross` of the field across the screen.
 engine::Camera& MakeCamera(float unitsAcross, engine::Color clear, engine::Vec3 at);
+
+// The sparkle trail of a player of this light colour, on a child of `parent`: it emits as the player
+// moves (its view sets the rate), fading from white.
+engine::ParticleSystem& MakeSparkle(engine::GameObject& parent, const char* name, engine::Color light,
+                                    engine::MinMax size, float radius, int orderInLayer);
 
 // The pool of death bursts, three of each look: pieces of its own shape in its colours.
 void MakeEffects(float gravity, int orderInLayer);

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "tests/local_time.h"
 #include "tests/temp_path.h"
 class ScopedTimeZone {
  public:
@@ -57,16 +58,7 @@ class RecordFixture : public ::testing::Test {
   const std::filesystem::path& Folder() const { return folder; }
   std::string SavePath() const { return (folder / PlayerDataManager::kSaveFileName).string(); }
 
-  static void SetClock(int y, int mo, int d, int h, int mi) {
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_isdst = -1;
-    engine::WallClock::Set(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
-  }
+  static void SetClock(int y, int mo, int d, int h, int mi) { engine::WallClock::Set(LocalTime(y, mo, d, h, mi)); }
   static void AdvanceMinutes(int minutes) { engine::WallClock::Advance(std::chrono::minutes(minutes)); }
 
   // Loads a new scene holding one manager (the old scene, and its manager, end first).

@@ -91,13 +91,7 @@ TEST(Record, DatesHaveTheLocalFormToTheTickInSummerAndWinter) {
   } cases[] = {{7, 12, 640459368000000000LL, -8582912668854775807LL - 1},   // CEST: UTC+2
                {1, 12, 640303020000000000LL, -8583069016854775807LL - 1}};  // CET: UTC+1
   for (const Case& c : cases) {
-    std::tm tm{};
-    tm.tm_year = 2030 - 1900;
-    tm.tm_mon = c.month - 1;
-    tm.tm_mday = 15;
-    tm.tm_hour = c.hourLocal;
-    tm.tm_isdst = -1;
-    auto t = std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::nanoseconds(1234500);
+    auto t = LocalTime(2030, c.month, 15, c.hourLocal) + std::chrono::nanoseconds(1234500);
     std::int64_t b = DateBinary::ToBinary(t);
     EXPECT_EQ(b, c.binary + 12345) << c.month;
     EXPECT_EQ(DateBinary::UtcTicks(DateBinary::ToTimePoint(b)), c.utcTicks + 12345);

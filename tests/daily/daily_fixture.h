@@ -63,12 +63,6 @@ class DailyTest : public HouseTest {
     EXPECT_TRUE(record);
     return record.value_or(PlayerData{});
   }
-  static std::chrono::system_clock::time_point Local(int y, int mo, int d, int h, int mi = 0, int s = 0) {
-    std::tm t{};
-    t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi, t.tm_sec = s;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t));
-  }
   static std::int64_t Day(std::chrono::system_clock::time_point t) { return DateBinary::Local(t).DayNumber(); }
   std::vector<std::filesystem::path> kept_;
   int kills_ = 0;

@@ -6,7 +6,7 @@ namespace {
 constexpr std::int64_t kTicksPerMinute = 60 * DateBinary::kTicksPerSecond;
 
 TEST_F(DailyTest, TheLoginRewardFollowsAFiveDayStreakAndPaysOnceADay) {
-  OpenAt(Local(2030, 3, 12, 9), "\"goldCount\": 0");
+  OpenAt(LocalTime(2030, 3, 12, 9), "\"goldCount\": 0");
   struct Step {
     double daysAway;
     int day, gold, crystals;
@@ -46,11 +46,11 @@ TEST_F(DailyTest, TheLoginRewardFollowsAFiveDayStreakAndPaysOnceADay) {
 
 TEST_F(DailyTest, AReplayedTutorialsClearedFlagPaysTodaysRewardNotAgain) {
   // The tutorial's new-day step cleared the flag, but the reward's date is today.
-  const std::int64_t today = DateBinary::ToBinary(DateBinary::Local(Local(2030, 3, 12, 9)).Date());
-  OpenAt(Local(2030, 3, 12, 9), std::string(kTodaysPopupsSeen) +
-                                    ", \"goldCount\": 40, \"daysInRow\": 3, \"isDailyRewardShow\": false, "
-                                    "\"dailyRewardReceived\": " +
-                                    std::to_string(today));
+  const std::int64_t today = DateBinary::ToBinary(DateBinary::Local(LocalTime(2030, 3, 12, 9)).Date());
+  OpenAt(LocalTime(2030, 3, 12, 9), std::string(kTodaysPopupsSeen) +
+                                        ", \"goldCount\": 40, \"daysInRow\": 3, \"isDailyRewardShow\": false, "
+                                        "\"dailyRewardReceived\": " +
+                                        std::to_string(today));
   EXPECT_FALSE(Open("DailyRewardPopup"));
   EXPECT_EQ(Record().PlayerGold(), 40);
   EXPECT_EQ(Record().DaysInRow(), 3);
@@ -61,7 +61,7 @@ TEST_F(DailyTest, AReplayedTutorialsClearedFlagPaysTodaysRewardNotAgain) {
 TEST_F(DailyTest, AKilledLoginRewardIsKeptWithItsDateOrLostWithIt) {
   // Killed while the popup shows, before any save: neither the gold nor the day reached the disk, and
   // the next start pays the day once.
-  OpenAt(Local(2030, 3, 12, 9), "\"goldCount\": 0");
+  OpenAt(LocalTime(2030, 3, 12, 9), "\"goldCount\": 0");
   ASSERT_TRUE(Open("DailyRewardPopup"));
   Kill(1);
   EXPECT_TRUE(Open("DailyRewardPopup"));
@@ -123,10 +123,11 @@ TEST_F(DailyTest, TheChestPaysOneOfItsRewardsOnceWithItsMarkWhateverMomentTheGam
 
 TEST_F(DailyTest, TheReminderComesOnceADayWhenDueAndSaysWhatTheQuestNeeds) {
   // The day's reward was taken in an earlier run; this start's reminder follows the login check.
-  const std::int64_t today = DateBinary::ToBinary(DateBinary::Local(Local(2030, 3, 12, 9)).Date());
+  const std::int64_t today = DateBinary::ToBinary(DateBinary::Local(LocalTime(2030, 3, 12, 9)).Date());
   const std::string taken = "\"isDailyRewardShow\": true, \"dailyRewardReceived\": " + std::to_string(today) +
                             ", \"nextDayDateBinary\": " + std::to_string(today + DateBinary::kTicksPerDay);
-  OpenAt(Local(2030, 3, 12, 9), taken + ", \"currentQuestData\": {\"currentKeysCount\": 1, \"currentMinigameId\": 1}");
+  OpenAt(LocalTime(2030, 3, 12, 9),
+         taken + ", \"currentQuestData\": {\"currentKeysCount\": 1, \"currentMinigameId\": 1}");
   ASSERT_TRUE(Open("DailyQuestReminder"));
   EXPECT_EQ(game->TextOf("DailyQuestReminder/Panel/Content/Text"), "Score 50 points in Cross & Circle. Keys: 1/3");
   EXPECT_FALSE(Controller<StartPopupChecker>().startPopupUse);

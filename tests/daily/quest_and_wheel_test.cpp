@@ -42,7 +42,7 @@ TEST_F(DailyTest, TheQuestNamesOnlyAGameThatCanEarnAKeyAndNeverOneOfTodaysTwo) {
 
 TEST_F(DailyTest, AQuitAfterAnUnnoticedMidnightStartsTodaysQuestNotYesterdays) {
   // In the house: the countdown has not looked yet when the game quits just after midnight.
-  OpenAt(Local(2030, 3, 12, 23, 59, 30), std::string(kTodaysPopupsSeen) + ", " + QuestAt(2, 1));
+  OpenAt(LocalTime(2030, 3, 12, 23, 59, 30), std::string(kTodaysPopupsSeen) + ", " + QuestAt(2, 1));
   game->Clock(1);
   game->Wait(1);
   game->Quit();
@@ -55,7 +55,7 @@ TEST_F(DailyTest, AQuitAfterAnUnnoticedMidnightStartsTodaysQuestNotYesterdays) {
 }
 
 TEST_F(DailyTest, AMiniGameSavedAfterMidnightLeavesNoStaleQuest) {
-  OpenAt(Local(2030, 3, 12, 23, 59), std::string(kTodaysPopupsSeen) + ", " + QuestAt(2, 1));
+  OpenAt(LocalTime(2030, 3, 12, 23, 59), std::string(kTodaysPopupsSeen) + ", " + QuestAt(2, 1));
   Record().SetTodayQuestsId({2, 3});
   game->Quit();
   engine::WallClock::Advance(std::chrono::minutes(2));
@@ -73,7 +73,7 @@ TEST_F(DailyTest, AMiniGameSavedAfterMidnightLeavesNoStaleQuest) {
 }
 
 TEST_F(DailyTest, AQuestRenewedInPlayStopsTheChestAndMovesTheKeyBadge) {
-  OpenAt(Local(2030, 3, 12, 23, 59), std::string(kTodaysPopupsSeen) + ", " + QuestAt(3, -1));
+  OpenAt(LocalTime(2030, 3, 12, 23, 59), std::string(kTodaysPopupsSeen) + ", " + QuestAt(3, -1));
   EXPECT_TRUE(Quest().dailyQuestAnim->GetBool("QuestComplete"));
   int renewals = 0;
   const engine::Connection c = DailyQuestController::DailyQuestUpdateCullback.Connect([&renewals] { ++renewals; });

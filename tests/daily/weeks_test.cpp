@@ -56,7 +56,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     Model m;
-    auto day0 = Local(2030, 3, 18, 8);
+    auto day0 = LocalTime(2030, 3, 18, 8);
     // The first day: the first reward and the first quest.
     OpenAt(day0, "\"goldCount\": 0, \"rouletteAwailableDateBinary\": 0", seed);
     m.streak = 1, m.rewardDay = m.questDay = Day(day0), m.gold = 100;
@@ -79,7 +79,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
     for (int d = 1; d < 42; ++d) {
       if (chance(0.15)) continue;  // a missed day
       ++daysPlayed;
-      AwayUntil(Local(2030, 3, 18 + d, 8 + static_cast<int>(rng() % 10), static_cast<int>(rng() % 60)));
+      AwayUntil(LocalTime(2030, 3, 18 + d, 8 + static_cast<int>(rng() % 10), static_cast<int>(rng() % 60)));
       game->Start("MainMenuScene");
       game->Wait(0.2);
       const std::int64_t today = Day(engine::WallClock::Now());
@@ -129,7 +129,7 @@ TEST_F(WeeksTest, SixWeeksOfDaysFollowTheModel) {
       }
       // How the day ends.
       const int ending = static_cast<int>(rng() % 4);
-      const auto midnight = Local(2030, 3, 19 + d, 0);
+      const auto midnight = LocalTime(2030, 3, 19 + d, 0);
       if (ending == 0) {
         game->Quit();
         m.closeDay = today;

@@ -2,7 +2,6 @@
 // The real house scene, played through the same input path as a finger, from a prepared record.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,16 +16,13 @@
 #include "rooms/light_controller.h"
 #include "rooms/room_switcher.h"
 #include "rooms/sleep_timer_window.h"
+#include "tests/local_time.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/record_commands.h"
 
 // The house's tests open on one fixed morning (local time), with that day's login reward and quest
 // reminder already behind, so the start popups do not stand in front of what they test.
-inline std::chrono::system_clock::time_point HouseMorning() {
-  std::tm t{};
-  t.tm_year = 2030 - 1900, t.tm_mon = 2, t.tm_mday = 12, t.tm_hour = 10, t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
+inline std::chrono::system_clock::time_point HouseMorning() { return LocalTime(2030, 3, 12, 10); }
 // The record's fields for that: the reward taken on 2030-03-12, the next game day the 13th.
 inline constexpr const char* kTodaysPopupsSeen =
     "\"dailyRewardReceived\": 640351008000000000, \"isDailyRewardShow\": true, \"isDailyQuestShow\": true, "

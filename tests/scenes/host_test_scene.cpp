@@ -174,11 +174,7 @@ StarCatch& BuildStarCatch(const MiniGameSO& game, engine::Orientation orientatio
   effects.prefabsList = {{SparkleTemplate(), kEffectStar, effectPoolSize}};
 
   MinigameCanvasController& host = AddMinigameHost(game, orientation);
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coinPool.Object()).Stretch();
-  coinPool.coinToFly = FlyingCoinTemplate();
-  coinPool.parent = coinPool.Object();
-  coinPool.poolSize = coinPoolSize;
+  auto& coinPool = MakeFlyingCoins(host.Object(), coinPoolSize);
 
   auto& run = GameObject::Create("StarCatch").Add<StarCatch>();
   run.host = host;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -18,11 +19,6 @@ using engine::GameObject;
 using engine::Handle;
 
 namespace {
-
-bool SoundOn() {
-  PlayerDataManager* record = PlayerDataManager::Instance.Get();
-  return !record || record->Sound();
-}
 
 engine::Color ToColor(const Rgba& p) { return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1}; }
 
@@ -201,9 +197,7 @@ void ColoringCanvasView::ShowMarks() {
   }
 }
 
-void ColoringCanvasView::PlayFx(const engine::AudioClipPtr& clip) const {
-  if (fx && clip && SoundOn()) fx->PlayOneShot(clip);
-}
+void ColoringCanvasView::PlayFx(const engine::AudioClipPtr& clip) const { game_fx::Play(fx, clip); }
 
 // ------------------------------------------------------------------ host adapter
 

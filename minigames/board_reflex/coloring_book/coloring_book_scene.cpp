@@ -96,9 +96,7 @@ void MakeTools(GameObject& canvas, ColoringCanvasView& view) {
 
   GameObject& size = canvas.AddChild("Size");
   kit::Place(size, {640, 160}, 200, row);
-  ui::Image& back = ui::MakePanel(size, "Pill", "ui/panel_dark");
-  back.type = ui::ImageType::Sliced;
-  back.raycastTarget = false;
+  kit::DarkPill(size);
   ui::Slider& slider =
       ui::MakeSlider(size, "PenSize", "ui/bar_back", "ui/bar_fill_pink", "ui/slider_handle", {380, 48});
   slider.minValue = 6;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/audio/game_fx.h"
 #include "core/audio/mini_games_sound_button.h"
 #include "core/data/player_data_manager.h"
 #include "engine/animation/tween.h"
@@ -20,15 +21,6 @@ using engine::Handle;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-bool SoundOn() {
-  PlayerDataManager* record = PlayerDataManager::Instance.Get();
-  return !record || record->Sound();
-}
-
-void PlayOn(const Handle<engine::AudioSource>& source, const engine::AudioClipPtr& clip) {
-  if (source && clip && SoundOn()) source->PlayOneShot(clip);
-}
 
 }  // namespace
 
@@ -150,7 +142,7 @@ void TapTheColorKontroler::ShowCoinHud() {
   if (coinHudTXT) coinHudTXT->SetText(std::to_string(game.coinHudTotal));
 }
 
-void TapTheColorKontroler::PlayFx(const engine::AudioClipPtr& clip) const { PlayOn(fxAudioSource, clip); }
+void TapTheColorKontroler::PlayFx(const engine::AudioClipPtr& clip) const { game_fx::Play(fxAudioSource, clip); }
 
 void TapTheColorKontroler::PlayMusic() { tunes_.Play(musicAudioSource.Get(), backMusics); }
 
@@ -198,11 +190,11 @@ void PodesiNaPocetkuTapTheColor::GiveWay() {
   Object().SetActive(false);
 }
 
-void PauseScript::OnEnable() { PlayOn(fx, mraz); }
+void PauseScript::OnEnable() { game_fx::Play(fx, mraz); }
 
 void PauseScript::Released(const std::string& name) {
   if (name == "Escape" || name == "ResumeButton" || name == "CloseDialogButton") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
     engine::Time::SetScale(1);
     Show(HUD, true);
     Object().SetActive(false);
@@ -213,19 +205,19 @@ void PauseScript::Released(const std::string& name) {
     else
       engine::Log::Error("Odpauziraj has no receiver {}", TapTheColorKontroler::kName);
   } else if (name == "RestartButton") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
     engine::SceneManager::LoadAsync(engine::SceneManager::ActiveName());
   } else if (name == "ExitButton") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
     engine::Time::SetScale(1);
   } else if (name == "HowToDugme") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
     Show(sveMasterTut, true);
     Show(sveMaster, false);
   } else if (name == "SoundButton") {
     if (GameObject* button = MiniGamesSoundButton::soundButtonInstance.Get())
       if (auto* sound = button->Get<MiniGamesSoundButton>()) sound->SoundButtonClicked();
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
   }
 }
 
@@ -237,10 +229,10 @@ void KrajIgrice::OnEnable() {
 
 void KrajIgrice::Released(const std::string& name) {
   if (name == "RestartButton" || name == "QuitDugme") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
     engine::SceneManager::LoadAsync(engine::SceneManager::ActiveName());
   } else if (name == "CloseDialogButton") {
-    PlayOn(fx, KlikZvuk);
+    game_fx::Play(fx, KlikZvuk);
   }
 }
 

@@ -77,9 +77,7 @@ void MakeBoard(GameObject& canvas, TapTheColorKontroler*& out, const MiniGameSO&
 void MakeGoal(GameObject& canvas) {
   GameObject& ribbon = canvas.AddChild("Goal");
   kit::Place(ribbon, {940, 130}, 0, 420);
-  ui::Image& back = ui::MakePanel(ribbon, "Pill", "ui/panel_dark");
-  back.type = ui::ImageType::Sliced;
-  back.raycastTarget = false;
+  kit::DarkPill(ribbon);
   engine::TextStyle style = kit::OutlinedStyle(46);
   style.wrap = false;
   ui::Text& text = kit::Label(ribbon, "Text", "Сделай всех лягушек одного цвета!", style);

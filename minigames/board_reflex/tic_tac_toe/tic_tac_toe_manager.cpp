@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "core/widgets/kit.h"
 #include "engine/animation/tween.h"
@@ -13,11 +14,6 @@ using engine::GameObject;
 using engine::Handle;
 
 namespace {
-
-bool SoundOn() {
-  PlayerDataManager* record = PlayerDataManager::Instance.Get();
-  return !record || record->Sound();
-}
 
 // A result panel springs open over a dimmed board.
 void OpenPanel(const Handle<GameObject>& panel) {
@@ -86,9 +82,7 @@ engine::Sequence BoardView::DrawLine(int index) {
       0, length, 0.35f, engine::Easing::OutCubic);
 }
 
-void TicTacToeSounds::Play(const engine::AudioClipPtr& clip) const {
-  if (clip && fxAudioSource && SoundOn()) fxAudioSource->PlayOneShot(clip);
-}
+void TicTacToeSounds::Play(const engine::AudioClipPtr& clip) const { game_fx::Play(fxAudioSource, clip); }
 
 // ------------------------------------------------------------------ one player
 

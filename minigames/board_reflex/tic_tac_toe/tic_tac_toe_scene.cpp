@@ -138,9 +138,7 @@ void MakeResultPanel(GameObject& canvas, Manager& manager) {
   ui::Image& pet = kit::Picture(content, "Character", "unicorn/unicorn_cheer", {360, 450});
   pet.Rect().anchoredPosition = {0, 110};
   manager.characterImage = pet;
-  ui::Image& badge = ui::MakePanel(content, "WonCoins", "ui/panel_dark");
-  badge.type = ui::ImageType::Sliced;
-  badge.raycastTarget = false;
+  ui::Image& badge = kit::DarkPill(content, "WonCoins");
   badge.Rect().SetAnchor({0.5f, 0.5f}, {360, 110}, {0, -190});
   kit::CurrencyIcon(badge.Object(), "Coin", kit::Currency::Coin, 100).Rect().SetAnchor({0, 0.5f}, {100, 100}, {20, 0});
   ui::Text& coins = ui::MakeText(badge.Object(), "Amount", "+ 0", kit::OutlinedStyle(56));
@@ -185,9 +183,7 @@ void LoadSounds(Manager& manager, engine::AudioSource& fx, engine::AudioSource& 
 ui::Text& Total(GameObject& header, const char* name, const char* sprite, float x) {
   GameObject& slot = header.AddChild(name);
   ui::RectOf(slot).SetAnchor({0.5f, 0.5f}, {300, 140}, {x, 0});
-  ui::Image& pill = ui::MakePanel(slot, "Pill", "ui/panel_dark");
-  pill.type = ui::ImageType::Sliced;
-  pill.raycastTarget = false;
+  ui::Image& pill = kit::DarkPill(slot);
   pill.Rect().SetAnchor({0.5f, 0.5f}, {260, 110}, {20, 0});
   if (sprite) {
     kit::Picture(slot, "Mark", sprite, {120, 120}).Rect().anchoredPosition = {-100, 0};
@@ -220,9 +216,7 @@ void MakeTwoPlayerBoard(GameObject& canvas, Manager& single, GameObject& group) 
 
   GameObject& turn = group.AddChild("Turn");
   kit::Place(turn, {380, 150}, 0, 1660);
-  ui::Image& pill = ui::MakePanel(turn, "Pill", "ui/panel_dark");
-  pill.type = ui::ImageType::Sliced;
-  pill.raycastTarget = false;
+  kit::DarkPill(turn);
   engine::TextStyle style = kit::OutlinedStyle(48);
   style.wrap = false;
   kit::Label(turn, "Label", "Ход", style).Rect().SetAnchor({0.5f, 0.5f}, {200, 100}, {-70, 0});

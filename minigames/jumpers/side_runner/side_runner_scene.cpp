@@ -253,11 +253,7 @@ void BuildScene(engine::Scene&) {
   MinigameCanvasController& host = AddMinigameHost(so, engine::Orientation::Landscape);
   // Flying coins pass under the tutorial's card (and into the HUD's counter).
   ui::Canvas& coinCanvas = ui::MakeCanvas("CoinCanvas", 4);
-  auto& coinPool = coinCanvas.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coinPool.Object()).Stretch();
-  coinPool.coinToFly = FlyingCoinTemplate(72);
-  coinPool.parent = coinPool.Object();
-  coinPool.poolSize = 12;
+  MakeFlyingCoins(coinCanvas.Object(), 12, 72);
 
   ui::Canvas& overlay = ui::MakeCanvas("TutorialCanvas", 5);
   MakeTutorial(overlay.Object(), host);

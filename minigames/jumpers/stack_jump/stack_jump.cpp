@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/audio/mini_games_sound_button.h"
 #include "core/data/player_data_manager.h"
 #include "engine/animation/animator.h"
@@ -182,8 +183,8 @@ bool KontrolaBlokova::Jump() {
     if (auto* move = instanciranObjekat->Get<KretanjeBlokova>()) move->speed = speedDown;
   ++brojSkokova;
   if (animatorModela) animatorModela->SetAnimationState(1);
-  jumpers::PlayFx(sounds.source, sounds.jumpZvuk);
-  if (brojSkokova % 3 == 0) jumpers::PlayFx(sounds.source, sounds.jumpRotateZvuk);
+  game_fx::Play(sounds.source, sounds.jumpZvuk);
+  if (brojSkokova % 3 == 0) game_fx::Play(sounds.source, sounds.jumpRotateZvuk);
   if (gameManager) gameManager->AddScore(1);
   PodesiPozadinu();
   return true;
@@ -207,7 +208,7 @@ void KontrolaBlokova::AnimacijaDugmeta(const std::string& name, bool pressed) {
 
 void KontrolaBlokova::KlikNa2DObjekat(const std::string& name) {
   if (name == "PauseDugme") {
-    jumpers::PlayFx(sounds.source, sounds.KlikZvuk);
+    game_fx::Play(sounds.source, sounds.KlikZvuk);
     pauseGameStackJump = true;
   }
 }
@@ -260,7 +261,7 @@ void KontrolaBlokova::KarakterNaZemlji(GameObject& block) {
       StartBurst(fromLeft, k, engine::Random::Range(0.8f, 1.0f));
     }
   }
-  jumpers::PlayFx(sounds.source, sounds.doskokZvuk);
+  game_fx::Play(sounds.source, sounds.doskokZvuk);
 }
 
 void KontrolaBlokova::ProveriZaPinPointEfekat(GameObject& below, GameObject& top) {
@@ -273,7 +274,7 @@ void KontrolaBlokova::ProveriZaPinPointEfekat(GameObject& below, GameObject& top
       efekatPinPoint->SetPosition(Vec3(p.x, p.y - kBlockStep / 2, p.z));
       efekatPinPoint->SetActive(true);
     }
-    jumpers::PlayFx(sounds.source, sounds.pinPointZvuk);
+    game_fx::Play(sounds.source, sounds.pinPointZvuk);
   }
   gameManager->AddCoins(coins);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/audio/mini_games_sound_button.h"
 #include "core/data/player_data_manager.h"
 #include "engine/animation/animator.h"
@@ -68,7 +69,7 @@ void VaulmirGameManager::OnPause(bool paused) {
 
 void VaulmirGameManager::GameOver() {
   if (musicAudioSource) musicAudioSource->Stop();
-  jumpers::PlayFx(fxAudioSource, loseClip);
+  game_fx::Play(fxAudioSource, loseClip);
   if (kontrola) kontrola->PaliGasiPauzu(true);
   EndGameDelay();
 }
@@ -97,10 +98,10 @@ void KrajIgriceStackJump::Release(const std::string& name) {
     if (name == "RestartButton" || name == "ReturnToMenuButton") {
       engine::Log::Info("Klik na restart");
       legacyCoins = 0;
-      jumpers::PlayFx(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
+      game_fx::Play(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
       engine::SceneManager::Load(engine::SceneManager::ActiveName());
     } else if (name == "CloseDialogButton") {
-      jumpers::PlayFx(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
+      game_fx::Play(KlikZvuk, KlikZvuk ? KlikZvuk->Clip() : nullptr);
       Show(loader, true);
     } else if (name == "LeaderboardsButton") {
       // No leaderboards: the button does nothing.
@@ -126,21 +127,21 @@ void PauseScriptStackJump::Release(const std::string& name) {
   if (name == pressed_) {
     const engine::AudioClipPtr click = KlikZvuk ? KlikZvuk->Clip() : nullptr;
     if (name == "RestartButton") {
-      jumpers::PlayFx(KlikZvuk, click);
+      game_fx::Play(KlikZvuk, click);
       engine::Time::SetScale(1);
       engine::SceneManager::Load(engine::SceneManager::ActiveName());
     } else if (name == "ExitButton") {
-      jumpers::PlayFx(KlikZvuk, click);
+      game_fx::Play(KlikZvuk, click);
       engine::Time::SetScale(1);
       Show(loader, true);
     } else if (name == "ResumeButton" || name == "CloseDialogButton") {
-      jumpers::PlayFx(KlikZvuk, click);
+      game_fx::Play(KlikZvuk, click);
       engine::Time::SetScale(1);
       KontrolaBlokova::pauseGameStackJump = false;
     } else if (name == "SoundButton") {
       if (GameObject* button = MiniGamesSoundButton::soundButtonInstance.Get())
         if (auto* sound = button->Get<MiniGamesSoundButton>()) sound->SoundButtonClicked();
-      jumpers::PlayFx(KlikZvuk, click);
+      game_fx::Play(KlikZvuk, click);
     }
   }
   pressed_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -41,7 +42,7 @@ Player* PetOf(const GameObject& o) { return o.GetInParent<Player>(); }
 
 }  // namespace
 
-void SwipeSounds::Play(const engine::AudioClipPtr& clip) const { jumpers::PlayFx(source, clip); }
+void SwipeSounds::Play(const engine::AudioClipPtr& clip) const { game_fx::Play(source, clip); }
 
 // ------------------------------------------------------------------ swipes
 

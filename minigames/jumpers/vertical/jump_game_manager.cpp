@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_2d.h"
@@ -130,8 +131,7 @@ void JumpGameManager::GetCoins(Vec3 position, int value) {
 }
 
 void JumpGameManager::PlaySoundEffect(const engine::AudioClipPtr& clip, float volume) const {
-  auto* record = PlayerDataManager::Instance.Get();
-  if (clip && fxAudioSource && (!record || record->Sound())) fxAudioSource->PlayOneShot(clip, volume);
+  game_fx::Play(fxAudioSource, clip, volume);
 }
 
 void JumpGameManager::PlayerDied() {

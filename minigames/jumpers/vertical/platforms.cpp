@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/data/player_data_manager.h"
+#include "core/audio/game_fx.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -15,10 +15,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-bool SoundOn() {
-  auto* record = PlayerDataManager::Instance.Get();
-  return !record || record->Sound();
-}
 JumpGameManager* SceneManager() { return engine::Scene::FindObjectOfType<JumpGameManager>(true); }
 }  // namespace
 
@@ -237,19 +233,19 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Enemy::OnBecameVisible() {
-  if (!SoundOn()) return;
+  if (!game_fx::SoundOn()) return;
   isVisble = true;
   if (soundWhileVisible) soundWhileVisible->Play();
 }
 
 void Enemy::OnBecameInvisible() {
-  if (!SoundOn()) return;
+  if (!game_fx::SoundOn()) return;
   isVisble = false;
   if (soundWhileVisible) soundWhileVisible->Stop();
 }
 
 void Enemy::PlaySound(bool on) {
-  if (!isVisble || !SoundOn() || !soundWhileVisible) return;
+  if (!isVisble || !game_fx::SoundOn() || !soundWhileVisible) return;
   if (on)
     soundWhileVisible->Play();
   else

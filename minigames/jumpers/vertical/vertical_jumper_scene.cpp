@@ -373,12 +373,7 @@ void BuildScene(engine::Scene&) {
   manager.controlTypePanel = MakeControlPanel(canvas.Object(), manager);
   manager.tutorial = MakeTutorial(canvas.Object(), host);
 
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coinPool.Object()).Stretch();
-  coinPool.coinToFly = FlyingCoinTemplate();
-  coinPool.parent = coinPool.Object();
-  coinPool.poolSize = 18;
-  manager.coinToFlyPool = coinPool;
+  manager.coinToFlyPool = MakeFlyingCoins(host.Object(), 18);
 }
 
 }  // namespace MiniGames_EndlessJumper

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/game_fx.h"
 #include "core/data/player_data_manager.h"
 #include "core/localisation/localisation.h"
 #include "core/widgets/kit.h"
@@ -395,10 +396,7 @@ void ArenaGameManager::LayOutBars() {
   }
 }
 
-void ArenaGameManager::Play(const engine::AudioClipPtr& clip) const {
-  auto* record = PlayerDataManager::Instance.Get();
-  if (clip && fxAudioSource && (!record || record->Sound())) fxAudioSource->PlayOneShot(clip);
-}
+void ArenaGameManager::Play(const engine::AudioClipPtr& clip) const { game_fx::Play(fxAudioSource, clip); }
 
 void ArenaGameManager::UpdateUserScore(int score) { SetScore(score); }
 

@@ -52,20 +52,7 @@ CharacterView& MakeCharacter(ArenaGameManager& manager, Arena::Character& c, con
   picture.SetSize(size * fit);
   view.body = body;
 
-  auto& sparkle = o.AddChild("Sparkle").Add<engine::ParticleSystem>();
-  sparkle.simulationSpace = engine::SimulationSpace::World;
-  sparkle.rateOverTime = 0;
-  sparkle.startLifetime = {0.35f, 0.7f};
-  sparkle.startSpeed = {0.2f, 0.6f};
-  sparkle.startSize = {0.2f, 0.45f};
-  sparkle.shape.type = engine::ParticleShape::Circle;
-  sparkle.shape.radius = 0.35f;
-  sparkle.startColor = engine::ColorMinMax{engine::Color::White(), look.light};
-  sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
-  sparkle.sprite = engine::Sprites::Find("territory/sparkle");
-  sparkle.sortKey = {0, kCharacterOrder - 2, 0};
-  sparkle.maxParticles = 60;
-  view.sparkle = sparkle;
+  view.sparkle = scene_parts::MakeSparkle(o, "Sparkle", look.light, {0.2f, 0.45f}, 0.35f, kCharacterOrder - 2);
   manager.views.emplace_back(view);
   return view;
 }
@@ -211,12 +198,7 @@ void BuildArenaScene(engine::Scene&) {
   manager.host = host;
   MakeBars(manager, host.Object());
   MakeBanner(manager, host.Object());
-  auto& coinPool = host.Object().AddChild("FlyingCoins").Add<CoinToFlyPool>();
-  ui::RectOf(coinPool.Object()).Stretch();
-  coinPool.coinToFly = FlyingCoinTemplate();
-  coinPool.parent = coinPool.Object();
-  coinPool.poolSize = 18;
-  manager.coinToFlyPool = coinPool;
+  manager.coinToFlyPool = MakeFlyingCoins(host.Object(), 18);
   MakeTutorial(manager);
 }
 

@@ -1,4 +1,4 @@
-#include "core/data/player_data_manager.h"
+#include "core/audio/game_fx.h"
 #include "core/widgets/pools.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
@@ -65,10 +65,7 @@ void GridGameManager::LateUpdate() {
   if (cameraFollow) cameraFollow->Follow();
 }
 
-void GridGameManager::Play(const engine::AudioClipPtr& clip) const {
-  auto* record = PlayerDataManager::Instance.Get();
-  if (clip && fxAudioSource && (!record || record->Sound())) fxAudioSource->PlayOneShot(clip);
-}
+void GridGameManager::Play(const engine::AudioClipPtr& clip) const { game_fx::Play(fxAudioSource, clip); }
 
 void GridGameManager::UpdateUserScore(int score, int gain) {
   SetScore(score);

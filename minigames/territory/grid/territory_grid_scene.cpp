@@ -60,21 +60,7 @@ PlayerView& MakePlayer(GridGameManager& manager, PlayerController& player, const
   picture.SetSize(size * fit);
   view.body = body;
 
-  GameObject& paint = o.AddChild("Paint");
-  auto& sparkle = paint.Add<engine::ParticleSystem>();
-  sparkle.simulationSpace = engine::SimulationSpace::World;
-  sparkle.rateOverTime = 0;
-  sparkle.startLifetime = {0.35f, 0.7f};
-  sparkle.startSpeed = {0.2f, 0.6f};
-  sparkle.startSize = {0.12f, 0.3f};
-  sparkle.shape.type = engine::ParticleShape::Circle;
-  sparkle.shape.radius = 0.3f;
-  sparkle.startColor = engine::ColorMinMax{engine::Color::White(), look.light};
-  sparkle.SetColorOverLifetime(engine::Gradient::FromTo(engine::Color::White(), engine::Color(1, 1, 1, 0)));
-  sparkle.sprite = engine::Sprites::Find("territory/sparkle");
-  sparkle.sortKey = {0, kPlayerOrder - 2, 0};
-  sparkle.maxParticles = 60;
-  view.paintEffect = sparkle;
+  view.paintEffect = scene_parts::MakeSparkle(o, "Paint", look.light, {0.12f, 0.3f}, 0.3f, kPlayerOrder - 2);
 
   if (player.IsUser()) {
     view.sizeText = Popup(o, "SizeText", {0, 0.9f, 0}, engine::Color::White());

@@ -3,10 +3,9 @@
 // the final panel, a restart and the way home; then what arrived in the record, and a second visit.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "app/scenes.h"
 #include "core/data/player_data_manager.h"
+#include "tests/local_time.h"
 #include "tests/minigames/chainpop/chainpop_fixture.h"
 #include "tools/playtest/record_commands.h"
 
@@ -96,9 +95,7 @@ TEST_F(Journey, FromTheHouseThroughLessonsLossesAndARestartBackHome) {
   options.graphics = false;
   options.seed = 4;
   // A fixed morning whose login reward and quest reminder were already taken.
-  std::tm morning{};
-  morning.tm_year = 2030 - 1900, morning.tm_mon = 2, morning.tm_mday = 12, morning.tm_hour = 10, morning.tm_isdst = -1;
-  options.date = std::chrono::system_clock::from_time_t(std::mktime(&morning));
+  options.date = LocalTime(2030, 3, 12, 10);
   game = std::make_unique<playtest::Driver>(options);
   playtest::WriteRecord(*game, R"({"dailyRewardReceived": 640351008000000000, "isDailyRewardShow": true,
                                    "isDailyQuestShow": true, "nextDayDateBinary": 640351872000000000,
