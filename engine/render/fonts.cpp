@@ -37,6 +37,9 @@ struct WarmJob {
 };
 
 struct FontCache {
+  // FreeType's faces of one library may work on several threads at once, but are made and freed one at
+  // a time. First, so that it outlives the faces that the members below close.
+  std::mutex faces;
   std::map<std::string, std::string> files;  // font name to its bytes
   std::map<std::pair<std::string, int>, std::unique_ptr<FontBucket>> buckets;
   std::map<std::string, bool> reported;
@@ -55,12 +58,7 @@ FontCache& Cache() {
   return cache;
 }
 
-// FreeType's faces of one library may work on several threads at once, but are made and freed one at a
-// time.
-std::mutex& FaceMutex() {
-  static std::mutex m;
-  return m;
-}
+std::mutex& FaceMutex() { return Cache().faces; }
 
 // res/fonts/<name>.ttf, else the system's copy of the font.
 const std::string* FontBytes(const std::string& name) {
