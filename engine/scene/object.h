@@ -188,6 +188,9 @@ class Behaviour : public Alive {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return live_; }
   bool Started() const { return started_; }
+  // Which of the frame's calls the behaviour leaves empty, as its first call of each showed.
+  static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+  bool Idle(std::uint8_t call) const { return (idle_ & call) != 0; }
   template <class T>
   T* Get() const {
     return object_->Get<T>();
@@ -221,9 +224,11 @@ class Behaviour : public Alive {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame's three calls. The empty ones mark the behaviour, so that the frame loop stops calling a
+  // behaviour that does not override them (an override never calls these).
+  virtual void FixedUpdate() { idle_ |= kIdleFixedUpdate; }
+  virtual void Update() { idle_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idle_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -269,6 +274,7 @@ class Behaviour : public Alive {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable called and OnDisable not yet
   bool started_ = false;
+  std::uint8_t idle_ = 0;
   bool startQueued_ = false;
   bool pending_ = false;  // created during a callback; awoken when it is over
   bool destroyed_ = false;

@@ -48,10 +48,10 @@ void RunPhase(Phase phase) {
     if (sys.phase == phase) Dispatch(sys.name.c_str(), sys.fn);
 }
 
-// Calls `call` on every live, started behaviour of both scenes, in creation order; behaviours made
-// meanwhile wait for the next frame.
+// Calls `call` on every live, started behaviour of both scenes, in creation order, but those whose
+// `idle` call was found empty; behaviours made meanwhile wait for the next frame.
 template <class F>
-void ForEachLive(F&& call, const char* where) {
+void ForEachLive(F&& call, const char* where, std::uint8_t idle = 0) {
   Scene* scenes[2] = {&Scene::Persistent(), Scene::CurrentOrNull()};
   for (Scene* s : scenes) {
     if (!s) continue;
@@ -59,7 +59,7 @@ void ForEachLive(F&& call, const char* where) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n && i < list.size(); ++i) {
       Behaviour* b = list[i];
-      if (!b || !b->IsActiveAndEnabled() || !b->Started()) continue;
+      if (!b || !b->IsActiveAndEnabled() || !b->Started() || b->Idle(idle)) continue;
       Dispatch(where, [&] { call(*b); });
     }
   }
@@ -381,7 +381,7 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
     Time::inFixedStep_ = true;
     float saved = Time::delta_;
     Time::delta_ = Time::FixedDelta();
-    ForEachLive([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+    ForEachLive([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate", Behaviour::kIdleFixedUpdate);
     RunPhase(Phase::PhysicsStep);
     RunPhase(Phase::Contacts);
     Time::delta_ = saved;
@@ -394,13 +394,13 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
   RunPhase(Phase::Input);
   RunPhase(Phase::UI);
   startAll();
-  ForEachLive([](Behaviour& b) { b.Update(); }, "Update");
+  ForEachLive([](Behaviour& b) { b.Update(); }, "Update", Behaviour::kIdleUpdate);
   Scheduler::ResumeFrame();
   Scheduler::RunDelayedCalls();
   for (Scene* s : scenes)
     if (s) s->FlushPending();
   RunPhase(Phase::Animate);
-  ForEachLive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+  ForEachLive([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate", Behaviour::kIdleLateUpdate);
   if (draw) RunPhase(Phase::Draw);
   RunPhase(Phase::Present);
   Scheduler::ResumeEndOfFrame();

@@ -107,6 +107,32 @@ TEST_F(SceneTest, FixedStepsRunAtFiftyHertzInScaledTime) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.FixedUpdate"), 25);
 }
 
+// A behaviour that leaves a frame call empty is not called for it after the first time; one that fills
+// only some of them is still called for those, every frame, in its order among the others.
+class UpdateOnly : public Behaviour {
+ public:
+  void Update() override { calls.push_back("u.Update"); }
+};
+
+TEST_F(SceneTest, TheFrameStopsCallingWhatABehaviourLeavesEmpty) {
+  Behaviour* plain = nullptr;
+  Behaviour* updating = nullptr;
+  LoadScene("I", [&](Scene&) {
+    plain = &GameObject::Create("plain").Add<Behaviour>();
+    updating = &GameObject::Create("u").Add<UpdateOnly>();
+    GameObject::Create("a").Add<Recorder>("a");
+  });
+  calls.clear();
+  for (int i = 0; i < 3; ++i) FrameLoop::RunFrame(1.0f / 50, false);
+  for (auto call : {Behaviour::kIdleFixedUpdate, Behaviour::kIdleUpdate, Behaviour::kIdleLateUpdate})
+    EXPECT_TRUE(plain->Idle(call)) << int(call);
+  EXPECT_FALSE(updating->Idle(Behaviour::kIdleUpdate));
+  EXPECT_TRUE(updating->Idle(Behaviour::kIdleLateUpdate));
+  std::vector<std::string> frame = {"a.FixedUpdate", "u.Update", "a.Update", "a.LateUpdate"}, expect;
+  for (int i = 0; i < 3; ++i) expect.insert(expect.end(), frame.begin(), frame.end());
+  EXPECT_EQ(calls, expect);
+}
+
 TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndEmptiesHandles) {
   GameObject* o = nullptr;
   LoadScene("E", [&](Scene&) {
