@@ -28,24 +28,39 @@ void main() {
   gl_Position = u_mvp * vec4(a_pos, 1.0);
 })";
 
-// Textures are premultiplied (or say they are not); vertex colours are straight.
-const char* kSpriteFragment = R"(#version 300 es
+// Textures are premultiplied (or say they are not); vertex colours are straight. Each kind has its own
+// form of the shader, so that a pixel pays for no choice between them.
+const char* kPremultipliedFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_tex;
-uniform float u_straight;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  o_color = texture(u_tex, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+})";
+
+const char* kStraightFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
   vec4 t = texture(u_tex, v_uv);
-  t.rgb *= mix(1.0, t.a, u_straight);
+  t.rgb *= t.a;
   o_color = t * vec4(v_color.rgb * v_color.a, v_color.a);
 })";
+
+// The mip level that every pixel of a piece samples, when it is one: software rasterisers pay for a
+// trilinear sample nearly half as much again as for a bilinear one.
+constexpr int kTrilinear = -1;
 
 struct Batch {
   const Texture* texture;
   Blend blend;
   std::optional<Rect> clip;
+  int level;                   // the one mip level it samples, or kTrilinear
   std::uint32_t first, count;  // in the pass's index stream
   std::vector<std::uint32_t> indices;
   std::vector<Rect> boxes;  // of its items, in the pass's space
@@ -67,9 +82,7 @@ void Scissor(const std::optional<Rect>& clip, Rect viewport, Vec2 logicalSize) {
 
 void UseSpriteState(const Mat4& mvp) {
   auto& st = St();
-  glUseProgram(st.spriteProgram);
-  glUniformMatrix4fv(st.uMvp, 1, GL_FALSE, &mvp[0][0]);
-  glUniform1i(st.uTex, 0);
+  SetSpriteMatrix(mvp);
   glBindVertexArray(st.vao);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -92,6 +105,66 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// The mip level that a trilinear filter samples alone at every pixel of the item's triangles: 0 where
+// the picture is drawn at its own size or larger, k where each triangle is drawn upright at exactly
+// 1 / 2^k of level 0 (the filter's weight of the next level is then nil); kTrilinear otherwise. Only
+// flat views qualify, where a triangle's texels per pixel are the same all over it.
+int SingleLevel(const Item& it, const Mat4& mvp, Rect viewport) {
+  const Texture* t = it.texture.get();
+  if (!t || !t->Mipmapped() || !St().singleLevelSampling) return kTrilinear;
+  const auto& st = St();
+  const Vec2 texels(static_cast<float>(t->Width()), static_cast<float>(t->Height()));
+  const Vec2 half(viewport.width * 0.5f, viewport.height * 0.5f);
+  constexpr float kExact = 1e-3f;  // a level's weight this small changes no 8-bit colour
+  int level = kTrilinear;
+  for (std::uint32_t k = it.firstIndex; k + 2 < it.firstIndex + it.indexCount; k += 3) {
+    Vec2 p[3], q[3];
+    for (int j = 0; j < 3; ++j) {
+      const Vertex2D& v = st.vertices[st.indices[k + j]];
+      const Vec4 c = mvp * Vec4(v.position, 1);
+      if (std::abs(c.w - 1) > 1e-6f) return kTrilinear;
+      p[j] = Vec2(c) * half;
+      q[j] = v.uv * texels;
+    }
+    // Texels per pixel: the columns of d(texel)/d(pixel), from the triangle's two edges.
+    const Vec2 e1 = p[1] - p[0], e2 = p[2] - p[0], f1 = q[1] - q[0], f2 = q[2] - q[0];
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::abs(det) < 1e-6f) continue;  // covers no pixel
+    const Vec2 ddx = (f1 * e2.y - f2 * e1.y) / det, ddy = (f2 * e1.x - f1 * e2.x) / det;
+    const float scale = std::max(glm::length(ddx), glm::length(ddy));
+    int here = kTrilinear;
+    // Magnified (in any measure of the scale a driver may use): level 0 alone.
+    if (std::max(std::abs(ddx.x) + std::abs(ddx.y), std::abs(ddy.x) + std::abs(ddy.y)) <= 1 + kExact) {
+      here = 0;
+    } else {
+      const bool upright = std::abs(ddx.y) <= kExact * scale && std::abs(ddy.x) <= kExact * scale;
+      const int k2 = static_cast<int>(std::lround(std::log2(scale)));
+      if (upright && k2 >= 1 && std::abs(scale / std::ldexp(1.0f, k2) - 1) <= kExact && (t->Width() >> k2) >= 1 &&
+          (t->Height() >> k2) >= 1)
+        here = k2;
+    }
+    if (here == kTrilinear || (level != kTrilinear && here != level)) return kTrilinear;
+    level = here;
+  }
+  return level;
+}
+
+// Draws a batch's indices, sampling its one mip level where it has one.
+void DrawBatch(const Batch& batch) {
+  const bool single = batch.level != kTrilinear && batch.texture && batch.texture->Mipmapped();
+  if (single) {
+    ++St().singleLevelBatches;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, batch.level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.first * sizeof(std::uint32_t))));
+  if (single) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
+}
+
 // How far back an item may look for a batch of its texture: screens of small pieces from several
 // atlases (a shop's cards) would otherwise switch texture at nearly every piece.
 constexpr std::size_t kLookBack = 12;
@@ -112,6 +185,7 @@ void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const Came
       continue;
     }
     if (it->indexCount == 0) continue;
+    const int level = SingleLevel(*it, mvp, view.viewport);
     auto same = [it](const Batch& b) {
       return b.texture == it->texture.get() && b.blend == it->blend && b.clip == it->clip;
     };
@@ -134,8 +208,10 @@ void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const Came
       box = BoxOf(*it);
     }
     if (!into) {
-      batches.push_back({it->texture.get(), it->blend, it->clip, 0, 0, {}, {}});
+      batches.push_back({it->texture.get(), it->blend, it->clip, level, 0, 0, {}, {}});
       into = &batches.back();
+    } else if (into->level != level) {
+      into->level = kTrilinear;  // pieces drawn at different scales: the filter that serves them all
     }
     into->indices.insert(into->indices.end(), st.indices.begin() + it->firstIndex,
                          st.indices.begin() + it->firstIndex + it->indexCount);
@@ -173,8 +249,7 @@ void DrawPass(const std::vector<const Item*>& items, const Mat4& mvp, const Came
     Scissor(batch.clip, view.viewport, logicalSize);
     ApplyBlend(batch.blend);
     BindSpriteTexture(batch.texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.first * sizeof(std::uint32_t))));
+    DrawBatch(batch);
     ++st.drawCalls;
   }
   drawCustomsBefore(batches.size());
@@ -205,19 +280,33 @@ void ApplyBlend(Blend b) {
   }
 }
 
+void SetSpriteMatrix(const Mat4& mvp) {
+  auto& st = St();
+  for (const SpriteProgram* p : {&st.straightProgram, &st.premultipliedProgram}) {
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->uMvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniform1i(p->uTex, 0);
+  }
+}
+
 void BindSpriteTexture(const Texture* t) {
   auto& st = St();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, t ? t->GlId() : 0);
-  glUniform1f(st.uStraight, t && !t->Premultiplied() ? 1.0f : 0.0f);
+  glUseProgram(t && !t->Premultiplied() ? st.straightProgram.id : st.premultipliedProgram.id);
 }
 
 void InitSpritePipeline() {
   auto& st = St();
-  st.spriteProgram = MakeProgram("sprite", kSpriteVertex, kSpriteFragment);
-  st.uMvp = glGetUniformLocation(st.spriteProgram, "u_mvp");
-  st.uTex = glGetUniformLocation(st.spriteProgram, "u_tex");
-  st.uStraight = glGetUniformLocation(st.spriteProgram, "u_straight");
+  auto make = [](const char* name, const char* fragment) {
+    SpriteProgram p;
+    p.id = MakeProgram(name, kSpriteVertex, fragment);
+    p.uMvp = glGetUniformLocation(p.id, "u_mvp");
+    p.uTex = glGetUniformLocation(p.id, "u_tex");
+    return p;
+  };
+  st.premultipliedProgram = make("sprite", kPremultipliedFragment);
+  st.straightProgram = make("straight sprite", kStraightFragment);
   glGenVertexArrays(1, &st.vao);
   glGenBuffers(1, &st.vbo);
   glGenBuffers(1, &st.ibo);
@@ -237,16 +326,20 @@ void InitSpritePipeline() {
 
 void ShutdownSpritePipeline() {
   auto& st = St();
-  if (st.spriteProgram) glDeleteProgram(st.spriteProgram);
+  for (SpriteProgram* p : {&st.premultipliedProgram, &st.straightProgram}) {
+    if (p->id) glDeleteProgram(p->id);
+    *p = {};
+  }
   if (st.vbo) glDeleteBuffers(1, &st.vbo);
   if (st.ibo) glDeleteBuffers(1, &st.ibo);
   if (st.vao) glDeleteVertexArrays(1, &st.vao);
-  st.spriteProgram = st.vbo = st.ibo = st.vao = 0;
+  st.vbo = st.ibo = st.vao = 0;
 }
 
 void FlushFrame() {
   auto& st = St();
   st.drawCalls = 0;
+  st.singleLevelBatches = 0;
   if (!st.graphics) {
     st.lastDrawCalls = 0;
     ClearQueue();
@@ -320,6 +413,7 @@ void FlushFrame() {
   DrawPass(Sorted(Space::Screen, ~0), ortho, screen, size, true);
 
   st.lastDrawCalls = st.drawCalls;
+  st.lastSingleLevelBatches = st.singleLevelBatches;
   ClearQueue();
   SaveRequested();
 }

@@ -45,6 +45,8 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Premultiplied() const { return premultiplied_; }
+  // True when it has a mip chain (sampled trilinearly unless the renderer picks one level).
+  bool Mipmapped() const { return mipmaps_; }
   // True while the pixels are on the GPU; a texture loaded on use is not until it is first drawn.
   bool Resident() const { return id_ != 0; }
   // Replaces the pixels (same size, row 0 at the bottom).

@@ -1,6 +1,8 @@
 // Sprites land on the right pixels, sort and batch as promised, slice, and name what is missing.
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_internal.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -68,6 +70,48 @@ TEST_F(SpriteTest, NeighboursSharingATextureMergeIntoOneDrawCall) {
     });
     EXPECT_EQ(DrawQueue::LastDrawCalls(), c.calls);
     FrameLoop::Reset();
+  }
+}
+
+TEST_F(SpriteTest, APieceDrawnAtAMipLevelsOwnSizeSamplesThatLevelAloneAndLooksTheSame) {
+  // Noise with every alpha, mipmapped; a world unit is 50 device pixels here.
+  std::vector<std::uint32_t> px(64 * 64);
+  std::uint32_t seed = 7;
+  for (std::uint32_t& p : px) p = seed = seed * 1664525u + 1013904223u;
+  static Sprite noise;
+  noise = {"noise", Texture::FromPixels(64, 64, px.data(), true), {0, 0, 1, 1}, {64, 64}};
+  struct Case {
+    const char* name;
+    float pixels;  // drawn width and height in device pixels
+    float degrees;
+    bool oneLevel;
+  };
+  for (const Case& c :
+       {Case{"at its own size", 64, 0, true}, Case{"at half", 32, 0, true}, Case{"at a quarter", 16, 0, true},
+        Case{"magnified", 150, 0, true}, Case{"between two levels", 45, 0, false}, Case{"turned", 32, 30, false}}) {
+    SCOPED_TRACE(c.name);
+    auto frame = [&](bool single) {
+      render::St().singleLevelSampling = single;
+      Build([&] {
+        auto& o = GameObject::Create("noise");
+        o.SetPosition(Vec2(0.313f, -0.217f));  // off the pixel grid
+        o.SetLocalEuler({0, 0, c.degrees});
+        o.Add<SpriteRenderer>().SetSprite(&noise);
+        o.Get<SpriteRenderer>()->SetSize({c.pixels / 50, c.pixels / 50});
+      });
+      std::vector<std::uint32_t> pixels = Renderer::ReadPixels(150, 360, 240, 240);
+      FrameLoop::Reset();
+      return pixels;
+    };
+    const std::vector<std::uint32_t> trilinear = frame(false), single = frame(true);
+    render::St().singleLevelSampling = true;
+    EXPECT_EQ(render::St().lastSingleLevelBatches, c.oneLevel ? 1 : 0);
+    int worst = 0;
+    for (std::size_t i = 0; i < single.size(); ++i)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((single[i] >> shift) & 255) -
+                                         static_cast<int>((trilinear[i] >> shift) & 255)));
+    EXPECT_LE(worst, 1);
   }
 }
 
