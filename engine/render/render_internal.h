@@ -69,7 +69,10 @@ struct State {
   // A batch whose every piece is drawn at one mip level's own size (or larger) samples that level alone;
   // off, every mipmapped picture is filtered trilinearly (tests compare the two).
   bool singleLevelSampling = true;
-  int singleLevelBatches = 0, lastSingleLevelBatches = 0;  // batches that sampled one level, last frame
+  int singleLevelBatches = 0, lastSingleLevelBatches = 0;
+  // Pieces that opaque pictures drawn later hide are left out; off, everything is drawn (tests compare).
+  bool occlusion = true;
+  int hiddenItems = 0, lastHiddenItems = 0;  // left out, last frame  // batches that sampled one level, last frame
 };
 
 State& St();

@@ -115,6 +115,60 @@ TEST_F(SpriteTest, APieceDrawnAtAMipLevelsOwnSizeSamplesThatLevelAloneAndLooksTh
   }
 }
 
+TEST_F(SpriteTest, WhatOpaquePicturesHideIsLeftOutAndTheFrameIsTheSame) {
+  // Opaque noise, one picture with a half-transparent top row, and a half-transparent one.
+  auto picture = [](int size, std::uint32_t seed, std::uint32_t alpha, std::uint32_t topAlpha) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size);
+    for (std::size_t i = 0; i < px.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      const std::uint32_t a = i >= px.size() - size ? topAlpha : alpha;
+      px[i] = (seed >> 8 & 0x00FFFFFFu) | a << 24;
+    }
+    return Texture::FromPixels(size, size, px.data(), true);
+  };
+  static Sprite back, low, high, glass, small;
+  back = {"back", picture(64, 1, 255, 255), {0, 0, 1, 1}, {64, 64}};
+  low = {"low", picture(32, 2, 255, 128), {0, 0, 1, 1}, {32, 32}};
+  high = {"high", picture(32, 3, 255, 255), {0, 0, 1, 1}, {32, 32}};
+  glass = {"glass", picture(32, 4, 120, 120), {0, 0, 1, 1}, {32, 32}};
+  small = {"small", picture(32, 5, 255, 255), {0, 0, 1, 1}, {32, 32}};
+  // The backdrop fills the screen; the low picture covers y -9.6..2.013 and the high one 4.51..9.6, so
+  // the backdrop shows only between them; a small picture lies under the low one, and the glass over
+  // the backdrop straddles the gap.
+  struct Piece {
+    const Sprite* sprite;
+    Vec2 at, size;
+    int order;
+  };
+  const Piece pieces[] = {{&back, {0, 0}, {10.8f, 19.2f}, 0},
+                          {&small, {1, -4}, {2, 2}, 1},
+                          {&glass, {0.37f, 2.5f}, {6, 3}, 2},
+                          {&low, {0, -3.7935f}, {10.8f, 11.613f}, 3},
+                          {&high, {0.2f, 7.055f}, {11.4f, 5.09f}, 4}};
+  auto frame = [&](bool occlusion) {
+    render::St().occlusion = occlusion;
+    Build([&] {
+      for (const Piece& p : pieces) {
+        auto& o = GameObject::Create(p.sprite->name);
+        o.SetPosition(p.at);
+        auto& r = o.Add<SpriteRenderer>();
+        r.SetSprite(p.sprite);
+        r.SetSize(p.size);
+        r.orderInLayer = p.order;
+      }
+    });
+    std::vector<std::uint32_t> pixels = Renderer::ReadPixels(0, 0, 540, 960);
+    FrameLoop::Reset();
+    return pixels;
+  };
+  const std::vector<std::uint32_t> all = frame(false), culled = frame(true);
+  render::St().occlusion = true;
+  EXPECT_EQ(render::St().lastHiddenItems, 1) << "the small picture";
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) differ += all[i] != culled[i];
+  EXPECT_EQ(differ, 0u);
+}
+
 TEST_F(SpriteTest, SortsByLayerThenOrderThenFartherFirst) {
   // The picture is green, so each sprite's tint leaves a different green; hiding the top one in turn
   // shows the next.
