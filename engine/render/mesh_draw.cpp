@@ -361,9 +361,7 @@ void DrawTexturedQuad(const Texture& t, Rect deviceRect, Rect uv, Rect viewport)
                    {{x0, y0, 0}, {uv.x, uv.y}, white},
                    {{x1, y1, 0}, {uv.x + uv.width, uv.y + uv.height}, white},
                    {{x0, y1, 0}, {uv.x, uv.y + uv.height}, white}};
-  glUseProgram(st.spriteProgram);
-  glUniformMatrix4fv(st.uMvp, 1, GL_FALSE, &ortho[0][0]);
-  glUniform1i(st.uTex, 0);
+  SetSpriteMatrix(ortho);
   BindSpriteTexture(&t);
   ApplyBlend(Blend::Alpha);
   glBindVertexArray(g.quadVao);

@@ -41,6 +41,12 @@ struct Item {
   std::function<void(const CameraView&)> draw3d;  // set for meshes
 };
 
+// The sprite shader in one of its two forms: for premultiplied pictures, or for straight ones.
+struct SpriteProgram {
+  GLuint id = 0;
+  GLint uMvp = -1, uTex = -1;
+};
+
 struct State {
   bool graphics = false;
   bool initialised = false;
@@ -57,9 +63,16 @@ struct State {
   std::vector<std::string> screenshotRequests;
   std::uint64_t unloadConnection = 0;
   // GL objects.
-  GLuint spriteProgram = 0, vao = 0, vbo = 0, ibo = 0;
-  GLint uMvp = -1, uTex = -1, uStraight = -1;
+  SpriteProgram premultipliedProgram, straightProgram;
+  GLuint vao = 0, vbo = 0, ibo = 0;
   TexturePtr white;
+  // A batch whose every piece is drawn at one mip level's own size (or larger) samples that level alone;
+  // off, every mipmapped picture is filtered trilinearly (tests compare the two).
+  bool singleLevelSampling = true;
+  int singleLevelBatches = 0, lastSingleLevelBatches = 0;
+  // Pieces that opaque pictures drawn later hide are left out; off, everything is drawn (tests compare).
+  bool occlusion = true;
+  int hiddenItems = 0, lastHiddenItems = 0;  // left out, last frame  // batches that sampled one level, last frame
 };
 
 State& St();
@@ -76,7 +89,9 @@ void InitSpritePipeline();
 void ShutdownSpritePipeline();
 void InitMeshPipeline();
 void ShutdownMeshPipeline();
-// Binds a texture and sets the sprite shader's alpha mode for it.
+// Sets the sprite shader's matrix in both its forms.
+void SetSpriteMatrix(const Mat4& mvp);
+// Binds a texture and the sprite shader's form for it.
 void BindSpriteTexture(const Texture* t);
 // Draws a textured rectangle in NDC-aligned device pixels of the current framebuffer (the 3D items'
 // anti-aliased results).

@@ -67,12 +67,36 @@ SDL_Surface* ReadSurface(const std::filesystem::path& file) {
   return s;
 }
 
+// Runs of opaque texels shorter than this are not kept: they hide too little to be worth a look.
+constexpr int kShortestOpaqueRun = 16;
+
+// Each row's runs of texels whose alpha is full.
+std::vector<std::vector<std::array<std::uint16_t, 2>>> FindOpaqueRuns(const std::uint32_t* px, int w, int h) {
+  std::vector<std::vector<std::array<std::uint16_t, 2>>> rows(static_cast<std::size_t>(h));
+  if (w > 65535) return {};
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w;) {
+      if (row[x] >> 24 != 255) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < w && row[x] >> 24 == 255) ++x;
+      if (x - begin >= kShortestOpaqueRun)
+        rows[y].push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
 // A picture made ready for upload on a worker thread: rows turned bottom first, premultiplied.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
   std::vector<std::vector<std::uint32_t>> mipLevels;  // from the second level down to 1x1, when wanted
+  Texture::OpaqueRuns opaqueRuns;
   std::string error;
 };
 
@@ -142,6 +166,7 @@ DecodedPicture DecodeForUpload(const std::filesystem::path& file, int width, int
   const auto w = static_cast<std::size_t>(width);
   for (int y = 0, y2 = height - 1; y < y2; ++y, --y2) std::swap_ranges(px + y * w, px + (y + 1) * w, px + y2 * w);
   Premultiply(px, w * height);
+  d.opaqueRuns = FindOpaqueRuns(px, width, height);
   // The mip chain is made here, off the main thread, rather than by the driver at upload.
   if (mipmaps) {
     const std::uint32_t* level = px;
@@ -189,7 +214,20 @@ TexturePtr Texture::FromPixels(int width, int height, const std::uint32_t* rgba,
   TexturePtr t(new Texture(width, height, premultiplied));
   t->mipmaps_ = mipmaps;
   t->Allocate(rgba);
+  if (rgba && render::St().graphics) t->opaqueRuns_ = FindOpaqueRuns(rgba, width, height);
   return t;
+}
+
+bool Texture::Opaque(int x0, int y0, int x1, int y1) const {
+  if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x0 >= x1 || y0 >= y1 || !id_) return false;
+  if (opaqueRuns_.size() != static_cast<std::size_t>(height_)) return false;
+  for (int y = y0; y < y1; ++y) {
+    const auto& runs = opaqueRuns_[static_cast<std::size_t>(y)];
+    // The last run that begins at or before x0 must reach x1.
+    auto after = std::upper_bound(runs.begin(), runs.end(), x0, [](int x, const auto& r) { return x < r[0]; });
+    if (after == runs.begin() || (*std::prev(after))[1] < x1) return false;
+  }
+  return true;
 }
 
 TexturePtr Texture::FromCoverage(int width, int height, const std::uint8_t* coverage) {
@@ -238,6 +276,7 @@ void Texture::Allocate(const std::uint32_t* rgba, const std::vector<std::vector<
 }
 
 void Texture::Release() const {
+  opaqueRuns_.clear();
   if (id_ && render::St().initialised) glDeleteTextures(1, &id_);
   id_ = 0;
   ResidentTotal() -= bytes_;
@@ -290,6 +329,7 @@ void Texture::FinishDecoding(DecodedPicture& d) const {
     return;
   }
   Allocate(static_cast<const std::uint32_t*>(d.surface->pixels), &d.mipLevels);
+  opaqueRuns_ = std::move(d.opaqueRuns);
   d.mipLevels.clear();
   SDL_FreeSurface(d.surface);
   d.surface = nullptr;
@@ -340,11 +380,13 @@ Texture::~Texture() {
 
 void Texture::Update(const std::uint32_t* rgba) {
   if (!id_ || coverage_) return;
+  opaqueRuns_.clear();
   Upload(id_, width_, height_, rgba, mipmaps_);
 }
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba) {
   if (!id_ || coverage_) return;
+  opaqueRuns_.clear();
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

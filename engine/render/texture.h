@@ -1,6 +1,7 @@
 #pragma once
 // GPU textures and render targets. Pictures are stored with premultiplied alpha so that linear
 // filtering and mipmaps leave no dark fringes; a texture made from straight-alpha pixels says so.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,11 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Premultiplied() const { return premultiplied_; }
+  // True when it has a mip chain (sampled trilinearly unless the renderer picks one level).
+  bool Mipmapped() const { return mipmaps_; }
+  // True when every texel of [x0, x1) x [y0, y1) (row 0 at the bottom) is known to be opaque: the
+  // renderer leaves out what such a part of a picture hides. Only long runs of opaque texels are kept.
+  bool Opaque(int x0, int y0, int x1, int y1) const;
   // True while the pixels are on the GPU; a texture loaded on use is not until it is first drawn.
   bool Resident() const { return id_ != 0; }
   // Replaces the pixels (same size, row 0 at the bottom).
@@ -61,12 +67,16 @@ class Texture {
   Texture(int width, int height, bool premultiplied) : width_(width), height_(height), premultiplied_(premultiplied) {}
   // Makes the GPU object from the pixels and, with mipmaps, the chain below them when given.
   void Allocate(const std::uint32_t* rgba, const std::vector<std::vector<std::uint32_t>>* levels = nullptr) const;
+  friend struct DecodedPicture;
   bool NeedsDecoding() const;
   void FinishDecoding(DecodedPicture& decoded) const;
   void Release() const;
   int width_, height_;
   bool premultiplied_;
   bool mipmaps_ = false;
+  // Per row, the runs [begin, end) of opaque texels; empty when unknown (pixels written since).
+  using OpaqueRuns = std::vector<std::vector<std::array<std::uint16_t, 2>>>;
+  mutable OpaqueRuns opaqueRuns_;
   bool coverage_ = false;         // one byte a pixel
   std::filesystem::path source_;  // set for a texture loaded on use
   mutable bool failed_ = false;   // its file did not decode; logged once

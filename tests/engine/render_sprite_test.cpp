@@ -1,6 +1,8 @@
 // Sprites land on the right pixels, sort and batch as promised, slice, and name what is missing.
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_internal.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -69,6 +71,102 @@ TEST_F(SpriteTest, NeighboursSharingATextureMergeIntoOneDrawCall) {
     EXPECT_EQ(DrawQueue::LastDrawCalls(), c.calls);
     FrameLoop::Reset();
   }
+}
+
+TEST_F(SpriteTest, APieceDrawnAtAMipLevelsOwnSizeSamplesThatLevelAloneAndLooksTheSame) {
+  // Noise with every alpha, mipmapped; a world unit is 50 device pixels here.
+  std::vector<std::uint32_t> px(64 * 64);
+  std::uint32_t seed = 7;
+  for (std::uint32_t& p : px) p = seed = seed * 1664525u + 1013904223u;
+  static Sprite noise;
+  noise = {"noise", Texture::FromPixels(64, 64, px.data(), true), {0, 0, 1, 1}, {64, 64}};
+  struct Case {
+    const char* name;
+    float pixels;  // drawn width and height in device pixels
+    float degrees;
+    bool oneLevel;
+  };
+  for (const Case& c :
+       {Case{"at its own size", 64, 0, true}, Case{"at half", 32, 0, true}, Case{"at a quarter", 16, 0, true},
+        Case{"magnified", 150, 0, true}, Case{"between two levels", 45, 0, false}, Case{"turned", 32, 30, false}}) {
+    SCOPED_TRACE(c.name);
+    auto frame = [&](bool single) {
+      render::St().singleLevelSampling = single;
+      Build([&] {
+        auto& o = GameObject::Create("noise");
+        o.SetPosition(Vec2(0.313f, -0.217f));  // off the pixel grid
+        o.SetLocalEuler({0, 0, c.degrees});
+        o.Add<SpriteRenderer>().SetSprite(&noise);
+        o.Get<SpriteRenderer>()->SetSize({c.pixels / 50, c.pixels / 50});
+      });
+      std::vector<std::uint32_t> pixels = Renderer::ReadPixels(150, 360, 240, 240);
+      FrameLoop::Reset();
+      return pixels;
+    };
+    const std::vector<std::uint32_t> trilinear = frame(false), single = frame(true);
+    render::St().singleLevelSampling = true;
+    EXPECT_EQ(render::St().lastSingleLevelBatches, c.oneLevel ? 1 : 0);
+    int worst = 0;
+    for (std::size_t i = 0; i < single.size(); ++i)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((single[i] >> shift) & 255) -
+                                         static_cast<int>((trilinear[i] >> shift) & 255)));
+    EXPECT_LE(worst, 1);
+  }
+}
+
+TEST_F(SpriteTest, WhatOpaquePicturesHideIsLeftOutAndTheFrameIsTheSame) {
+  // Opaque noise, one picture with a half-transparent top row, and a half-transparent one.
+  auto picture = [](int size, std::uint32_t seed, std::uint32_t alpha, std::uint32_t topAlpha) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size);
+    for (std::size_t i = 0; i < px.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      const std::uint32_t a = i >= px.size() - size ? topAlpha : alpha;
+      px[i] = (seed >> 8 & 0x00FFFFFFu) | a << 24;
+    }
+    return Texture::FromPixels(size, size, px.data(), true);
+  };
+  static Sprite back, low, high, glass, small;
+  back = {"back", picture(64, 1, 255, 255), {0, 0, 1, 1}, {64, 64}};
+  low = {"low", picture(32, 2, 255, 128), {0, 0, 1, 1}, {32, 32}};
+  high = {"high", picture(32, 3, 255, 255), {0, 0, 1, 1}, {32, 32}};
+  glass = {"glass", picture(32, 4, 120, 120), {0, 0, 1, 1}, {32, 32}};
+  small = {"small", picture(32, 5, 255, 255), {0, 0, 1, 1}, {32, 32}};
+  // The backdrop fills the screen; the low picture covers y -9.6..2.013 and the high one 4.51..9.6, so
+  // the backdrop shows only between them; a small picture lies under the low one, and the glass over
+  // the backdrop straddles the gap.
+  struct Piece {
+    const Sprite* sprite;
+    Vec2 at, size;
+    int order;
+  };
+  const Piece pieces[] = {{&back, {0, 0}, {10.8f, 19.2f}, 0},
+                          {&small, {1, -4}, {2, 2}, 1},
+                          {&glass, {0.37f, 2.5f}, {6, 3}, 2},
+                          {&low, {0, -3.7935f}, {10.8f, 11.613f}, 3},
+                          {&high, {0.2f, 7.055f}, {11.4f, 5.09f}, 4}};
+  auto frame = [&](bool occlusion) {
+    render::St().occlusion = occlusion;
+    Build([&] {
+      for (const Piece& p : pieces) {
+        auto& o = GameObject::Create(p.sprite->name);
+        o.SetPosition(p.at);
+        auto& r = o.Add<SpriteRenderer>();
+        r.SetSprite(p.sprite);
+        r.SetSize(p.size);
+        r.orderInLayer = p.order;
+      }
+    });
+    std::vector<std::uint32_t> pixels = Renderer::ReadPixels(0, 0, 540, 960);
+    FrameLoop::Reset();
+    return pixels;
+  };
+  const std::vector<std::uint32_t> all = frame(false), culled = frame(true);
+  render::St().occlusion = true;
+  EXPECT_EQ(render::St().lastHiddenItems, 1) << "the small picture";
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) differ += all[i] != culled[i];
+  EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(SpriteTest, SortsByLayerThenOrderThenFartherFirst) {
