@@ -117,8 +117,10 @@ void PlayerDataManager::SaveData() {
   PlayerData written = data_;
   written.gameCloseTimeBinary = stamp;
   try {
-    std::string error = engine::Files::WriteAtomic(path, Decipher::Encrypt_text(ToJson(written)));
-    if (!error.empty()) Log::Warning("save failed: {}", error);
+    // In a drawn frame the disk's flushes overlap the drawing; the record is on the disk by its end.
+    engine::Files::WriteByFrameEnd(path, Decipher::Encrypt_text(ToJson(written)), [](const std::string& error) {
+      if (!error.empty()) Log::Warning("save failed: {}", error);
+    });
   } catch (const std::exception& e) {
     Log::Warning("save failed: {}", e.what());
   }

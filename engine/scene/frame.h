@@ -25,7 +25,7 @@ class FrameLoop {
   static void ClearSystems();
   // Advances the game by `unscaledDelta` seconds (capped at 0.1) and draws when asked.
   static void RunFrame(float unscaledDelta, bool draw);
-  // Whether the frame being run will be drawn.
+  // Whether a frame is being run and will be drawn (false between frames).
   static bool Drawing();
   static void BroadcastFocus(bool focused);
   static void BroadcastQuit();

@@ -427,6 +427,7 @@ void FrameLoop::RunFrame(float unscaledDelta, bool draw) {
     st.pendingLoad.clear();
     SwitchScene(name);
   }
+  drawing = false;  // what runs between frames (focus, quit) is in no drawn frame
 }
 
 void FrameLoop::BroadcastFocus(bool focused) {

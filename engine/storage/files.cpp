@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
+#include "engine/scene/frame.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -36,6 +39,45 @@ void Files::FailOperation(int n) {
   opsCount = 0;
 }
 int Files::OperationsSinceArmed() { return opsCount; }
+
+namespace {
+struct PendingWrite {
+  std::future<std::string> reason;
+  std::function<void(const std::string&)> done;
+};
+std::vector<PendingWrite>& PendingWrites() {
+  static std::vector<PendingWrite> writes;
+  return writes;
+}
+}  // namespace
+
+void Files::WriteByFrameEnd(const std::filesystem::path& path, std::string bytes,
+                            std::function<void(const std::string&)> done) {
+  if (!FrameLoop::Drawing()) {
+    const std::string reason = WriteAtomic(path, bytes);
+    if (done) done(reason);
+    return;
+  }
+  FinishWrites();  // one at a time, so that a later write lands last
+  PendingWrites().push_back({std::async(std::launch::async,
+                                        [path, bytes = std::move(bytes)]() -> std::string {
+                                          try {
+                                            return WriteAtomic(path, bytes);
+                                          } catch (const std::exception& e) {
+                                            return e.what();
+                                          }
+                                        }),
+                             std::move(done)});
+}
+
+void Files::FinishWrites() {
+  std::vector<PendingWrite> writes;
+  writes.swap(PendingWrites());
+  for (PendingWrite& w : writes) {
+    const std::string reason = w.reason.get();
+    if (w.done) w.done(reason);
+  }
+}
 
 std::string Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code ec;

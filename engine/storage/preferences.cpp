@@ -133,6 +133,7 @@ namespace modules {
 void RegisterStorage() {
   // After the other drawing systems, just before the frame is drawn.
   FrameLoop::AddSystem(Phase::Draw, "preferences", SaveWhileDrawing);
+  FrameLoop::AddSystem(Phase::EndOfFrame, "files", Files::FinishWrites);
   FrameLoop::AddSystem(Phase::EndOfFrame, "preferences", [] { Preferences::Save(); });
 }
 }  // namespace modules

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/modules.h"
 #include "engine/scene/frame.h"
@@ -113,6 +114,44 @@ TEST_F(StorageTest, AChangeIsOnTheDiskAtTheEndOfItsFrameDrawnOrNot) {
     EXPECT_FALSE(Preferences::Dirty());
     ++late;
   }
+  FrameLoop::ClearSystems();
+}
+
+// A write begun in a drawn frame is on the disk, and its result told, by the frame's end; outside one it
+// is written at once. Writes land in order, and a failed one leaves the old content.
+TEST_F(StorageTest, AWriteByTheFrameEndLandsInOrderAndTellsItsResultThere) {
+  FrameLoop::ClearSystems();
+  modules::RegisterStorage();
+  const std::filesystem::path file = dir / "record";
+  std::vector<std::string> told;
+  auto tell = [&](const std::string& reason) { told.push_back(reason.empty() ? "ok" : "failed"); };
+  Files::WriteByFrameEnd(file, "between frames", tell);
+  EXPECT_EQ(told, std::vector<std::string>{"ok"});
+  EXPECT_EQ(Files::Read(file).value_or(""), "between frames");
+  std::vector<std::string> seenInFrame;
+  FrameLoop::AddSystem(Phase::UI, "saves", [&] {
+    Files::WriteByFrameEnd(file, "first", tell);
+    Files::WriteByFrameEnd(file, "second", tell);
+    seenInFrame = told;
+  });
+  for (bool draw : {false, true}) {
+    told = {};
+    FrameLoop::RunFrame(1 / 60.0f, draw);
+    EXPECT_EQ(told, (std::vector<std::string>{"ok", "ok"})) << draw;
+    EXPECT_EQ(seenInFrame.size(), draw ? 1u : 2u) << "the second waits for the first, not for itself";
+    EXPECT_EQ(Files::Read(file).value_or(""), "second") << draw;
+  }
+  FrameLoop::ClearSystems();
+  modules::RegisterStorage();
+  FrameLoop::AddSystem(Phase::UI, "a failing save", [&] {
+    Files::FailOperation(1);
+    Files::WriteByFrameEnd(file, "lost", tell);
+  });
+  told = {};
+  FrameLoop::RunFrame(1 / 60.0f, true);
+  Files::FailOperation(0);
+  EXPECT_EQ(told, std::vector<std::string>{"failed"});
+  EXPECT_EQ(Files::Read(file).value_or(""), "second");
   FrameLoop::ClearSystems();
 }
 
