@@ -20,6 +20,7 @@
 #include "pet/hint_pulse.h"
 #include "pet/pet_animations_manager.h"
 #include "pet/pet_castomization_manager.h"
+#include "rooms/care_props.h"
 #include "rooms/care_view_parts.h"
 #include "rooms/room_switcher.h"
 #include "rooms/rooms_view.h"
@@ -119,13 +120,7 @@ ShowerRoomController& BuildShower(const CareParts& p) {
   movement.waterPartical = props.water;
   shower.watercanMovement = movement;
   shower.bubbleChankPool = props.pool;
-  GameObject& coinPlace = room.AddChild("CoinPlace");
-  coinPlace.SetLocalPosition(RoomPoint(540, 620, -4));
-  GameObject& coin = coinPlace.AddChild("Coin");
-  auto& coinPicture = coin.Add<engine::SpriteRenderer>("ui/icon_coin");
-  coinPicture.orderInLayer = kFrontOfPet + 6;
-  coinPicture.color.a = 0;
-  shower.coinRiseAnim = coin.Add<CoinRiseAnim>();
+  shower.coinRiseAnim = RisingCoin(room, RoomPoint(540, 620, -4));
 
   GameObject& hint = room.AddChild("HelperHand");
   hint.SetLocalPosition(RoomPoint(185, 1085, -3));
@@ -221,6 +216,16 @@ engine::SpriteRenderer& CareSprite(GameObject& parent, const char* name, Vec3 at
   auto& picture = o.Add<engine::SpriteRenderer>(std::string("care/") + name);
   picture.orderInLayer = order;
   return picture;
+}
+
+CoinRiseAnim& RisingCoin(GameObject& room, Vec3 at) {
+  GameObject& coinPlace = room.AddChild("CoinPlace");
+  coinPlace.SetLocalPosition(at);
+  GameObject& coin = coinPlace.AddChild("Coin");
+  auto& coinPicture = coin.Add<engine::SpriteRenderer>("ui/icon_coin");
+  coinPicture.orderInLayer = kFrontOfPet + 6;
+  coinPicture.color.a = 0;
+  return coin.Add<CoinRiseAnim>();
 }
 
 void Invite(GameObject& o, float amplitude) { o.Add<InviteSwell>().amplitude = amplitude; }

@@ -11,6 +11,7 @@
 #include "rooms/care_view.h"
 
 class BackButtonStateSaver;
+class CoinRiseAnim;
 class SinkRoomController;
 struct InteriorItemSO;
 
@@ -22,6 +23,8 @@ inline constexpr int kFrontOfPet = 6;
 // A picture "care/<name>" on a child of that name.
 engine::SpriteRenderer& CareSprite(engine::GameObject& parent, const char* name, engine::Vec3 at, int order,
                                    float scale = 1);
+// The coin that rises from a care room when a care is done, hidden until then, at `at` in the room.
+CoinRiseAnim& RisingCoin(engine::GameObject& room, engine::Vec3 at);
 // A gentle swell that says "tap me".
 void Invite(engine::GameObject& o, float amplitude = 0.05f);
 // A violet back button at the top left that leads back to the toilet room; the back key presses it.

@@ -115,13 +115,7 @@ SinkRoomController& BuildSink(const CareParts& p) {
     chunk.SetActive(false);
     sink.bubbleChankPool.emplace_back(bubble);
   }
-  GameObject& coinPlace = room.AddChild("CoinPlace");
-  coinPlace.SetLocalPosition(RoomPoint(800, 560, -7.6f));
-  GameObject& coin = coinPlace.AddChild("Coin");
-  auto& coinPicture = coin.Add<engine::SpriteRenderer>("ui/icon_coin");
-  coinPicture.orderInLayer = kFrontOfPet + 6;
-  coinPicture.color.a = 0;
-  sink.coinRiseAnim = coin.Add<CoinRiseAnim>();
+  sink.coinRiseAnim = RisingCoin(room, RoomPoint(800, 560, -7.6f));
 
   GameObject& glare = room.AddChild("Glare");
   glare.SetLocalPosition(RoomPoint(540, 1180, -7.6f));

@@ -69,10 +69,10 @@ struct State {
   // A batch whose every piece is drawn at one mip level's own size (or larger) samples that level alone;
   // off, every mipmapped picture is filtered trilinearly (tests compare the two).
   bool singleLevelSampling = true;
-  int singleLevelBatches = 0, lastSingleLevelBatches = 0;
+  int singleLevelBatches = 0, lastSingleLevelBatches = 0;  // batches that sampled one level, last frame
   // Pieces that opaque pictures drawn later hide are left out; off, everything is drawn (tests compare).
   bool occlusion = true;
-  int hiddenItems = 0, lastHiddenItems = 0;  // left out, last frame  // batches that sampled one level, last frame
+  int hiddenItems = 0, lastHiddenItems = 0;  // left out, last frame
 };
 
 State& St();
@@ -97,5 +97,20 @@ void BindSpriteTexture(const Texture* t);
 // anti-aliased results).
 void DrawTexturedQuad(const Texture& t, Rect deviceRect, Rect uv, Rect viewport);
 void ApplyBlend(Blend b);
+
+// What a pass need not draw or filter in full (frame_cull.cpp). The mip level that every pixel of a piece
+// samples, when it is one: software rasterisers pay for a trilinear sample nearly half as much again as
+// for a bilinear one.
+constexpr int kTrilinear = -1;
+int SingleLevel(const Item& it, const Mat4& mvp, Rect viewport);
+// For each item: whether it is drawn, and the clip it is drawn with.
+struct Culled {
+  std::vector<char> hidden;
+  std::vector<std::optional<Rect>> clips;
+};
+// Leaves out the items (sorted, back to front) that opaque pictures drawn after them hide; `levels` are
+// their SingleLevel.
+Culled CullCovered(const std::vector<const Item*>& items, const std::vector<int>& levels, const Mat4& mvp,
+                   Rect viewport, Vec2 logicalSize);
 
 }  // namespace engine::render
