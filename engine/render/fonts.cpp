@@ -363,6 +363,45 @@ bool WarmSome(std::chrono::microseconds budget) {
   return !Cache().warming.empty() || !Cache().later.empty();
 }
 
+bool WarmTogether(std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  for (auto* queue : {&Cache().warming, &Cache().later}) {
+    // The queue by style, in order of first showing: each style's missing glyphs are drawn in one go, on
+    // several threads, where one text's few would be drawn one by one.
+    std::vector<WarmJob> styles;
+    std::map<std::tuple<std::string, int, int, bool>, std::size_t> index;
+    std::map<std::size_t, std::set<std::uint32_t>> seen;
+    for (WarmJob& job : *queue) {
+      const auto key = std::make_tuple(job.name, job.pixels, job.outline, job.measureOnly);
+      auto [it, added] = index.try_emplace(key, styles.size());
+      if (added) styles.push_back({job.name, job.pixels, job.outline, {}, job.measureOnly});
+      WarmJob& style = styles[it->second];
+      std::set<std::uint32_t>& had = seen[it->second];
+      for (std::size_t i = job.next; i < job.codepoints.size(); ++i)
+        if (const std::uint32_t cp = job.codepoints[i]; cp != '\n' && had.insert(cp).second)
+          style.codepoints.push_back(cp);
+    }
+    queue->clear();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+      if (std::chrono::steady_clock::now() >= end) {
+        // Out of time: the rest goes back, for the frames after.
+        queue->insert(queue->end(), std::make_move_iterator(styles.begin() + static_cast<std::ptrdiff_t>(i)),
+                      std::make_move_iterator(styles.end()));
+        break;
+      }
+      const WarmJob& style = styles[i];
+      FontBucket* f = Font(style.name, style.pixels);
+      if (!f) continue;
+      if (style.measureOnly) {
+        for (std::uint32_t cp : style.codepoints) f->Advance(cp);
+      } else {
+        f->Prepare(style.codepoints, style.outline);
+      }
+    }
+  }
+  return !Cache().warming.empty() || !Cache().later.empty();
+}
+
 std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
   std::vector<std::uint32_t> out;
   for (std::size_t i = 0; i < s.size();) {

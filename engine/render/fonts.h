@@ -80,6 +80,10 @@ void Warm(const std::string& name, int pixels, int outline, std::vector<std::uin
 // Works through what Warm was given until `budget` has passed (one glyph at least). False once nothing is
 // left.
 bool WarmSome(std::chrono::microseconds budget);
+// As WarmSome, but each queued text's glyphs are drawn together on several threads (FontBucket::Prepare),
+// job by job until `budget` has passed: for a scene's first frame, which the load pays for, so that its
+// panels' first showings later draw nothing.
+bool WarmTogether(std::chrono::microseconds budget);
 
 // UTF-8 to code points; bad bytes become U+FFFD.
 std::vector<std::uint32_t> DecodeUtf8(std::string_view text);

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_tree.h"
 
+#include <algorithm>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -23,12 +25,28 @@ float OwnAlpha(const UiParts* p, float alpha) {
   return alpha;
 }
 
-// Sizes come bottom up (a fitted column needs its fitted children), places top down.
-void FitNode(GameObject& o) {
-  if (!Shown(o)) return;
-  for (GameObject* c : o.Children()) FitNode(*c);
-  if (const UiParts* p = PartsOf(o))
-    if (ContentSizeFitter* fitter = p->fitter.Get(); fitter && fitter->Enabled()) fitter->Fit();
+// Sizes come bottom up (a fitted column needs its fitted children), places top down. The fitters are
+// few and the shown trees large (about a thousand objects in the house), so they are found from their
+// list rather than by walking every object: those under a shown canvas fit, the deepest first.
+void FitShown(const std::vector<Canvas*>& shown) {
+  std::vector<std::pair<int, ContentSizeFitter*>> fitters;  // (-depth, fitter), in the list's order
+  for (ContentSizeFitter* fitter : ContentSizeFitter::Enabled()) {
+    int depth = 0;
+    bool underCanvas = false, hidden = false;
+    for (const GameObject* o = &fitter->Object(); o && !hidden; o = o->Parent(), ++depth) {
+      hidden = !Shown(*o);
+      if (const UiParts* p = underCanvas ? nullptr : PartsOf(*o); p && p->canvas)
+        underCanvas = std::ranges::find(shown, p->canvas.Get()) != shown.end();
+    }
+    if (underCanvas && !hidden) fitters.emplace_back(-depth, fitter);
+  }
+  // Deepest first, and in the list's order at one depth (a stable sort warns in this library).
+  std::vector<std::size_t> order(fitters.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+    return fitters[a].first != fitters[b].first ? fitters[a].first < fitters[b].first : a < b;
+  });
+  for (std::size_t i : order) fitters[i].second->Fit();
 }
 
 // `parent` is the rect that the object's anchors refer to: its parent's own rect, or the screen where the
@@ -79,10 +97,9 @@ GameObject* RaycastNode(GameObject& o, Vec2 point) {
 }  // namespace
 
 void LayoutCanvases() {
-  for (Canvas* c : Canvas::Shown()) {
-    FitNode(c->Object());
-    LayoutNode(c->Object(), {0, 0, Screen::Width(), Screen::Height()});
-  }
+  const std::vector<Canvas*> shown = Canvas::Shown();
+  FitShown(shown);
+  for (Canvas* c : shown) LayoutNode(c->Object(), {0, 0, Screen::Width(), Screen::Height()});
 }
 
 void DrawCanvases() {

@@ -110,6 +110,19 @@ Vec2 LinearLayoutGroup::PreferredSize() {
   return total + Vec2(padding.left + padding.right, padding.top + padding.bottom);
 }
 
+namespace {
+std::vector<ContentSizeFitter*>& Fitters() {
+  static std::vector<ContentSizeFitter*> fitters;
+  return fitters;
+}
+}  // namespace
+
+void ContentSizeFitter::OnEnable() { Fitters().push_back(this); }
+
+void ContentSizeFitter::OnDisable() { std::erase(Fitters(), this); }
+
+const std::vector<ContentSizeFitter*>& ContentSizeFitter::Enabled() { return Fitters(); }
+
 void ContentSizeFitter::Fit() {
   RectTransform& rt = RectOf(Object());
   Vec2 want;

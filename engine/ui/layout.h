@@ -80,6 +80,10 @@ class ContentSizeFitter : public Behaviour {
   // Sets sizeDelta from the layout group on the same object, else from its text (anchors should not
   // stretch on a fitted axis).
   void Fit();
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled ones on shown objects, in the order of enabling.
+  static const std::vector<ContentSizeFitter*>& Enabled();
 };
 
 }  // namespace engine::ui

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/modules.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas_tree.h"
@@ -14,7 +16,11 @@ void RegisterUI() {
     ui::LayoutCanvases();
     ui::DrawCanvases();
   });
-  FrameLoop::AddSystem(Phase::EndOfFrame, "ui text warming", [] { ui::Text::WarmAhead(); });
+  // The first frame of a scene is the load's: its texts are warmed then, as far as a larger share goes.
+  static bool sceneStart = false;
+  FrameLoop::AddSystem(Phase::SceneChanged, "ui scene start", [] { sceneStart = true; });
+  FrameLoop::AddSystem(Phase::EndOfFrame, "ui text warming",
+                       [] { ui::Text::WarmAhead(std::exchange(sceneStart, false)); });
 }
 
 }  // namespace engine::modules

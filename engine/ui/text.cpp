@@ -15,8 +15,9 @@ std::vector<Text*>& Fresh() {
   return texts;
 }
 
-// Glyph work a frame.
+// Glyph work a frame, and in a scene's first frame.
 constexpr std::chrono::microseconds kWarmBudget{250};
+constexpr std::chrono::microseconds kSceneStartBudget{100000};
 
 }  // namespace
 
@@ -29,13 +30,14 @@ Text::~Text() {
   if (fresh_) std::replace(Fresh().begin(), Fresh().end(), this, static_cast<Text*>(nullptr));
 }
 
-void Text::WarmAhead() {
+void Text::WarmAhead(bool sceneStart) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
+  const auto budget = sceneStart ? kSceneStartBudget : kWarmBudget;
   std::vector<Text*>& fresh = Fresh();
   std::size_t seen = 0;
   // A scene's first frames can bring hundreds: they are queued over several frames too.
-  for (; seen < fresh.size() && Clock::now() - start < kWarmBudget; ++seen)
+  for (; seen < fresh.size() && Clock::now() - start < budget; ++seen)
     if (Text* t = fresh[seen]) {
       t->fresh_ = false;
       const TextStyle& st = t->style_;
@@ -48,8 +50,12 @@ void Text::WarmAhead() {
       t->warmedWords_ = !t->text_.empty();
     }
   fresh.erase(fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(seen));
-  const auto left = kWarmBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-  if (left.count() > 0) render::WarmSome(left);
+  const auto left = budget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  if (left.count() <= 0) return;
+  if (sceneStart)
+    render::WarmTogether(left);
+  else
+    render::WarmSome(left);
 }
 
 void Text::SetText(std::string utf8) {

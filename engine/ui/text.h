@@ -15,8 +15,9 @@ class Text : public Graphic {
   Text& operator=(const Text&) = delete;
 
   // Queues the glyphs of the texts made since the last call, hidden ones too (a scene builds its panels
-  // hidden), and draws a few of them: once a frame, so that a panel's first showing is not slow.
-  static void WarmAhead();
+  // hidden), and draws a few of them: once a frame, so that a panel's first showing is not slow. A
+  // scene's first frame, whose time its load pays for, draws all of them it can in a larger share.
+  static void WarmAhead(bool sceneStart = false);
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string utf8);

@@ -1,4 +1,5 @@
 // Text layout (wrapping, shrinking, Cyrillic) and the toon mesh's outline.
+#include "engine/modules.h"
 #include "engine/render/fonts.h"
 #include "engine/render/mesh.h"
 #include "engine/render/text.h"
@@ -144,6 +145,51 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   const std::size_t inked = render::Font("Comfortaa-Bold", pixels)->Coverage().size();
   LayoutText("Gold 51", style, {600, 200});
   EXPECT_EQ(render::Font("Comfortaa-Bold", pixels)->Coverage().size(), inked);
+  ClearFontCache();
+}
+
+// A scene's first frame is paid for by its load: the glyphs of all its texts, hidden ones too, are drawn
+// then, in every size and outline, where a later frame draws only a few.
+TEST_F(TextMeshTest, AScenesFirstFrameDrawsTheGlyphsOfAllItsTexts) {
+  ClearFontCache();
+  modules::RegisterUI();
+  const std::string words = "Velmora grows 2030";
+  Build([&] {
+    auto& panel = GameObject::Create("panel");
+    panel.SetActive(false);
+    for (int size = 30; size < 62; size += 2) {
+      TextStyle style;
+      style.size = static_cast<float>(size);
+      style.outline = 3;
+      ui::Text& text = panel.Add<ui::Text>();
+      text.SetStyle(style);
+      text.SetText(words);
+    }
+  });
+  const float scale = Screen::PixelsPerLogical();
+  const int outline = std::max(1, static_cast<int>(std::lround(3 * scale)));
+  auto missing = [&] {
+    int n = 0;
+    for (int size = 30; size < 62; size += 2) {
+      render::FontBucket* f = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(size * scale)));
+      for (std::uint32_t cp : render::DecodeUtf8(words)) n += !f->Has(cp, 0) || !f->Has(cp, outline);
+    }
+    return n;
+  };
+  Draw();  // the scene's first frame: its load ended with the frame before
+  EXPECT_EQ(missing(), 0);
+  // A text made later, in a size of its own, is drawn a few glyphs a frame.
+  TextStyle big;
+  big.size = 90;
+  big.outline = 3;
+  ui::Text& late = GameObject::Create("late").Add<ui::Text>();
+  late.SetStyle(big);
+  late.SetText(words);
+  Draw();
+  render::FontBucket* f = render::Font("Comfortaa-Bold", static_cast<int>(std::lround(90 * scale)));
+  int drawn = 0;
+  for (std::uint32_t cp : render::DecodeUtf8("Velmora gws2030")) drawn += f->Has(cp, 0);
+  EXPECT_LT(drawn, 15);
   ClearFontCache();
 }
 

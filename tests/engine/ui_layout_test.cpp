@@ -269,6 +269,47 @@ TEST_F(UiTest, RowOfFittedTextsSizesToTheirWords) {
   ExpectRect(RectOf(row->Child(1)).WorldRect(), bar.x + 150, bar.y + 30, 80, 40);
 }
 
+// Fitters are fitted from their list, not from a walk of every shown object: the deepest come first
+// whatever order they were made in, and those on hidden objects or under a hidden canvas keep their size.
+TEST_F(UiTest, NestedFittersFitInnermostFirstAndHiddenOnesKeepTheirSize) {
+  GameObject *column = nullptr, *hiddenWord = nullptr, *asideWord = nullptr;
+  Canvas* aside = nullptr;
+  Build([&] {
+    Canvas& canvas = MakeCanvas();
+    Image& box = MakeImage(canvas.Object(), "Column", {}, {300, 10});
+    column = &box.Object();
+    column->Add<ContentSizeFitter>();  // made before the fitters it depends on
+    auto& layout = column->Add<VerticalLayoutGroup>();
+    layout.spacing = 10;
+    TextStyle style;
+    style.size = 40;
+    for (const char* word : {"ab", "cd"}) {
+      Text& t = MakeText(*column, word, word, style);
+      t.Rect().SetAnchor({0, 1}, {300, 0});
+      t.Object().Add<ContentSizeFitter>();
+    }
+    Text& hidden = MakeText(canvas.Object(), "Hidden", "ef", style);
+    hidden.Rect().SetAnchor({0.5f, 0.5f}, {300, 7});
+    hidden.Object().Add<ContentSizeFitter>();
+    hidden.Object().SetActive(false);
+    hiddenWord = &hidden.Object();
+    aside = &MakeCanvas();
+    Text& other = MakeText(aside->Object(), "Aside", "gh", style);
+    other.Rect().SetAnchor({0.5f, 0.5f}, {300, 9});
+    other.Object().Add<ContentSizeFitter>();
+    asideWord = &other.Object();
+    aside->SetEnabled(false);
+  });
+  EXPECT_NEAR(RectOf(*column).sizeDelta.y, 40 + 10 + 40, 0.01f);
+  // A word grown larger: one layout pass sizes it and then the column around it.
+  column->Child(1).Get<Text>()->EditStyle().size = 70;
+  LayoutCanvases();
+  EXPECT_NEAR(RectOf(column->Child(1)).sizeDelta.y, 70, 0.01f);
+  EXPECT_NEAR(RectOf(*column).sizeDelta.y, 40 + 10 + 70, 0.01f);
+  EXPECT_EQ(RectOf(*hiddenWord).sizeDelta.y, 7);
+  EXPECT_EQ(RectOf(*asideWord).sizeDelta.y, 9);
+}
+
 TEST_F(UiTest, MeshHookReshapesTheImageBeforeItIsPlaced) {
   Build([&] {
     Image& image = MakeImage(MakeCanvas().Object(), "Wobble", {}, {100, 100});
