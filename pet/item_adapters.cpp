@@ -22,14 +22,20 @@ PetSizeType PetItemAdapter::Size() {
 const PetItem* PetItemAdapter::GetDefaultItem() const {
   for (const PetItem* item : itemData)
     if (item->useByDefault) return item;
-  Log::Error("Не выставлен стандартный предмет для {}", EnumName(itemType));
+  if (itemType == PetClothItemType::Horn)
+    Log::Error("Не выставлен стандартный Рог!");
+  else
+    Log::Error("Не выставлен стандартный предмет для {}", EnumName(itemType));
   return nullptr;
 }
 
 const PetItem* PetItemAdapter::GetItemById(int id) const {
   for (const PetItem* item : itemData)
     if (item->id == id) return item;
-  Log::Error("{} Нету с таким id! {}", EnumName(itemType), id);
+  if (itemType == PetClothItemType::Horn)
+    Log::Error("Неу Рога с таким id! {}", id);
+  else
+    Log::Error("{} Нету с таким id! {}", EnumName(itemType), id);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/player_data_manager.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 
@@ -55,6 +56,10 @@ void PetEffectsFasad::SwitchRoom() {
   Show(stunnedCirclingStarsEffect, false);
   Show(heartStreamEffect, false);
   Show(healStreamEffect, false);
+  // A pet that slept itself full keeps its sleep effect through the light's coming on: a switch in the
+  // light ends it.
+  if (const PlayerDataManager* record = PlayerDataManager::Instance.Get(); record && record->IsLightOn())
+    Show(sleepingEffect, false);
 }
 
 void PetEffectsFasad::ActiveDrumsticks(bool active) {

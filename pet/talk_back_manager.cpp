@@ -75,6 +75,7 @@ void MicrophoneHandler::Update() {
   MicrophonePlatform& platform = MicrophonePlatform::Get();
   switch (micState) {
     case MicState::Idle:
+      Log::Info("{}", "Idle");
       break;
     case MicState::AquiringMicrophone: {
       const auto devices = platform.Devices();

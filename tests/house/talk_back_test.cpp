@@ -183,6 +183,26 @@ TEST_F(TalkBackTest, AVoicePlaysBackWithItsSecondOfLeadInWhereverItFallsInTheLoo
     EXPECT_TRUE(Talk().audioSource->IsPlaying()) << at;
     EXPECT_FLOAT_EQ(Talk().audioSource->Pitch(), 1.3f);
     EXPECT_EQ(PetState(), "SAYFUN") << at;
+    // Meanwhile the handler waits in its idle state (one step after it completed), and says so at each
+    // step. The pet allows recording once back in idle; here it is allowed throughout.
+    auto step = [&] {
+      Talk().isRecordActive = true;
+      game->Frames(1);
+    };
+    for (int i = 0; i < 3 && State() != MicrophoneHandler::MicState::Idle; ++i) step();
+    ASSERT_EQ(State(), MicrophoneHandler::MicState::Idle) << at;
+    std::vector<std::string> said;
+    engine::Log::SetQuiet(false);
+    engine::Log::SetSink([&said](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+      said.emplace_back(text);
+    });
+    for (int i = 0; i < 3; ++i) step();
+    engine::Log::SetQuiet(true);
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+    });
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Idle"), 3) << at;
     Talk().OnRecordingComplete.Disconnect(&owner);
   }
   // Nothing of it was ever written to the data folder.

@@ -397,3 +397,33 @@ TEST_F(HousePetTest, NewCoatsAreNotCountedAmongTheNewItems) {
   EXPECT_EQ(Looks().GetAllNewItemsCount(), 0);
   EXPECT_GT(Looks().GetNewItemsCount(PetClothItemType::Skin), 0);
 }
+
+TEST_F(HousePetTest, AMissingDefaultOrIdIsLoggedInItsCategorysOwnWords) {
+  StartHouse();
+  struct Case {
+    PetItemAdapter* adapter;
+    const char* noDefault;
+    const char* noId;
+  };
+  const Case cases[] = {
+      {ModelLooks().hatAdapter.Get(), "Не выставлен стандартный предмет для Hat", "Hat Нету с таким id! 99"},
+      {ModelLooks().hornAdapter.Get(), "Не выставлен стандартный Рог!", "Неу Рога с таким id! 99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.noDefault);
+    ASSERT_NE(c.adapter, nullptr);
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    const auto items = c.adapter->itemData;
+    c.adapter->itemData.clear();
+    EXPECT_EQ(c.adapter->GetDefaultItem(), nullptr);
+    c.adapter->itemData = items;
+    EXPECT_EQ(c.adapter->GetItemById(99), nullptr);
+    Log::SetSink([](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+    });
+    EXPECT_EQ(errors, (std::vector<std::string>{c.noDefault, c.noId}));
+  }
+}

@@ -261,6 +261,37 @@ TEST_F(HousePetTest, TheBedroomLightPutsThePetToSleepByItsEnergy) {
   }
 }
 
+// A pet that slept until it was full keeps its sleep effect when the light comes on (full energy
+// ignores the light); the next room or overlay switch ends it, but only once the light is on.
+TEST_F(HousePetTest, ASwitchInTheLightEndsTheSleepEffectOfAPetThatSleptItselfFull) {
+  for (bool overlay : {false, true}) {
+    SCOPED_TRACE(overlay ? "overlay" : "room");
+    StartHouse([](PlayerDataManager& m) {
+      m.SetCurrentLocation(RoomType::Badroom);
+      m.SetIsLightOn(false);
+      m.SetSleepCurrent(50);
+    });
+    ASSERT_TRUE(Effects().sleepingEffect->ActiveSelf());
+    auto switchOnce = [overlay] {
+      if (overlay) {
+        Signal<bool>& map = *RoomSwitcherSignals::PetOverlays().front();
+        map(true);
+        map(false);
+      } else {
+        RoomSwitcherSignals::OnRoomSwitchedCullback(RoomType::Badroom, RoomType::Badroom);
+      }
+    };
+    switchOnce();  // in the dark it sleeps on
+    EXPECT_TRUE(Effects().sleepingEffect->ActiveSelf());
+    record->SetSleepCurrent(record->SleepMax);
+    record->SetIsLightOn(true);
+    LightControllerSignals::OnLightChengeEvent(true);
+    EXPECT_TRUE(Effects().sleepingEffect->ActiveSelf());
+    switchOnce();
+    EXPECT_FALSE(Effects().sleepingEffect->ActiveSelf());
+  }
+}
+
 TEST_F(HousePetTest, AShortRecordingIsAnsweredWithASleepyNod) {
   StartHouse();
   UntilFree();
