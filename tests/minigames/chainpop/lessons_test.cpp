@@ -23,6 +23,7 @@ std::vector<std::string> SeenBut(const std::vector<std::string>& unseen) {
 
 std::vector<GameObject*> Objects(const std::vector<BallSelection*>& balls) {
   std::vector<GameObject*> out;
+  out.reserve(balls.size());
   for (BallSelection* b : balls) out.push_back(&b->Object());
   return out;
 }
