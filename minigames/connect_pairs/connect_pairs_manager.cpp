@@ -377,7 +377,10 @@ engine::Sequence DrawLinesGameManager::EndGameDelay() {
 void DrawLinesGameManager::RefreshGrid() {
   if (!IsRunning()) return;
   board.RefreshGrid();
-  if (view) view->Refresh(board);
+  if (view) {
+    view->ShowDragging(false, {}, -1);
+    view->Refresh(board);
+  }
   sounds.Play(levelLockedSFX);
   Texts();
   SetUpNewSuggestedLine();
