@@ -264,6 +264,7 @@ void LightningRotation::OnEnable() {
 void RemoteAudioPlayer::PlayClipById(int id) {
   const PlayerDataManager* record = PlayerDataManager::Instance.Get();
   const bool on = record && record->Sound();
+  engine::Log::Info("Bonus sound {}: sound {}", id, on ? "on" : "off");
   if (!on || !aSource) return;
   for (const AudioClipData& data : audioClipDatas)
     if (data.id == id) {

@@ -151,13 +151,13 @@ void RainbowTutorialManager::Update() {
     }
   } else if (tutOpen == 4 && tutBonusPos) {
     const Vec3 p = tutBonusPos->Position();
-    PlaceHandBeside(p, 0.8f);
+    PlaceHandBeside(p, 0.8f, p.x);
   }
 }
 
-void RainbowTutorialManager::PlaceHandBeside(Vec3 p, float offset) {
+void RainbowTutorialManager::PlaceHandBeside(Vec3 p, float offset, float side) {
   if (!hand) return;
-  if (p.x >= 0) {
+  if (side >= 0) {
     hand->SetPosition(Vec3(p.x - offset, p.y + offset, p.z));
     hand->SetLocalEuler({0, 0, 75});
   } else {
@@ -187,6 +187,10 @@ void RainbowTutorialManager::ShowBallComboTutorial(const std::vector<BallSelecti
   PlayerInputController::SetTutorialBalls(balls);
 }
 
+void RainbowTutorialManager::PlaceHandOnLink(Vec3 a, Vec3 b, float t) {
+  PlaceHandBeside(a + (b - a) * std::clamp(t, 0.0f, 1.0f), 0.6f, b.x);
+}
+
 // The hand glides along the path, a second a link, and loops while the lesson is open.
 engine::Sequence RainbowTutorialManager::TraceHand() {
   for (;;) {
@@ -197,7 +201,7 @@ engine::Sequence RainbowTutorialManager::TraceHand() {
         if (tutOpen != 5) co_return;
         GameObject* a = chengeParentObjects[i].Get();
         GameObject* b = chengeParentObjects[i + 1].Get();
-        if (a && b) PlaceHandBeside(a->Position() + (b->Position() - a->Position()) * std::min(t, 1.0f), 0.6f);
+        if (a && b) PlaceHandOnLink(a->Position(), b->Position(), t);
         co_await engine::NextFrame();
       }
   }

@@ -51,6 +51,9 @@ class RainbowTutorialManager : public engine::Behaviour {
   void CloseOpenLesson();
   // The objects the taught bonus would hit now.
   std::vector<engine::GameObject*> HighlightTargets() const;
+  // The tracing hand at `t` (0..1) along the link from `a` to `b`: beside the point, on the side away
+  // from the link's far end.
+  void PlaceHandOnLink(engine::Vec3 a, engine::Vec3 b, float t);
 
  private:
   void OpenMatch3Tut();
@@ -66,7 +69,8 @@ class RainbowTutorialManager : public engine::Behaviour {
   void Lift(engine::GameObject& object);
   void Lower(engine::GameObject& object);
   void ShowText(const std::string& key);
-  void PlaceHandBeside(engine::Vec3 target, float offset);
+  // Beside `target`, `offset` up and to the left (turned) when `side` is at x >= 0, else to the right.
+  void PlaceHandBeside(engine::Vec3 target, float offset, float side);
   engine::Sequence TraceHand();
   engine::SequenceHandle tracing_;
 };

@@ -199,7 +199,9 @@ void Board::RefreshGrid() {
   movements = 0;
   for (Line& line : gridLines)
     if (line.completedLine) ClearPath(line.index);
-  EndDrag();
+  // A path still being drawn (another finger erased all) goes as at a release, or its cells would stay
+  // taken by a path that no drag ends.
+  Release();
 }
 
 std::vector<int> Board::HintCandidates() const {

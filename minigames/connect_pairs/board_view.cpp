@@ -6,7 +6,9 @@
 
 #include "core/widgets/kit.h"
 #include "engine/scene/time.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "minigames/connect_pairs/polygon_image.h"
 
 namespace MiniGames_DrawLines {
@@ -89,6 +91,14 @@ void BoardView::Build(const Board& board) {
           *contents, "Pair" + std::to_string(line.index + 1) + (e == 0 ? "-FirstElement" : "-SecondElement"),
           MarkerSprite(line.index, false), {markerSize, markerSize}, CellCentre(cells[static_cast<std::size_t>(e)]));
       marker.Object().Add<PolygonImage>();  // the atlas keeps whole rectangles, which it leaves as they are
+      marker.color = applyColorOnSprite ? PairColor(line.index) : Color::White();
+      if (enablePairsNumber) {
+        engine::TextStyle style = kit::OutlinedStyle(markerSize * 0.45f);
+        style.wrap = false;
+        ui::Text& number = ui::MakeText(marker.Object(), "Number", std::to_string(line.index + 1), style);
+        number.Rect().Stretch(0);
+        number.raycastTarget = false;
+      }
       ends[static_cast<std::size_t>(e)] = marker;
     }
     markers_.push_back(ends);
@@ -174,7 +184,7 @@ void BoardView::ShowDragging(bool shown, Vec2 screen, int pair) {
   const ui::RectTransform& rect = ui::RectOf(Object());
   draggingElement->Rect().anchoredPosition = rect.ScreenToLocal(screen);
   Color tint = PairColor(std::max(0, pair));
-  tint.a = 0.47f;
+  tint.a = gridCellCoverAlpha;
   draggingElement->color = tint;
 }
 

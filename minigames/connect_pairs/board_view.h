@@ -23,6 +23,10 @@ class BoardView : public engine::Behaviour {
   float draggingElementScaleFactor = 0.8f;
   float maxCellSize = 200;       // px
   engine::Vec2 area{900, 1000};  // px the grid may take
+  // The mission's marker settings: tinted with the pair's colour (else white), and the pair's number
+  // shown on each end.
+  bool applyColorOnSprite = false;
+  bool enablePairsNumber = false;
 
   engine::Handle<engine::GameObject> gridCells, covers, lines, contents;
   engine::Handle<engine::ui::Image> draggingElement, cursorTarget;

@@ -192,7 +192,11 @@ void DrawLinesGameManager::CreateNewLevel() {
                    mission.allowedMovements))
     engine::Log::Warning(
         "Make sure you have selected a level, and there are no empty references in GameManager component");
-  if (view) view->Build(board);
+  if (view) {
+    view->applyColorOnSprite = mission.applyColorOnSprite;
+    view->enablePairsNumber = mission.enablePairsNumber;
+    view->Build(board);
+  }
   Texts();
   if (currentLevelData) SetCurrentLevelBestScoreText(currentLevelData->bestScore);
   SetLevelStars();
@@ -373,7 +377,10 @@ engine::Sequence DrawLinesGameManager::EndGameDelay() {
 void DrawLinesGameManager::RefreshGrid() {
   if (!IsRunning()) return;
   board.RefreshGrid();
-  if (view) view->Refresh(board);
+  if (view) {
+    view->ShowDragging(false, {}, -1);
+    view->Refresh(board);
+  }
   sounds.Play(levelLockedSFX);
   Texts();
   SetUpNewSuggestedLine();

@@ -19,7 +19,7 @@ void Mission::SetMissionID() {
   ID = static_cast<int>(id);
 }
 
-void Mission::InvalidNameMessage() { engine::Log::Warning("Invalid Mission Name , Run the scene again..."); }
+void Mission::InvalidNameMessage() { engine::Log::Error("Invalid Mission Name , Run the scene again..."); }
 
 void Mission::InitMission() {
   SetMissionID();

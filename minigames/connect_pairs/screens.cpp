@@ -272,12 +272,11 @@ void UIEvents::LevelButtonEvent(TableLevel* entry) {
     engine::Log::Info("TableLevel Event parameter is undefined");
     return;
   }
-  if (!zvuci) return;
   if (entry->isLocked) {
-    zvuci->Play(zvuci->zvuk1);
+    if (zvuci) zvuci->Play(zvuci->zvuk1);
     return;
   }
-  zvuci->Play(zvuci->playButtonSound);
+  if (zvuci) zvuci->Play(zvuci->playButtonSound);
   TableLevel::selectedLevel = entry;
 }
 

@@ -7,9 +7,10 @@
 
 namespace MiniGames_DrawLines {
 
-void ScrollSlider::Init(int groups) {
+void ScrollSlider::Init(int groups, float aspect) {
   isRunning = false;
   groups_ = std::max(0, groups);
+  initialAspectRatio = aspect;
   if (groups_ == 0) engine::Log::Info("No groups found");
   groupsShown.assign(static_cast<std::size_t>(groups_), true);
   pointerAlpha.assign(static_cast<std::size_t>(groups_), 0.3f);
@@ -23,8 +24,26 @@ void ScrollSlider::Init(int groups) {
 }
 
 void ScrollSlider::CalculateGridLayoutsValues() {
+  pointerColumns = (groups_ + 11) / 12;
   cellWidth = width * groupWidthRatio;
   spacing = width * groupSpacingRatio;
+}
+
+void ScrollSlider::Update(float frameSeconds, float aspect, bool rightKey, bool leftKey) {
+  if (!isRunning) return;
+  if (std::abs(aspect - initialAspectRatio) > 1e-6f) {
+    CalculateGridLayoutsValues();
+    initialAspectRatio = aspect;
+  }
+  if (isLerping) SnapToGroup(frameSeconds);
+  HandleInput(rightKey, leftKey);
+}
+
+void ScrollSlider::HandleInput(bool rightKey, bool leftKey) {
+  if (rightKey)
+    NextGroup();
+  else if (leftKey)
+    PreviousGroup();
 }
 
 float ScrollSlider::CalcualteGroupAnchoredPosition(int group) const {

@@ -18,6 +18,8 @@ class ScrollSlider {
   float width = 900, height = 960;  // the slider's own rectangle
   float tempAnchoredPostion = 0;    // the content's x now
   float groupAnchoredPosition = 0;  // and where it slides to
+  float initialAspectRatio = 0;     // the camera's aspect seen last
+  int pointerColumns = 1;           // columns of the dots' layout: a row of up to 12 dots per column
 
   // What the slider shows.
   bool nextButton = false, previousButton = false;
@@ -26,7 +28,12 @@ class ScrollSlider {
   std::vector<float> pointerAlpha;  // 1 for the current page's dot, 0.3 for the others
   int changeGroupCallBack = -1;     // the page last announced
 
-  void Init(int groups);
+  void Init(int groups, float aspect = 0);
+  // Each frame while set up: a changed camera aspect lays the pages out again, the content slides
+  // towards the current page, and the arrow keys turn it.
+  void Update(float frameSeconds, float aspect, bool rightKey, bool leftKey);
+  // The right arrow goes to the next page, the left arrow to the previous one.
+  void HandleInput(bool rightKey, bool leftKey);
   int Groups() const { return groups_; }
   void NextGroup();
   void PreviousGroup();

@@ -23,6 +23,7 @@ std::vector<std::string> SeenBut(const std::vector<std::string>& unseen) {
 
 std::vector<GameObject*> Objects(const std::vector<BallSelection*>& balls) {
   std::vector<GameObject*> out;
+  out.reserve(balls.size());
   for (BallSelection* b : balls) out.push_back(&b->Object());
   return out;
 }
@@ -124,6 +125,22 @@ TEST_F(ComboLesson, ALossWithASearchPendingLeavesAPlayableBoard) {
   const std::vector<BallSelection*> all = Game().Candidates();
   Draw({&all[triple[0]]->Object(), &all[triple[1]]->Object(), &all[triple[2]]->Object()});
   EXPECT_GT(Game().currentScore, score) << "the board after the continue took no chain";
+}
+
+// The tracing hand takes its side from the link's far ball, not from where it stands on the link: on a
+// link that crosses x = 0 it is already on the side of the ball it heads for.
+TEST_F(ChainPopScene, TheTracingHandSidesWithTheBallItHeadsFor) {
+  Open();
+  RainbowTutorialManager& lessons = Lessons();
+  const struct {
+    float from, to, handX, turn;
+  } cases[] = {{-0.6f, 0.6f, -0.9f, 75}, {0.6f, -0.6f, 0.9f, 0}, {1, 2, 0.65f, 75}, {-1, -2, -0.65f, 0}};
+  for (const auto& c : cases) {
+    lessons.PlaceHandOnLink({c.from, -2, 0}, {c.to, -2, 0}, 0.25f);
+    EXPECT_NEAR(lessons.hand->Position().x, c.handX, 1e-4f) << c.from << " to " << c.to;
+    EXPECT_NEAR(lessons.hand->Position().y, -1.4f, 1e-4f);
+    EXPECT_NEAR(lessons.hand->LocalEuler().z, c.turn, 1e-3f) << c.from << " to " << c.to;
+  }
 }
 
 TEST_F(ChainPopScene, ATaughtCoinTappedBeforeItIsArmedStaysAndPaysLater) {

@@ -163,11 +163,20 @@ TEST(Board, RefreshErasesEveryJoinedPath) {
   Board board = MakeBoard(SmallLevel(), 3, 4, counts);
   Draw(board, {0, 1, 2, 3});
   Draw(board, {8, 9, 10});
+  // A second finger erases all while the first is drawing: the path being drawn goes too, and the
+  // pair can be drawn again from either end.
+  board.GridCellClickBegan(4);
+  board.GridCellClickMoved(5);
   board.RefreshGrid();
   EXPECT_EQ(board.GetInCompletedLinesCount(), 0);
   EXPECT_EQ(board.movements, 0);
+  EXPECT_FALSE(board.clickMoving);
   EXPECT_TRUE(std::none_of(board.gridCells.begin(), board.gridCells.end(),
                            [](const GridCell& c) { return c.currentlyUsed || c.coverShown; }));
+  EXPECT_TRUE(
+      std::all_of(board.gridLines.begin(), board.gridLines.end(), [](const Line& l) { return l.path.empty(); }));
+  Draw(board, {11, 7, 6, 5, 4});
+  EXPECT_TRUE(board.gridLines[1].completedLine);
 }
 
 TEST(Board, HintsTakeOnlyUntouchedRoutes) {

@@ -268,6 +268,34 @@ TEST_F(ConnectPairsScene, TutorialSwipesTapsAndItsHalfSecondLock) {
   EXPECT_TRUE(game->Shown("CloseText"));
 }
 
+// The markers follow the mission's settings (numbered and tinted only when it asks for it), and the
+// dragging marker takes the colour of the pair being drawn.
+TEST_F(ConnectPairsScene, MarkersFollowTheMissionAndThePairBeingDrawn) {
+  StartPlaying();
+  const Level level = Manager().board.currentLevel;
+  game->Press(Cell(level.elementsPairs[1].firstElement.index));
+  game->Move(Cell(level.elementsPairs[1].helpPath[1]), 0.05);
+  ASSERT_TRUE(game->Shown("DraggingElement"));
+  EXPECT_EQ(game->Find("DraggingElement")->Get<engine::ui::Image>()->color,
+            PairColor(1).WithAlpha(Manager().view->gridCellCoverAlpha));
+  game->Release();
+  LevelsManager& mission = Manager().missions[static_cast<std::size_t>(SelectLevelManualy::kojaTabla)];
+  const auto marker = [this](int pair) {
+    return game->Find("Pair" + std::to_string(pair + 1) + "-SecondElement")->Get<engine::ui::Image>();
+  };
+  EXPECT_EQ(game->Find("Pair1-FirstElement/Number"), nullptr);
+  EXPECT_EQ(marker(1)->color, engine::Color::White());
+  mission.enablePairsNumber = mission.applyColorOnSprite = true;
+  auto& events = *game->Find("UIEvents")->Get<UIEvents>();
+  events.GameNextButtonEvent();  // another board of the mission
+  game->Wait(0.1);
+  for (int pair = 0; pair < static_cast<int>(Manager().board.gridLines.size()); ++pair) {
+    EXPECT_EQ(game->TextOf("Pair" + std::to_string(pair + 1) + "-FirstElement/Number"), std::to_string(pair + 1));
+    EXPECT_EQ(marker(pair)->color, PairColor(pair));
+  }
+  mission.enablePairsNumber = mission.applyColorOnSprite = false;
+}
+
 TEST_F(ConnectPairsScene, TheHiddenLevelScreensWork) {
   StartPlaying();
   EXPECT_EQ(AudioSourceSlider::PercentageText(0.456f), "(45 %)");
@@ -300,6 +328,18 @@ TEST_F(ConnectPairsScene, TheHiddenLevelScreensWork) {
   // On a group at alpha 0, so read from the texts themselves.
   EXPECT_EQ(Manager().gameLevelText->GetText(), "Level 1");
   EXPECT_EQ(Manager().levelBestScoreText->GetText(), "-");
+  // A level entry: an unlocked one is chosen, a locked one is not, with or without the button sounds.
+  for (const bool sounds : {true, false}) {
+    SCOPED_TRACE(sounds ? "with the sounds" : "without the sounds");
+    if (!sounds) events.zvuci = {};
+    TableLevel open{7, StarsNumber::ZERO, false}, locked{8, StarsNumber::ZERO, true};
+    TableLevel::selectedLevel = &LevelsTable::levels.front();
+    events.LevelButtonEvent(&locked);
+    EXPECT_EQ(TableLevel::selectedLevel, &LevelsTable::levels.front());
+    events.LevelButtonEvent(&open);
+    EXPECT_EQ(TableLevel::selectedLevel, &open);
+    TableLevel::selectedLevel = &LevelsTable::levels.front();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
 #include "minigames/connect_pairs/scroll_slider.h"
 
 namespace MiniGames_DrawLines {
@@ -13,12 +14,25 @@ TEST(Missions, TheNumberComesFromTheName) {
     const char* name;
     int id;
   } cases[] = {{"Mission-7", 7}, {"Mission7", -1}, {"Mission-7-b", -1}, {"Mission-", -1}, {"Mission-x", -1}};
+  // A bad name is an error of the scene's data: it is logged as one.
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
   for (const auto& c : cases) {
+    errors.clear();
     Mission m;
     m.name = c.name;
     m.SetMissionID();
     EXPECT_EQ(m.ID, c.id) << c.name;
+    EXPECT_EQ(errors, c.id < 0 ? std::vector<std::string>{"Invalid Mission Name , Run the scene again..."}
+                               : std::vector<std::string>{})
+        << c.name;
   }
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+  });
+  engine::Log::ResetErrorCount();
   LevelsManager grid;
   grid.numberOfRows = 7;
   grid.numberOfCols = 6;
@@ -101,6 +115,26 @@ TEST(ScrollSlider, PagesLoopOrStopAtTheEnds) {
     EXPECT_FLOAT_EQ(slider.pointerAlpha[static_cast<std::size_t>(slider.currentGroupIndex)], 1);
     EXPECT_FLOAT_EQ(slider.pointerAlpha[1], 0.3f);
   }
+}
+
+TEST(ScrollSlider, EachFrameFollowsTheKeysTheAspectAndTheSlide) {
+  ScrollSlider slider;
+  slider.Update(1.0f / 60, 0.5f, true, false);
+  EXPECT_EQ(slider.currentGroupIndex, 0) << "a slider that is not set up turns no page";
+  slider.Init(13, 0.5f);
+  EXPECT_EQ(slider.pointerColumns, 2);  // up to 12 dots a column
+  slider.Update(1.0f / 60, 0.5f, true, false);
+  EXPECT_EQ(slider.currentGroupIndex, 1);
+  slider.Update(1.0f / 60, 0.5f, false, true);
+  slider.Update(1.0f / 60, 0.5f, false, true);
+  EXPECT_EQ(slider.currentGroupIndex, 12) << "back from the first page loops to the last";
+  slider.width = 600;  // the window turned: the pages are laid out again only when the aspect changes
+  slider.Update(1.0f / 60, 0.5f, false, false);
+  EXPECT_FLOAT_EQ(slider.cellWidth, 900);
+  slider.Update(1.0f / 60, 1.8f, false, false);
+  EXPECT_FLOAT_EQ(slider.cellWidth, 600);
+  for (int i = 0; i < 100; ++i) slider.Update(1.0f / 60, 1.8f, false, false);
+  EXPECT_FALSE(slider.isLerping);
 }
 
 TEST(ScrollSlider, AFlingTurnsThePageAndASlowDragSettlesOnTheNearest) {
