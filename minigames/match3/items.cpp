@@ -181,9 +181,16 @@ void LevelManager::FallingDown() {
     CheckIngredient();
     GenerateNewItems(true);
     nearEmpty = false;
+    // An item that has just slid is still falling, so it slides once a pass.
+    std::vector<int> slid;
     for (int c = 0; c < MaxCols(); ++c)
       for (int r = MaxRows() - 1; r >= 0; --r)
-        if (Square* s = GetSquare(c, r); s && !s->IsNone() && s->item >= 0) nearEmpty |= Slide(items.at(s->item));
+        if (Square* s = GetSquare(c, r); s && !s->IsNone() && s->item >= 0) {
+          const int id = s->item;
+          if (std::find(slid.begin(), slid.end(), id) != slid.end() || !Slide(items.at(id))) continue;
+          slid.push_back(id);
+          nearEmpty = true;
+        }
     if (!destroyAnyway.empty()) nearEmpty = true;
     if (!nearEmpty) break;
     combo = 0;

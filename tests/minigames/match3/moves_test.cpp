@@ -107,6 +107,21 @@ TEST(Moves, GravityRefillAndIngredientsAtTheBottom) {
   EXPECT_EQ(m.GameStatus(), GameState::PreWinAnimations);
 }
 
+// An item that has just slid down a diagonal is still falling: it slides once a pass, and the gap it
+// could have reached next goes to another item.
+TEST(Moves, AnItemSlidesOnceAPass) {
+  LevelManager m;
+  Load(m,
+       "MODE 0\nSIZE 5/3\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/10/20\n11 14 14 11 11\n11 11 11 11 11\n11 11 11 11 11\n",
+       "1..20 2..30 3..10");
+  const int first = m.GetSquare(0, 0)->item;  // slides to (1, 1), then could go on to (2, 2)
+  const int other = m.GetSquare(3, 1)->item;  // slides to (2, 2) when that is still free
+  Drag(m, {{4, 0}, {4, 1}, {4, 2}});
+  EXPECT_EQ(m.FindItem(first)->square, m.GetSquare(1, 1) - m.squares.data());
+  EXPECT_EQ(m.FindItem(other)->square, m.GetSquare(2, 2) - m.squares.data());
+  ExpectLinked(m);
+}
+
 // A cage takes the chain's length as damage and holds its item until its hit points are 0.
 TEST(Moves, CagesHoldUntilTheirHitPointsRunOut) {
   struct Case {
