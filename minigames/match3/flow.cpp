@@ -126,6 +126,11 @@ void LevelManager::InitLevel() {
   bombTimers.clear();
   countdown_ = 0;
   InitBombs();
+  // What the target boxes count from.
+  targetTotals_.clear();
+  for (const CollectedIngredients& entry : settings.ingrTarget) targetTotals_.push_back(entry.count);
+  blocksTotal_ = settings.targetBlocks;
+  cagesTotal_ = settings.TargetCages;
   startDelay_ = 1;  // the board's fly-in
 }
 
@@ -141,6 +146,8 @@ std::optional<std::string> LevelManager::LoadDataFromLocal(int n) {
   }
   return std::nullopt;
 }
+
+float FlightSeconds() { return 0.5f / engine::Random::Range(0.4f, 0.6f); }
 
 bool LevelManager::TargetReached() const {
   switch (settings.target) {
@@ -303,6 +310,7 @@ void LevelManager::Again() {
 
 void LevelManager::TapBanner() {
   if (!bannerShown) return;
+  engine::Log::Info("KlikaNaBaner");
   bannerShown = false;
   allowTimer = true;
 }
@@ -347,13 +355,57 @@ void LevelManager::CheckCollectedTarget(const Item& item) {
                         item.COLOR + 1 == static_cast<int>(settings.collectItems[static_cast<std::size_t>(i)]);
     if (!ingredient && !colour) continue;
     entry.count -= 1;
-    flights.push_back({i, 0.7f + engine::Random::Range(0.0f, 0.3f), false});
-    events.push_back({Event::Flight, sq.col, sq.row, i, item.COLOR});
+    const float seconds = FlightSeconds();
+    flights.push_back({i, seconds, false});
+    events.push_back({Event::Flight, sq.col, sq.row, i, item.COLOR, SquareTypes::NONE, seconds});
   }
   if (settings.target == Target::BOMBS && item.CurrentType == ItemsTypes::BOMB) {
-    flights.push_back({0, 0.8f, true});
-    events.push_back({Event::Flight, sq.col, sq.row, 0, -2});
+    const float seconds = FlightSeconds();
+    flights.push_back({0, seconds, true});
+    events.push_back({Event::Flight, sq.col, sq.row, 0, -2, SquareTypes::NONE, seconds});
   }
+}
+
+std::vector<TargetBoxInfo> LevelManager::TargetBoxes() const {
+  std::vector<TargetBoxInfo> boxes;
+  auto counted = [](int total, int left) {
+    return std::to_string(std::max(total - left, 0)) + "/" + std::to_string(total);
+  };
+  switch (settings.target) {
+    case Target::COLLECT:
+    case Target::ITEMS:
+      for (std::size_t i = 0; i < settings.ingrTarget.size() && i < targetTotals_.size(); ++i) {
+        const int total = targetTotals_[i];
+        if (total <= 0) continue;  // an entry that wants nothing has no box
+        const CollectedIngredients& entry = settings.ingrTarget[i];
+        std::string sprite = entry.sprite;
+        if (settings.target == Target::ITEMS) {
+          // The box shows the colour its entry collects.
+          const int v = i < settings.collectItems.size() ? static_cast<int>(settings.collectItems[i]) : 0;
+          sprite = "connect3/item_" + std::to_string(std::clamp(v - 1, 0, kColours - 1));
+        }
+        boxes.push_back({static_cast<int>(i), sprite, counted(total, entry.count), entry.count <= 0});
+      }
+      break;
+    case Target::BLOCKS:
+      if (blocksTotal_ > 0)
+        boxes.push_back(
+            {0, "connect3/block", counted(blocksTotal_, settings.targetBlocks), settings.targetBlocks <= 0});
+      break;
+    case Target::CAGES:
+      boxes.push_back({0, "connect3/cage", counted(cagesTotal_, settings.TargetCages), settings.TargetCages <= 0});
+      break;
+    case Target::SCORE: {
+      const int wanted = static_cast<int>(settings.starsTargetCount);
+      boxes.push_back({0, "ui/icon_star", std::to_string(stars) + "/" + std::to_string(wanted), stars >= wanted});
+      break;
+    }
+    case Target::BOMBS:
+      boxes.push_back({0, "connect3/bomb_0", std::to_string(TargetBombs) + "/" + std::to_string(settings.bombsCollect),
+                       TargetBombs >= settings.bombsCollect});
+      break;
+  }
+  return boxes;
 }
 
 void LevelManager::ArriveFlight(const Flight& flight) {
@@ -520,11 +572,11 @@ void LevelManager::Update(float dt) {
   }
   if (bombFailTimer_ > 0 && (bombFailTimer_ -= dt) <= 0) {
     bombFailTimer_ = -1;
-    for (auto it = items.begin(); it != items.end();)
-      if (it->second.CurrentType == ItemsTypes::BOMB && it->second.bombTimer < 1 && it->second.square < 0)
-        it = items.erase(it);
-      else
-        ++it;
+    // Every bomb that has run out goes, the one that flew and any other still on the board.
+    std::vector<int> spent;
+    for (const auto& [id, it] : items)
+      if (it.CurrentType == ItemsTypes::BOMB && it.bombTimer < 1) spent.push_back(id);
+    for (int id : spent) RemoveItem(id);
     FallingDown();
     SetGameStatus(GameState::GameOver);
   }

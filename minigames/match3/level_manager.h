@@ -50,6 +50,9 @@ inline constexpr int kIngredientColour = 1000;  // an ingredient of kind i has C
 inline constexpr float kExtraItemEvery = 6;     // every how many chain items a flower is earned
 inline constexpr int kFlowers = 20;             // the flower pool
 
+// How long a collected thing flies to its box: its path runs to 0.5 at a speed of 0.4 to 0.6.
+float FlightSeconds();
+
 struct Item {
   int id = 0;
   int square = -1;  // index of its square, -1 while it belongs to none
@@ -116,6 +119,15 @@ struct Event {
   Kind kind;
   int col = 0, row = 0, value = 0, colour = 0;
   SquareTypes type = SquareTypes::NONE;
+  float seconds = 0;  // a flight's length
+};
+
+// One target box of the level display: the entry it counts, what it shows, and how far it is.
+struct TargetBoxInfo {
+  int entry = 0;  // the target entry whose flights land in it
+  std::string sprite;
+  std::string text;  // "collected/total", or the stars or bombs reached over those wanted
+  bool done = false;
 };
 
 // One collected thing on its way to its target box.
@@ -292,6 +304,9 @@ class LevelManager {
   void CheckStars();
   float BarFill() const;
   void CheckCollectedTarget(const Item& item);
+  // The level display's target boxes: one per entry wanted at the level start, or one for the
+  // blocks, cages, score or bombs.
+  std::vector<TargetBoxInfo> TargetBoxes() const;
 
   // Hints: the hint search over the shapes; fills nextMoveItems, ordered so that each touches the next.
   bool CheckPossibleCombines();
@@ -313,6 +328,8 @@ class LevelManager {
   float failDelay_ = -1;
   float startDelay_ = -1;
   bool judgeOnResume_ = false;
+  std::vector<int> targetTotals_;  // each entry's count at the level start
+  int blocksTotal_ = 0, cagesTotal_ = 0;
   int flyInLevel_ = 0;
 
   void StartFlower(float col, float row, bool directFly);

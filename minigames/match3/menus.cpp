@@ -1,7 +1,15 @@
 #include "minigames/match3/menus.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/widgets/kit.h"
+#include "engine/math/random.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "minigames/match3/connect3_game.h"
 
 namespace Match3 {
@@ -135,7 +143,12 @@ void AnimationManager::CloseMenu() {
 }
 
 void AnimationManager::OnFinished() {
-  if (Object().Name() == "MenuComplete") Run(RevealStars());
+  if (Object().Name() == "MenuComplete") {
+    Run(RevealStars());
+    Run(CountScore());
+  } else if (Object().Name() == "Reward") {
+    Run(Fireworks());
+  }
 }
 
 engine::Sequence AnimationManager::RevealStars() {
@@ -145,8 +158,80 @@ engine::Sequence AnimationManager::RevealStars() {
     if (game) game->PlayStar();
     co_await engine::Seconds(0.5f);
   }
-  if (GameObject* score = Part("Image/Score"))
-    if (auto* text = score->Get<engine::ui::Text>()) text->SetText(std::to_string(LevelManager::GlobalScore));
+  Run(Fireworks());
+}
+
+// The run's score counts up from 0, 500 a frame.
+engine::Sequence AnimationManager::CountScore() {
+  GameObject* score = Part("Image/Score");
+  auto* text = score ? score->Get<engine::ui::Text>() : nullptr;
+  if (!text) co_return;
+  int shown = 0;
+  while (true) {
+    shown = std::min(shown + 500, LevelManager::GlobalScore);
+    text->SetText(std::to_string(shown));
+    if (shown >= LevelManager::GlobalScore) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+// Two bursts at random points around the middle, moved and played again ten times, half a second apart.
+engine::Sequence AnimationManager::Fireworks() {
+  constexpr float kRadius = 940;  // ten world units of the board camera, in the canvas's units
+  for (GameObject* child : std::vector<GameObject*>(Object().Children()))
+    if (child->Name() == "Firework") child->Destroy();  // left by a menu closed midway
+  std::vector<engine::Handle<GameObject>> bursts;
+  for (int k = 0; k < 2; ++k) {
+    engine::ui::Image& burst = kit::Picture(Object(), "Firework", "ui/glow_rays", {320, 320});
+    burst.raycastTarget = false;
+    bursts.emplace_back(burst.Object());
+  }
+  for (int round = 0; round < 10; ++round) {
+    for (auto& b : bursts)
+      if (b) {
+        const float angle = engine::Random::Range(0.0f, 6.2831853f);
+        const float r = kRadius * std::sqrt(engine::Random::Range(0.0f, 1.0f));
+        engine::ui::RectOf(*b).anchoredPosition = {r * std::cos(angle), r * std::sin(angle)};
+      }
+    for (float t = 0; t < 0.5f; t += engine::Time::Delta()) {
+      for (auto& b : bursts)
+        if (b) {
+          b->SetLocalScale(0.3f + 1.4f * t);
+          if (auto* image = b->Get<engine::ui::Image>()) image->color.a = 1 - t / 0.5f;
+        }
+      co_await engine::NextFrame();
+    }
+  }
+  co_await engine::Seconds(1);
+  for (auto& b : bursts)
+    if (b) b->Destroy();
+}
+
+// ------------------------------------------------------------------ older buttons
+
+void GUIEvents::Settings(GameObject& panel) {
+  if (game) game->PlayClick();
+  panel.SetActive(!panel.ActiveSelf());
+}
+
+void GUIEvents::Play() {
+  if (game) game->PlayClick();
+  if (GameObject* loading = Object().Find("Loading")) loading->SetActive(true);
+  engine::SceneManager::Load(kSceneName);
+}
+
+void GUIEvents::Pause() {
+  if (game) game->Pause();
+}
+
+float YouWonDialogButtonFix::Width(float aspect, bool leaderboardButton) {
+  return leaderboardButton ? aspect * 373.33334f + 86.26667f : aspect * 260 + 357.4f;
+}
+
+void YouWonDialogButtonFix::Start() {
+  const float aspect = engine::Screen::Width() / std::max(1.0f, engine::Screen::Height());
+  engine::ui::RectTransform& rect = engine::ui::RectOf(Object());
+  rect.sizeDelta.x = Width(aspect, leaderboardButton);
 }
 
 }  // namespace Match3
