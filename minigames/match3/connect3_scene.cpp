@@ -309,18 +309,29 @@ void MakeOtherMenus(GameObject& global, GameObject& canvas, Connect3Game& game) 
     return manager;
   };
   AnimationManager& play = menu(global, "MenuPlay", "Уровень");
-  GameObject& targets = play.Object().Require("Panel/Content").AddChild("Image").AddChild("TargetIngr");
-  targets.AddChild("TargetIngr");
+  GameObject& playImage = play.Object().Require("Panel/Content").AddChild("Image");
+  ui::RectOf(playImage).Stretch(0);
+  GameObject& targets = playImage.AddChild("TargetIngr");
+  ui::RectOf(targets).SetAnchor({0.5f, 0.5f}, {760, 220}, {0, 170});
+  ui::RectOf(targets.AddChild("TargetIngr")).SetAnchor({0.5f, 0.5f}, {170, 220}, {0, 0});
+  engine::TextStyle goal = kit::InkStyle(48);
+  ui::MakeText(playImage, "TargetDescription1", "", goal).Rect().SetAnchor({0.5f, 0.5f}, {720, 150}, {0, -10});
+  engine::TextStyle score = kit::InkStyle(56);
+  score.wrap = false;
+  ui::MakeText(playImage, "TargetScore", "", score).Rect().SetAnchor({0.5f, 0.5f}, {400, 80}, {0, -120});
   DialogButton(
       play.Object().Require("Panel/Content"), "Play", "Играть", kit::Tone::Mint, [&play] { play.Play(); }, -250);
   AnimationManager& complete = menu(global, "MenuComplete", "Уровень пройден!");
   GameObject& image = complete.Object().Require("Panel/Content").AddChild("Image");
+  ui::RectOf(image).Stretch(0);
   for (int n = 1; n <= 3; ++n) {
     GameObject& slot = image.AddChild("Star" + std::to_string(n));
     ui::RectOf(slot).SetAnchor({0.5f, 0.5f}, {150, 150}, {static_cast<float>(n - 2) * 170, 150});
+    kit::Picture(slot, "Back", "ui/icon_star", {140, 140}).color = engine::Color(0.45f, 0.35f, 0.6f, 0.3f);
     kit::Picture(slot, "Star", "ui/icon_star", {140, 140});
   }
   ui::MakeText(image, "Score", "0", kit::InkStyle(64)).Rect().SetAnchor({0.5f, 0.5f}, {400, 90}, {0, -20});
+  ui::MakeText(image, "NextLevelCounter", "", kit::InkStyle(44)).Rect().SetAnchor({0.5f, 0.5f}, {400, 70}, {0, -110});
   DialogButton(
       complete.Object().Require("Panel/Content"), "Next", "Дальше", kit::Tone::Mint, [&complete] { complete.Next(); },
       -250)

@@ -136,6 +136,17 @@ void LevelManager::InitLevel() {
 
 std::optional<std::string> LevelManager::LoadDataFromLocal(int n) {
   settings.levelLoaded = false;
+  return LevelText(n);
+}
+
+bool LevelManager::ReadLevel(int n, LevelSettings& into) const {
+  into = settings;  // a line that the file leaves out keeps the value in force
+  into.collectItems.fill(CollectItems::None);
+  std::optional<std::string> text = LevelText(n);
+  return text && ProcessGameDataFromString(*text, collectedIngredients, into, LevelPath(n)).empty();
+}
+
+std::optional<std::string> LevelManager::LevelText(int n) const {
   const std::string path = LevelPath(n);
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (readLevel) {
@@ -406,6 +417,64 @@ std::vector<TargetBoxInfo> LevelManager::TargetBoxes() const {
       break;
   }
   return boxes;
+}
+
+std::vector<TargetBoxInfo> DialogTargets(const LevelSettings& s) {
+  std::vector<TargetBoxInfo> boxes;
+  switch (s.target) {
+    case Target::COLLECT:
+    case Target::ITEMS:
+      for (std::size_t i = 0; i < s.ingrTarget.size(); ++i) {
+        const CollectedIngredients& entry = s.ingrTarget[i];
+        if (entry.count <= 0) continue;
+        std::string sprite = entry.sprite;
+        if (s.target == Target::ITEMS)
+          sprite =
+              "connect3/item_" + std::to_string(std::clamp(static_cast<int>(s.collectItems[i]) - 1, 0, kColours - 1));
+        boxes.push_back({static_cast<int>(i), sprite, std::to_string(entry.count), false});
+      }
+      break;
+    case Target::BLOCKS:
+      if (s.targetBlocks > 0) boxes.push_back({0, "connect3/block", std::to_string(s.targetBlocks), false});
+      break;
+    case Target::CAGES:
+      if (s.TargetCages > 0) boxes.push_back({0, "connect3/cage", std::to_string(s.TargetCages), false});
+      break;
+    case Target::SCORE:
+      boxes.push_back({0, "ui/icon_star", std::to_string(static_cast<int>(s.starsTargetCount)), false});
+      break;
+    case Target::BOMBS:
+      boxes.push_back({0, "connect3/bomb_0", "-", false});
+      break;
+  }
+  return boxes;
+}
+
+std::string TargetDescription(const LevelSettings& s, const std::vector<std::string>& descriptions) {
+  auto entry = [&](std::size_t k) { return k < descriptions.size() ? descriptions[k] : std::string(); };
+  auto replace = [](std::string text, std::string_view what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+      text.replace(at, what.size(), with);
+    return text;
+  };
+  switch (s.target) {
+    case Target::BLOCKS:
+      return entry(1);
+    case Target::COLLECT:
+      return entry(2);
+    case Target::ITEMS:
+      return entry(3);
+    case Target::CAGES:
+      return entry(4);
+    case Target::BOMBS:
+      return entry(5);
+    case Target::SCORE:
+      break;
+  }
+  if (s.starsTargetCount == CollectStars::STAR_1) return entry(7);
+  std::string text = replace(entry(6), "%n", std::to_string(s.GetScoresOfTargetStars()));
+  text = replace(text, "%s", std::to_string(static_cast<int>(s.starsTargetCount)));
+  return replace(replace(text, "[", " "), "]", " ");
 }
 
 void LevelManager::ArriveFlight(const Flight& flight) {

@@ -130,6 +130,13 @@ struct TargetBoxInfo {
   bool done = false;
 };
 
+// The target boxes of a dialog that shows a level before it is played: one per entry that wants
+// something, each with the count wanted ("-" on a bombs level, the star on a score level).
+std::vector<TargetBoxInfo> DialogTargets(const LevelSettings& level);
+// The level's goal in words, from the description texts (1 blocks, 2 collect, 3 items, 4 cages, 5 bombs,
+// 6 a score for stars, with "%n" the score and "%s" the star, 7 a score for the first star).
+std::string TargetDescription(const LevelSettings& level, const std::vector<std::string>& descriptions);
+
 // One collected thing on its way to its target box.
 struct Flight {
   int box = 0;
@@ -219,6 +226,10 @@ class LevelManager {
   void PrepareGame();
   // The text of level `n`, read twice before it counts as missing.
   std::optional<std::string> LoadDataFromLocal(int n);
+  std::optional<std::string> LevelText(int n) const;
+  // Level `n` as a dialog shows it before play, read apart from the level being played; false when it
+  // is missing or broken.
+  bool ReadLevel(int n, LevelSettings& into) const;
   void InitLevel();
   void CheckWinLose(bool arrivalDuringMove = false);
   bool TargetReached() const;

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/localisation/localisation.h"
 #include "core/widgets/kit.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/builders.h"
 #include "minigames/match3/connect3_game.h"
 
 namespace Match3 {
@@ -26,6 +29,28 @@ namespace {
 GameObject* Global(const char* child) {
   GameObject* root = engine::Scene::Current().Find("CanvasGlobal");
   return root ? root->Find(child) : nullptr;
+}
+
+// The level's goal in words, by target (see TargetDescription).
+const std::vector<std::string>& Descriptions() {
+  static const std::vector<std::string> keys = {"",
+                                                "Разбей все плитки",
+                                                "Спусти вниз все находки",
+                                                "Собери фигурки этих цветов",
+                                                "Открой все клетки",
+                                                "Собери все бомбы",
+                                                "Набери %n очков и получи [%s] звезды",
+                                                "Набери очки на первую звезду"};
+  static std::vector<std::string> texts;
+  texts.clear();
+  for (const std::string& key : keys) texts.push_back(key.empty() ? key : Localisation::GetString(key));
+  return texts;
+}
+
+int OpenLevel() { return std::max(engine::Preferences::GetInt("OpenLevel"), 1); }
+
+void SetText(GameObject* o, const std::string& text) {
+  if (auto* t = o ? o->Get<engine::ui::Text>() : nullptr) t->SetText(text);
 }
 }  // namespace
 
@@ -44,8 +69,48 @@ void AnimationManager::OnEnable() {
   } else if (name == "MenuComplete") {
     for (int n = 1; n <= 3; ++n)
       if (GameObject* star = Part("Image/Star" + std::to_string(n) + "/Star")) star->SetActive(false);
+    if (GameObject* next = Part("Image/NextLevelCounter"))
+      SetText(next, Localisation::GetString("Уровень", next) + " " + std::to_string(OpenLevel() + 1));
+  } else if (name == "MenuPlay") {
+    ShowLevelTargets();
   }
   if (GameObject* video = Part("Image/Video")) video->SetActive(false);
+}
+
+// The level that "OpenLevel" names, before it is played: its boxes with the counts wanted, side by side
+// 200 apart, its goal in words and, on a score level, the score to reach.
+void AnimationManager::ShowLevelTargets() {
+  ClearLevelTargets();
+  GameObject* holder = Part("Image/TargetIngr/TargetIngr");
+  LevelSettings level;
+  if (!game || !holder || !game->rules.ReadLevel(OpenLevel(), level)) return;
+  const std::vector<TargetBoxInfo> boxes = DialogTargets(level);
+  constexpr float kBox = 170;
+  const float width = 200 * static_cast<float>(std::max<std::size_t>(boxes.size(), 1) - 1) + kBox;
+  engine::ui::RectOf(*holder).sizeDelta.x = width;
+  for (std::size_t j = 0; j < boxes.size(); ++j) {
+    GameObject& box = holder->AddChild("Ingr" + std::to_string(boxes[j].entry));
+    engine::ui::RectOf(box).SetAnchor({0.5f, 0.5f}, {kBox, 200},
+                                      {200 * static_cast<float>(j) - width / 2 + kBox / 2, 0});
+    kit::Picture(box, "BigBack", "connect3/target_box", {kBox, kBox}).Rect().anchoredPosition = {0, 15};
+    engine::ui::Image& image = kit::Picture(box, "Image", boxes[j].sprite, {120, 120});
+    image.preserveAspect = true;
+    image.Rect().anchoredPosition = {0, 15};
+    engine::TextStyle style = kit::OutlinedStyle(48);
+    style.wrap = false;
+    engine::ui::Text& count = engine::ui::MakeText(box, "CountIngrForMenu", boxes[j].text, style);
+    count.Rect().SetAnchor({0.5f, 0.5f}, {kBox, 64}, {0, -70});
+  }
+  SetText(Part("Image/TargetDescription1"), TargetDescription(level, Descriptions()));
+  if (GameObject* score = Part("Image/TargetScore")) {
+    score->SetActive(level.target == Target::SCORE);
+    SetText(score, std::to_string(level.GetScoresOfTargetStars()));
+  }
+}
+
+void AnimationManager::ClearLevelTargets() {
+  if (GameObject* holder = Part("Image/TargetIngr/TargetIngr"))
+    for (GameObject* child : std::vector<GameObject*>(holder->Children())) child->Destroy();
 }
 
 void AnimationManager::OnDisable() {
@@ -128,7 +193,9 @@ void AnimationManager::CloseMenu() {
   const std::string name = Object().Name();
   engine::Log::Info("gameObject.name = {}", name);
   if (game) game->PlayClick();
-  if (name == "MenuComplete" && game) {
+  if (name == "MenuPlay") {
+    ClearLevelTargets();
+  } else if (name == "MenuComplete" && game) {
     game->rules.SetGameStatus(GameState::PrepareGame);
   } else if (name == "MenuFailed") {
     if (!keepGaming) engine::Log::Info("Ugasi aplikaciju");

@@ -37,6 +37,8 @@ class AnimationManager : public engine::Behaviour {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void ShowLevelTargets();
+  void ClearLevelTargets();
   engine::Sequence RevealStars();
   engine::Sequence CountScore();
   engine::Sequence Fireworks();

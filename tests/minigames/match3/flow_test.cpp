@@ -214,6 +214,33 @@ TEST(Flow, ABombThatRunsOutLosesTheLevel) {
     if (it.CurrentType == ItemsTypes::BOMB) EXPECT_EQ(it.bombTimer, 2);
 }
 
+// Before a level is played a dialog shows what it wants and its goal in words.
+TEST(Flow, ALevelShownBeforePlayWantsItsCountsAndSaysItsGoal) {
+  const std::vector<std::string> words = {"",      "blocks", "collect",           "items",
+                                          "cages", "bombs",  "score %n for [%s]", "first"};
+  struct Case {
+    const char* header;
+    std::vector<std::string> counts;
+    const char* goal;
+  } cases[] = {
+      {"MODE 2\nCOLLECT COUNT 5/0/3\nCOLLECT ITEMS 0/1/2\n", {"5", "3"}, "items"},
+      {"MODE 5\nBOMBS 3/9\n", {"-"}, "bombs"},
+      {"MODE 0\nGETSTARS 2\n", {"2"}, "score 60 for  2 "},
+      {"MODE 0\nGETSTARS 1\n", {"1"}, "first"},
+      {"MODE 3\n", {}, "blocks"},  // a blocks level without blocks has no box
+  };
+  for (const Case& c : cases) {
+    LevelManager m;
+    Load(m, std::string(c.header) + "SIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 30/60/90\n" + kGrid, kBoard);
+    LevelSettings level;
+    ASSERT_TRUE(m.ReadLevel(1, level));
+    std::vector<std::string> counts;
+    for (const TargetBoxInfo& box : DialogTargets(level)) counts.push_back(box.text);
+    EXPECT_EQ(counts, c.counts) << c.header;
+    EXPECT_EQ(TargetDescription(level, words), c.goal) << c.header;
+  }
+}
+
 // Each target box counts what its entry has collected of what the level start wanted, from the moment a
 // collected thing sets off; an entry that wants nothing has no box.
 TEST(Flow, TargetBoxesCountWhatWasCollected) {

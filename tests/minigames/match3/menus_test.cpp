@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localisation/localisation.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "minigames/match3/connect3_scene.h"
 #include "tests/minigames/match3/bot.h"
@@ -66,6 +68,33 @@ TEST_F(Menus, TheScoreCountsUpAndTheFireworksPlayAndGo) {
   EXPECT_EQ(bursts(), 2);
   game->Wait(1.2);
   EXPECT_EQ(bursts(), 0);
+}
+
+// The level-start menu shows the boxes of the level "OpenLevel" names, side by side 200 apart, and its
+// goal, without touching the level being played; closing it takes the boxes away.
+TEST_F(Menus, TheLevelStartMenuShowsTheNextLevelsTargets) {
+  const int wanted = Rules().settings.GetRestIngredients();
+  engine::Preferences::SetInt("OpenLevel", 15);
+  AnimationManager& play = Menu("MenuPlay");
+  play.Object().SetActive(true);
+  engine::GameObject* holder = game->Find("MenuPlay/Panel/Content/Image/TargetIngr/TargetIngr");
+  ASSERT_EQ(holder->Children().size(), 3u);
+  float last = -1000;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* box = holder->Find("Ingr" + std::to_string(i));
+    ASSERT_NE(box, nullptr) << i;
+    EXPECT_EQ(box->Find("CountIngrForMenu")->Get<engine::ui::Text>()->GetText(), "18");
+    const float x = engine::ui::RectOf(*box).anchoredPosition.x;
+    if (i > 0) EXPECT_FLOAT_EQ(x - last, 200);
+    last = x;
+  }
+  EXPECT_EQ(game->Find("MenuPlay/Panel/Content/Image/TargetDescription1")->Get<engine::ui::Text>()->GetText(),
+            Localisation::GetString("Собери фигурки этих цветов"));
+  EXPECT_EQ(Rules().currentLevel, 1);
+  EXPECT_EQ(Rules().settings.GetRestIngredients(), wanted);
+  play.CloseMenu();
+  game->Wait(0.1);
+  EXPECT_TRUE(holder->Children().empty());
 }
 
 TEST_F(Menus, TheOlderButtonsAndTheWinButtonsWidth) {
