@@ -309,7 +309,12 @@ void LevelManager::GoOnFailed() {
   music = 1;
   judgeOnResume_ = false;
   SetGameStatus(GameState::Playing);
+  // The countdown starts again, and its first pass counts at once.
   countdown_ = 0;
+  if (settings.limitType == LIMIT::TIME && !bannerShown && allowTimer && settings.Limit > 0) {
+    settings.Limit -= 1;
+    CheckWinLose();
+  }
 }
 
 void LevelManager::Again() {

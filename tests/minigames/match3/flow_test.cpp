@@ -214,6 +214,25 @@ TEST(Flow, ABombThatRunsOutLosesTheLevel) {
     if (it.CurrentType == ItemsTypes::BOMB) EXPECT_EQ(it.bombTimer, 2);
 }
 
+// A continue starts the countdown of a timed level again, and its first pass counts at once.
+TEST(Flow, AContinuedTimedLevelCountsASecondAtOnce) {
+  LevelManager m;
+  Load(m, "MODE 5\nSIZE 4/4\nLIMIT 1/20\nCOLOR LIMIT 4\nSTARS 0/60/90\nBOMBS 1/1\n" + kGrid, "0001 1231 2312 3b23");
+  const bool allowed = LevelManager::allowTimer;
+  LevelManager::allowTimer = true;
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}});  // the bomb runs out
+  Advance(m, 4);
+  ASSERT_EQ(m.GameStatus(), GameState::GameOver);
+  const int left = m.settings.Limit;
+  ASSERT_GT(left, 1);
+  m.GoOnFailed();
+  EXPECT_EQ(m.GameStatus(), GameState::Playing);
+  EXPECT_EQ(m.settings.Limit, left - 1);
+  Advance(m, 1.01f);
+  EXPECT_EQ(m.settings.Limit, left - 2);
+  LevelManager::allowTimer = allowed;
+}
+
 // Before a level is played a dialog shows what it wants and its goal in words.
 TEST(Flow, ALevelShownBeforePlayWantsItsCountsAndSaysItsGoal) {
   const std::vector<std::string> words = {"",      "blocks", "collect",           "items",
