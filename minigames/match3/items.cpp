@@ -158,9 +158,10 @@ void LevelManager::FallingDown() {
       if (it->NextType != ItemsTypes::NONE) continue;
       Square& sq = SquareOf(*it);
       const bool letGo = IsCageGoingToBroke(sq, 0);
+      // The last item fires the chain's striped items first; a flower then needs a plain item left.
+      if (i == N) FireGathered(it->id);
       if (letGo && std::fmod(static_cast<float>(i), kExtraItemEvery) == 0 && !GetRandomItems(1).empty())
         StartFlower(static_cast<float>(sq.col), static_cast<float>(sq.row), false);
-      if (i == N) FireGathered(it->id);
       it = FindItem(list[i - 1]);
       if (!it) continue;
       if (letGo) {

@@ -168,6 +168,16 @@ TEST(Moves, SixItemsReleaseAFlowerThatStripesAnItem) {
 }
 
 // Two striped items in a chain fire a cross and their own lines at the chain's last item.
+// The chain's striped items fire before the sixth item's flower looks for a plain item to aim at: when
+// the blast leaves none, no flower sets off.
+TEST(Moves, AFlowerNeedsAPlainItemLeftByTheBlasts) {
+  LevelManager m;
+  Load(m, "MODE 0\nSIZE 6/2\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 10000/20000/30000\n" + Plain(6, 2),
+       "v0000h .....1");  // the cross at the last item takes the one plain item left
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+  EXPECT_FALSE(m.CheckFlowerStillFly());
+}
+
 TEST(Moves, StripedItemsFireAtTheLastItem) {
   LevelManager m;
   Load(m, "MODE 0\nSIZE 5/5\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 10000/20000/30000\n" + Plain(5, 5),
