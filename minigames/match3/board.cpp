@@ -338,9 +338,11 @@ void LevelManager::DestroyBlock(Square& square) {
   const SquareTypes top = square.type;
   switch (top) {
     case SquareTypes::BLOCK:
-      if (settings.targetBlocks > 0)
-        events.push_back({Event::Flight, square.col, square.row, 0, -1, SquareTypes::BLOCK}),
-            flights.push_back({0, 0.7f, false});
+      if (settings.target == Target::BLOCKS && settings.targetBlocks > 0) {  // only a blocks level has their box
+        const float seconds = FlightSeconds();
+        events.push_back({Event::Flight, square.col, square.row, 0, -1, SquareTypes::BLOCK, seconds});
+        flights.push_back({0, seconds, false});
+      }
       PopupScore(scoreForBlock, square.col, square.row, 0);
       settings.targetBlocks -= 1;
       break;

@@ -145,12 +145,14 @@ void Connect3Game::UpdateEffects(float dt) {
     GameObject& o = *e.object;
     const float k = e.age / e.life;
     if (e.fly) {
-      // A collected copy: an arc to its box, turning as it goes.
-      Vec3 p = e.from + (e.to - e.from) * k;
-      p.y += std::sin(k * 3.14159265f) * 1.5f;
-      p.z = -2;
-      o.SetLocalPosition(p);
-      o.SetLocalEuler(Vec3{0, 0, e.age * 400});
+      // A collected copy: across to its box in the first four fifths, and up or down through a point
+      // `rise` above its start at two fifths, turning at 1000 degrees a second.
+      const float u = std::min(k / 0.8f, 1.0f);
+      const float ease = u * u * (3 - 2 * u);
+      const float y0 = e.from.y, y1 = e.from.y + e.rise, y2 = e.to.y;
+      const float y = y0 * (k - 0.4f) * (k - 1) / 0.4f + y1 * k * (k - 1) / -0.24f + y2 * k * (k - 0.4f) / 0.6f;
+      o.SetLocalPosition(Vec3{e.from.x + (e.to.x - e.from.x) * ease, y, -2});
+      o.SetLocalEuler(Vec3{0, 0, e.age * 1000});
     } else if (e.fall) {
       e.velocity.y -= 25 * dt;
       o.SetLocalPosition(o.LocalPosition() + e.velocity * dt);
@@ -165,11 +167,12 @@ void Connect3Game::UpdateEffects(float dt) {
   }
 }
 
-Vec3 Connect3Game::BoxWorld(int box) const {
+Vec3 Connect3Game::BoxWorld(int entry) const {
   engine::Camera* camera = engine::Camera::Main();
-  if (!camera || box < 0 || box >= static_cast<int>(boxes.size()) || !boxes[static_cast<std::size_t>(box)].root)
-    return {0, 9, 0};
-  std::optional<engine::Rect> r = engine::ScreenRectOf(*boxes[static_cast<std::size_t>(box)].root);
+  // The box that shows this target entry.
+  auto box = std::find_if(boxes.begin(), boxes.end(), [&](const TargetBox& b) { return b.entry == entry && b.root; });
+  if (!camera || box == boxes.end()) return {0, 9, 0};
+  std::optional<engine::Rect> r = engine::ScreenRectOf(*box->root);
   if (!r) return {0, 9, 0};
   return camera->ScreenToWorld(r->Center());
 }
@@ -232,10 +235,11 @@ void Connect3Game::PlayEvents() {
           const std::size_t kind = static_cast<std::size_t>(e.colour - kIngredientColour);
           if (kind < rules.settings.ingrTarget.size()) sprite = rules.settings.ingrTarget[kind].sprite;
         }
-        GameObject& copy = MakeEffect(sprite, at, 0.7f, kOrderEffect + 3);
+        GameObject& copy = MakeEffect(sprite, at, e.seconds > 0 ? e.seconds : 0.7f, kOrderEffect + 3);
         copy.SetLocalScale(0.5f);
         Effect& fx = effects_.back();
         fx.fly = true;
+        fx.rise = engine::Random::Range(-2.0f, 0.5f);
         fx.fade = false;
         fx.from = at;
         fx.to = BoxWorld(e.value);

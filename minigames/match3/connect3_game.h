@@ -36,6 +36,7 @@ struct TargetBox {
   engine::Handle<engine::ui::Image> image;
   engine::Handle<engine::ui::Text> count;
   engine::Handle<engine::GameObject> check;
+  int entry = -1;  // the target entry it shows, -1 while hidden
 };
 
 class Connect3Game : public engine::Behaviour {
@@ -70,6 +71,7 @@ class Connect3Game : public engine::Behaviour {
   // Dialog actions.
   void ResumeButton();
   void RestartButton();
+  void EndRestartButton();  // the end screen's: the run starts again at level 1
   void ExitButton();
   void SoundButton();
   void GoOnFailed();
@@ -111,6 +113,7 @@ class Connect3Game : public engine::Behaviour {
     float age = 0, life = 0.4f;
     engine::Vec3 from{0, 0, 0}, to{0, 0, 0}, velocity{0, 0, 0};
     float grow = 0;
+    float rise = 0;  // a flight's height above its start at two fifths of the way
     bool fade = true, fly = false, fall = false;
   };
   std::map<int, ItemView> itemViews_;
@@ -150,7 +153,7 @@ class Connect3Game : public engine::Behaviour {
   void Play(const engine::AudioClipPtr& clip);
   void PlayAny(const std::vector<engine::AudioClipPtr>& clips);
   engine::GameObject& MakeEffect(std::string_view sprite, engine::Vec3 at, float life, int order);
-  engine::Vec3 BoxWorld(int box) const;
+  engine::Vec3 BoxWorld(int entry) const;  // the box of this target entry, in the world
   engine::Vec3 LimitWorld() const;
   std::string ItemSprite(const Item& item) const;
   void Leave();

@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
@@ -22,8 +23,6 @@ using engine::Vec3;
 namespace ui = engine::ui;
 
 namespace {
-
-std::string ColourIndex(int c) { return std::to_string(std::clamp(c, 0, kColours - 1)); }
 
 std::string TimeText(int seconds) {
   seconds = std::max(seconds, 0);
@@ -63,51 +62,13 @@ void Connect3Game::SyncHud() {
     if (barStars[static_cast<std::size_t>(k)]) barStars[static_cast<std::size_t>(k)]->SetActive(rules.stars > k);
 
   // Target boxes: one per wanted entry, or one for the blocks, cages, score or bombs.
-  struct Want {
-    std::string sprite;
-    std::string text;
-    bool done;
-  };
-  std::vector<Want> wants;
-  switch (s.target) {
-    case Target::COLLECT:
-    case Target::ITEMS: {
-      int coloured = 0;
-      for (std::size_t i = 0; i < s.ingrTarget.size(); ++i) {
-        const CollectedIngredients& entry = s.ingrTarget[i];
-        std::string sprite = entry.sprite;
-        if (s.target == Target::ITEMS) {
-          while (coloured < 6 && s.collectItems[static_cast<std::size_t>(coloured)] == CollectItems::None) ++coloured;
-          sprite =
-              "connect3/item_" +
-              ColourIndex(coloured < 6 ? static_cast<int>(s.collectItems[static_cast<std::size_t>(coloured)]) - 1 : 0);
-          ++coloured;
-        }
-        wants.push_back({sprite, std::to_string(std::max(entry.count, 0)), entry.count <= 0});
-      }
-      break;
-    }
-    case Target::BLOCKS:
-      wants.push_back({"connect3/block", std::to_string(std::max(s.targetBlocks, 0)), s.targetBlocks <= 0});
-      break;
-    case Target::CAGES:
-      wants.push_back({"connect3/cage", std::to_string(std::max(s.TargetCages, 0)), s.TargetCages <= 0});
-      break;
-    case Target::SCORE:
-      wants.push_back({"ui/icon_star",
-                       std::to_string(rules.stars) + "/" + std::to_string(static_cast<int>(s.starsTargetCount)),
-                       rules.stars >= static_cast<int>(s.starsTargetCount)});
-      break;
-    case Target::BOMBS:
-      wants.push_back({"connect3/bomb_0", std::to_string(rules.TargetBombs) + "/" + std::to_string(s.bombsCollect),
-                       rules.TargetBombs >= s.bombsCollect});
-      break;
-  }
+  const std::vector<TargetBoxInfo> wants = rules.TargetBoxes();
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     TargetBox& box = boxes[k];
     if (!box.root) continue;
     const bool shown = k < wants.size();
     box.root->SetActive(shown);
+    box.entry = shown ? wants[k].entry : -1;
     if (!shown) continue;
     ui::RectOf(*box.root).anchoredPosition = {
         (static_cast<float>(k) - (static_cast<float>(wants.size()) - 1) / 2) * 150, 0};
@@ -235,6 +196,14 @@ void Connect3Game::RestartButton() {
   Play(sounds.click);
   engine::Time::SetScale(1);
   LevelManager::GlobalScore = 0;
+  engine::SceneManager::Load(kSceneName);
+}
+
+void Connect3Game::EndRestartButton() {
+  engine::Log::Info("Klik na restart");
+  LevelManager::GlobalScore = 0;
+  Play(sounds.click);
+  engine::Time::SetScale(1);
   engine::SceneManager::Load(kSceneName);
 }
 

@@ -7,7 +7,9 @@
 #include "core/widgets/kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/camera.h"
+#include "engine/scene/log.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/pointer_event.h"
 #include "minigames/match3/connect3_game.h"
 #include "minigames/match3/menus.h"
 
@@ -81,8 +83,11 @@ void MakeHud(GameObject& canvas, Connect3Game& game) {
   GameObject& level = canvas.AddChild("Level");
   ui::RectOf(level).Stretch(0);
 
+  // The older button handlers of the display: its pause button is one of them.
+  auto& events = canvas.Add<GUIEvents>();
+  events.game = game;
   ui::Button& pause =
-      kit::IconButton(level, "PauseButton", "ui/icon_pause", kit::Tone::Mint, [&game] { game.Pause(); }, 140);
+      kit::IconButton(level, "PauseButton", "ui/icon_pause", kit::Tone::Mint, [&events] { events.Pause(); }, 140);
   kit::Place(pause.Object(), {140, 150}, -440, 90);
   ui::Button& mute = kit::MuteButton(level, "Sound", 140, 90);
   kit::Place(mute.Object(), {140, 150}, 440, 90);
@@ -198,15 +203,26 @@ ui::Button& DialogButton(GameObject& parent, const char* name, const char* key, 
   return b;
 }
 
+// Names the pause dialog's control that a press lands on, in the log.
+class PressLog : public engine::Behaviour, public ui::PressHandler {
+ public:
+  void OnPointerDown(const engine::PointerEvent&) override { engine::Log::Info("KLIK NA {}", Object().Name()); }
+};
+
 void MakePause(GameObject& root, Connect3Game& game) {
   kit::Popup& popup = kit::MakePopup(root, "DijalogCeoPause", "Пауза", {820, 1000});
   GameObject& content = popup.Content();
-  DialogButton(content, "ResumeButton", "Продолжить", kit::Tone::Mint, [&game] { game.ResumeButton(); }, 230);
-  DialogButton(content, "RestartButton", "Заново", kit::Tone::Sun, [&game] { game.RestartButton(); }, 50);
-  DialogButton(content, "ExitButton", "Выйти", kit::Tone::Violet, [&game] { game.ExitButton(); }, -130);
+  for (ui::Button* b :
+       {&DialogButton(
+            content, "ResumeButton", "Продолжить", kit::Tone::Mint, [&game] { game.ResumeButton(); }, 230),
+        &DialogButton(
+            content, "RestartButton", "Заново", kit::Tone::Sun, [&game] { game.RestartButton(); }, 50),
+        &DialogButton(content, "ExitButton", "Выйти", kit::Tone::Violet, [&game] { game.ExitButton(); }, -130)})
+    b->Object().Add<PressLog>();
   ui::Button& sound = kit::IconButton(
       content, "SoundButton", "ui/icon_sound_on", kit::Tone::Pink, [&game] { game.SoundButton(); }, 140);
   ui::RectOf(sound.Object()).anchoredPosition = {0, -310};
+  sound.Object().Add<PressLog>();
   ui::Button& how = kit::IconButton(content, "HowToDugme", "ui/icon_info", kit::Tone::Sky, {}, 140);
   how.Object().SetActive(false);
   popup.closed.Connect(&game, [&game] { game.ResumeButton(); });
@@ -272,7 +288,7 @@ void MakeEndScreen(GameObject& root, Connect3Game& game) {
   game.endCoins = ui::MakeText(content, "brojKoina", "+ 0", big);
   game.endCoins->Rect().SetAnchor({0.5f, 0.5f}, {200, 80}, {60, -170});
   ui::Button& again = DialogButton(content, "RestartButton", "Ещё раз", kit::Tone::Mint,
-                                   [&game] { game.RestartButton(); }, -330, {360, 150});
+                                   [&game] { game.EndRestartButton(); }, -330, {360, 150});
   ui::RectOf(again.Object()).anchoredPosition = {-195, -330};
   ui::Button& home = DialogButton(content, "CloseDialogButton", "Домой", kit::Tone::Violet,
                                   [&game] { game.ExitButton(); }, -330, {360, 150});
@@ -293,21 +309,34 @@ void MakeOtherMenus(GameObject& global, GameObject& canvas, Connect3Game& game) 
     return manager;
   };
   AnimationManager& play = menu(global, "MenuPlay", "Уровень");
-  GameObject& targets = play.Object().Require("Panel/Content").AddChild("Image").AddChild("TargetIngr");
-  targets.AddChild("TargetIngr");
+  GameObject& playImage = play.Object().Require("Panel/Content").AddChild("Image");
+  ui::RectOf(playImage).Stretch(0);
+  GameObject& targets = playImage.AddChild("TargetIngr");
+  ui::RectOf(targets).SetAnchor({0.5f, 0.5f}, {760, 220}, {0, 170});
+  ui::RectOf(targets.AddChild("TargetIngr")).SetAnchor({0.5f, 0.5f}, {170, 220}, {0, 0});
+  engine::TextStyle goal = kit::InkStyle(48);
+  ui::MakeText(playImage, "TargetDescription1", "", goal).Rect().SetAnchor({0.5f, 0.5f}, {720, 150}, {0, -10});
+  engine::TextStyle score = kit::InkStyle(56);
+  score.wrap = false;
+  ui::MakeText(playImage, "TargetScore", "", score).Rect().SetAnchor({0.5f, 0.5f}, {400, 80}, {0, -120});
   DialogButton(
       play.Object().Require("Panel/Content"), "Play", "Играть", kit::Tone::Mint, [&play] { play.Play(); }, -250);
   AnimationManager& complete = menu(global, "MenuComplete", "Уровень пройден!");
   GameObject& image = complete.Object().Require("Panel/Content").AddChild("Image");
+  ui::RectOf(image).Stretch(0);
   for (int n = 1; n <= 3; ++n) {
     GameObject& slot = image.AddChild("Star" + std::to_string(n));
     ui::RectOf(slot).SetAnchor({0.5f, 0.5f}, {150, 150}, {static_cast<float>(n - 2) * 170, 150});
+    kit::Picture(slot, "Back", "ui/icon_star", {140, 140}).color = engine::Color(0.45f, 0.35f, 0.6f, 0.3f);
     kit::Picture(slot, "Star", "ui/icon_star", {140, 140});
   }
   ui::MakeText(image, "Score", "0", kit::InkStyle(64)).Rect().SetAnchor({0.5f, 0.5f}, {400, 90}, {0, -20});
+  ui::MakeText(image, "NextLevelCounter", "", kit::InkStyle(44)).Rect().SetAnchor({0.5f, 0.5f}, {400, 70}, {0, -110});
   DialogButton(
       complete.Object().Require("Panel/Content"), "Next", "Дальше", kit::Tone::Mint, [&complete] { complete.Next(); },
-      -250);
+      -250)
+      .Object()
+      .Add<YouWonDialogButtonFix>();
   AnimationManager& pre = menu(global, "PreFailed", "Не сдавайся!");
   pre.Object().Require("Panel/Content").AddChild("Video");
   pre.Object().Require("Panel/Content").AddChild("Buy");

@@ -126,11 +126,27 @@ void LevelManager::InitLevel() {
   bombTimers.clear();
   countdown_ = 0;
   InitBombs();
+  // What the target boxes count from.
+  targetTotals_.clear();
+  for (const CollectedIngredients& entry : settings.ingrTarget) targetTotals_.push_back(entry.count);
+  blocksTotal_ = settings.targetBlocks;
+  cagesTotal_ = settings.TargetCages;
   startDelay_ = 1;  // the board's fly-in
 }
 
 std::optional<std::string> LevelManager::LoadDataFromLocal(int n) {
   settings.levelLoaded = false;
+  return LevelText(n);
+}
+
+bool LevelManager::ReadLevel(int n, LevelSettings& into) const {
+  into = settings;  // a line that the file leaves out keeps the value in force
+  into.collectItems.fill(CollectItems::None);
+  std::optional<std::string> text = LevelText(n);
+  return text && ProcessGameDataFromString(*text, collectedIngredients, into, LevelPath(n)).empty();
+}
+
+std::optional<std::string> LevelManager::LevelText(int n) const {
   const std::string path = LevelPath(n);
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (readLevel) {
@@ -141,6 +157,8 @@ std::optional<std::string> LevelManager::LoadDataFromLocal(int n) {
   }
   return std::nullopt;
 }
+
+float FlightSeconds() { return 0.5f / engine::Random::Range(0.4f, 0.6f); }
 
 bool LevelManager::TargetReached() const {
   switch (settings.target) {
@@ -291,7 +309,12 @@ void LevelManager::GoOnFailed() {
   music = 1;
   judgeOnResume_ = false;
   SetGameStatus(GameState::Playing);
+  // The countdown starts again, and its first pass counts at once.
   countdown_ = 0;
+  if (settings.limitType == LIMIT::TIME && !bannerShown && allowTimer && settings.Limit > 0) {
+    settings.Limit -= 1;
+    CheckWinLose();
+  }
 }
 
 void LevelManager::Again() {
@@ -303,6 +326,7 @@ void LevelManager::Again() {
 
 void LevelManager::TapBanner() {
   if (!bannerShown) return;
+  engine::Log::Info("KlikaNaBaner");
   bannerShown = false;
   allowTimer = true;
 }
@@ -347,13 +371,115 @@ void LevelManager::CheckCollectedTarget(const Item& item) {
                         item.COLOR + 1 == static_cast<int>(settings.collectItems[static_cast<std::size_t>(i)]);
     if (!ingredient && !colour) continue;
     entry.count -= 1;
-    flights.push_back({i, 0.7f + engine::Random::Range(0.0f, 0.3f), false});
-    events.push_back({Event::Flight, sq.col, sq.row, i, item.COLOR});
+    const float seconds = FlightSeconds();
+    flights.push_back({i, seconds, false});
+    events.push_back({Event::Flight, sq.col, sq.row, i, item.COLOR, SquareTypes::NONE, seconds});
   }
   if (settings.target == Target::BOMBS && item.CurrentType == ItemsTypes::BOMB) {
-    flights.push_back({0, 0.8f, true});
-    events.push_back({Event::Flight, sq.col, sq.row, 0, -2});
+    const float seconds = FlightSeconds();
+    flights.push_back({0, seconds, true});
+    events.push_back({Event::Flight, sq.col, sq.row, 0, -2, SquareTypes::NONE, seconds});
   }
+}
+
+std::vector<TargetBoxInfo> LevelManager::TargetBoxes() const {
+  std::vector<TargetBoxInfo> boxes;
+  auto counted = [](int total, int left) {
+    return std::to_string(std::max(total - left, 0)) + "/" + std::to_string(total);
+  };
+  switch (settings.target) {
+    case Target::COLLECT:
+    case Target::ITEMS:
+      for (std::size_t i = 0; i < settings.ingrTarget.size() && i < targetTotals_.size(); ++i) {
+        const int total = targetTotals_[i];
+        if (total <= 0) continue;  // an entry that wants nothing has no box
+        const CollectedIngredients& entry = settings.ingrTarget[i];
+        std::string sprite = entry.sprite;
+        if (settings.target == Target::ITEMS) {
+          // The box shows the colour its entry collects.
+          const int v = i < settings.collectItems.size() ? static_cast<int>(settings.collectItems[i]) : 0;
+          sprite = "connect3/item_" + std::to_string(std::clamp(v - 1, 0, kColours - 1));
+        }
+        boxes.push_back({static_cast<int>(i), sprite, counted(total, entry.count), entry.count <= 0});
+      }
+      break;
+    case Target::BLOCKS:
+      if (blocksTotal_ > 0)
+        boxes.push_back(
+            {0, "connect3/block", counted(blocksTotal_, settings.targetBlocks), settings.targetBlocks <= 0});
+      break;
+    case Target::CAGES:
+      boxes.push_back({0, "connect3/cage", counted(cagesTotal_, settings.TargetCages), settings.TargetCages <= 0});
+      break;
+    case Target::SCORE: {
+      const int wanted = static_cast<int>(settings.starsTargetCount);
+      boxes.push_back({0, "ui/icon_star", std::to_string(stars) + "/" + std::to_string(wanted), stars >= wanted});
+      break;
+    }
+    case Target::BOMBS:
+      boxes.push_back({0, "connect3/bomb_0", std::to_string(TargetBombs) + "/" + std::to_string(settings.bombsCollect),
+                       TargetBombs >= settings.bombsCollect});
+      break;
+  }
+  return boxes;
+}
+
+std::vector<TargetBoxInfo> DialogTargets(const LevelSettings& s) {
+  std::vector<TargetBoxInfo> boxes;
+  switch (s.target) {
+    case Target::COLLECT:
+    case Target::ITEMS:
+      for (std::size_t i = 0; i < s.ingrTarget.size(); ++i) {
+        const CollectedIngredients& entry = s.ingrTarget[i];
+        if (entry.count <= 0) continue;
+        std::string sprite = entry.sprite;
+        if (s.target == Target::ITEMS)
+          sprite =
+              "connect3/item_" + std::to_string(std::clamp(static_cast<int>(s.collectItems[i]) - 1, 0, kColours - 1));
+        boxes.push_back({static_cast<int>(i), sprite, std::to_string(entry.count), false});
+      }
+      break;
+    case Target::BLOCKS:
+      if (s.targetBlocks > 0) boxes.push_back({0, "connect3/block", std::to_string(s.targetBlocks), false});
+      break;
+    case Target::CAGES:
+      if (s.TargetCages > 0) boxes.push_back({0, "connect3/cage", std::to_string(s.TargetCages), false});
+      break;
+    case Target::SCORE:
+      boxes.push_back({0, "ui/icon_star", std::to_string(static_cast<int>(s.starsTargetCount)), false});
+      break;
+    case Target::BOMBS:
+      boxes.push_back({0, "connect3/bomb_0", "-", false});
+      break;
+  }
+  return boxes;
+}
+
+std::string TargetDescription(const LevelSettings& s, const std::vector<std::string>& descriptions) {
+  auto entry = [&](std::size_t k) { return k < descriptions.size() ? descriptions[k] : std::string(); };
+  auto replace = [](std::string text, std::string_view what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+      text.replace(at, what.size(), with);
+    return text;
+  };
+  switch (s.target) {
+    case Target::BLOCKS:
+      return entry(1);
+    case Target::COLLECT:
+      return entry(2);
+    case Target::ITEMS:
+      return entry(3);
+    case Target::CAGES:
+      return entry(4);
+    case Target::BOMBS:
+      return entry(5);
+    case Target::SCORE:
+      break;
+  }
+  if (s.starsTargetCount == CollectStars::STAR_1) return entry(7);
+  std::string text = replace(entry(6), "%n", std::to_string(s.GetScoresOfTargetStars()));
+  text = replace(text, "%s", std::to_string(static_cast<int>(s.starsTargetCount)));
+  return replace(replace(text, "[", " "), "]", " ");
 }
 
 void LevelManager::ArriveFlight(const Flight& flight) {
@@ -520,11 +646,11 @@ void LevelManager::Update(float dt) {
   }
   if (bombFailTimer_ > 0 && (bombFailTimer_ -= dt) <= 0) {
     bombFailTimer_ = -1;
-    for (auto it = items.begin(); it != items.end();)
-      if (it->second.CurrentType == ItemsTypes::BOMB && it->second.bombTimer < 1 && it->second.square < 0)
-        it = items.erase(it);
-      else
-        ++it;
+    // Every bomb that has run out goes, the one that flew and any other still on the board.
+    std::vector<int> spent;
+    for (const auto& [id, it] : items)
+      if (it.CurrentType == ItemsTypes::BOMB && it.bombTimer < 1) spent.push_back(id);
+    for (int id : spent) RemoveItem(id);
     FallingDown();
     SetGameStatus(GameState::GameOver);
   }

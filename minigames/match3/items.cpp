@@ -158,9 +158,10 @@ void LevelManager::FallingDown() {
       if (it->NextType != ItemsTypes::NONE) continue;
       Square& sq = SquareOf(*it);
       const bool letGo = IsCageGoingToBroke(sq, 0);
+      // The last item fires the chain's striped items first; a flower then needs a plain item left.
+      if (i == N) FireGathered(it->id);
       if (letGo && std::fmod(static_cast<float>(i), kExtraItemEvery) == 0 && !GetRandomItems(1).empty())
         StartFlower(static_cast<float>(sq.col), static_cast<float>(sq.row), false);
-      if (i == N) FireGathered(it->id);
       it = FindItem(list[i - 1]);
       if (!it) continue;
       if (letGo) {
@@ -181,9 +182,16 @@ void LevelManager::FallingDown() {
     CheckIngredient();
     GenerateNewItems(true);
     nearEmpty = false;
+    // An item that has just slid is still falling, so it slides once a pass.
+    std::vector<int> slid;
     for (int c = 0; c < MaxCols(); ++c)
       for (int r = MaxRows() - 1; r >= 0; --r)
-        if (Square* s = GetSquare(c, r); s && !s->IsNone() && s->item >= 0) nearEmpty |= Slide(items.at(s->item));
+        if (Square* s = GetSquare(c, r); s && !s->IsNone() && s->item >= 0) {
+          const int id = s->item;
+          if (std::find(slid.begin(), slid.end(), id) != slid.end() || !Slide(items.at(id))) continue;
+          slid.push_back(id);
+          nearEmpty = true;
+        }
     if (!destroyAnyway.empty()) nearEmpty = true;
     if (!nearEmpty) break;
     combo = 0;

@@ -50,6 +50,9 @@ inline constexpr int kIngredientColour = 1000;  // an ingredient of kind i has C
 inline constexpr float kExtraItemEvery = 6;     // every how many chain items a flower is earned
 inline constexpr int kFlowers = 20;             // the flower pool
 
+// How long a collected thing flies to its box: its path runs to 0.5 at a speed of 0.4 to 0.6.
+float FlightSeconds();
+
 struct Item {
   int id = 0;
   int square = -1;  // index of its square, -1 while it belongs to none
@@ -116,7 +119,23 @@ struct Event {
   Kind kind;
   int col = 0, row = 0, value = 0, colour = 0;
   SquareTypes type = SquareTypes::NONE;
+  float seconds = 0;  // a flight's length
 };
+
+// One target box of the level display: the entry it counts, what it shows, and how far it is.
+struct TargetBoxInfo {
+  int entry = 0;  // the target entry whose flights land in it
+  std::string sprite;
+  std::string text;  // "collected/total", or the stars or bombs reached over those wanted
+  bool done = false;
+};
+
+// The target boxes of a dialog that shows a level before it is played: one per entry that wants
+// something, each with the count wanted ("-" on a bombs level, the star on a score level).
+std::vector<TargetBoxInfo> DialogTargets(const LevelSettings& level);
+// The level's goal in words, from the description texts (1 blocks, 2 collect, 3 items, 4 cages, 5 bombs,
+// 6 a score for stars, with "%n" the score and "%s" the star, 7 a score for the first star).
+std::string TargetDescription(const LevelSettings& level, const std::vector<std::string>& descriptions);
 
 // One collected thing on its way to its target box.
 struct Flight {
@@ -207,6 +226,10 @@ class LevelManager {
   void PrepareGame();
   // The text of level `n`, read twice before it counts as missing.
   std::optional<std::string> LoadDataFromLocal(int n);
+  std::optional<std::string> LevelText(int n) const;
+  // Level `n` as a dialog shows it before play, read apart from the level being played; false when it
+  // is missing or broken.
+  bool ReadLevel(int n, LevelSettings& into) const;
   void InitLevel();
   void CheckWinLose(bool arrivalDuringMove = false);
   bool TargetReached() const;
@@ -292,6 +315,9 @@ class LevelManager {
   void CheckStars();
   float BarFill() const;
   void CheckCollectedTarget(const Item& item);
+  // The level display's target boxes: one per entry wanted at the level start, or one for the
+  // blocks, cages, score or bombs.
+  std::vector<TargetBoxInfo> TargetBoxes() const;
 
   // Hints: the hint search over the shapes; fills nextMoveItems, ordered so that each touches the next.
   bool CheckPossibleCombines();
@@ -313,6 +339,8 @@ class LevelManager {
   float failDelay_ = -1;
   float startDelay_ = -1;
   bool judgeOnResume_ = false;
+  std::vector<int> targetTotals_;  // each entry's count at the level start
+  int blocksTotal_ = 0, cagesTotal_ = 0;
   int flyInLevel_ = 0;
 
   void StartFlower(float col, float row, bool directFly);

@@ -37,11 +37,34 @@ class AnimationManager : public engine::Behaviour {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void ShowLevelTargets();
+  void ClearLevelTargets();
   engine::Sequence RevealStars();
+  engine::Sequence CountScore();
+  engine::Sequence Fireworks();
   engine::GameObject* Part(const std::string& path) const;
 };
 
 // Menus that the back key closes.
 bool ClosesOnBack(const std::string& name);
+
+// The older buttons of the scene's own menus: a settings panel, a fresh start, and the pause.
+class GUIEvents : public engine::Behaviour {
+ public:
+  engine::Handle<Connect3Game> game;
+  void Settings(engine::GameObject& panel);  // shows or hides it
+  void Play();                               // shows "Loading" and starts the scene again
+  void Pause();
+};
+
+// Fits the width of the level-complete menu's button to the screen's shape when it starts.
+class YouWonDialogButtonFix : public engine::Behaviour {
+ public:
+  bool leaderboardButton = false;  // the wider layout that leaves room for a second button
+  static float Width(float aspect, bool leaderboardButton);
+
+ private:
+  void Start() override;
+};
 
 }  // namespace Match3

@@ -187,11 +187,11 @@ TEST(Flow, TimedLevelsCountOnlyOnceTheBannerWasTapped) {
 
 TEST(Flow, ABombThatRunsOutLosesTheLevel) {
   LevelManager m;
-  Load(m, "MODE 5\nSIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/60/90\nBOMBS 1/2\n" + kGrid, "0001 1231 2312 3b23");
-  Advance(m, 1.2f);  // the bomb placement sees one on the board
+  Load(m, "MODE 5\nSIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/60/90\nBOMBS 1/2\n" + kGrid, "0001 1231 2b12 3b23");
+  Advance(m, 1.2f);  // the bomb placement sees two on the board
   int bombs = 0;
   for (const auto& [id, it] : m.items) bombs += it.CurrentType == ItemsTypes::BOMB;
-  ASSERT_EQ(bombs, 1);
+  ASSERT_EQ(bombs, 2);
   Drag(m, {{0, 0}, {1, 0}, {2, 0}});
   Advance(m, 0.7f);
   EXPECT_EQ(m.GameStatus(), GameState::Playing);  // 2 moves to go, now 1
@@ -205,6 +205,93 @@ TEST(Flow, ABombThatRunsOutLosesTheLevel) {
   EXPECT_EQ(m.GameStatus(), GameState::PreFailedBomb);
   Advance(m, 3);
   EXPECT_EQ(m.GameStatus(), GameState::GameOver);
+  // Both ran out: the one that flew and the one left on the board are gone, so a continue starts with
+  // a fresh bomb rather than one that fails again at the next move.
+  for (const auto& [id, it] : m.items) EXPECT_FALSE(it.CurrentType == ItemsTypes::BOMB && it.bombTimer < 1);
+  m.GoOnFailed();
+  Advance(m, 1.2f);
+  for (const auto& [id, it] : m.items)
+    if (it.CurrentType == ItemsTypes::BOMB) EXPECT_EQ(it.bombTimer, 2);
+}
+
+// A continue starts the countdown of a timed level again, and its first pass counts at once.
+TEST(Flow, AContinuedTimedLevelCountsASecondAtOnce) {
+  LevelManager m;
+  Load(m, "MODE 5\nSIZE 4/4\nLIMIT 1/20\nCOLOR LIMIT 4\nSTARS 0/60/90\nBOMBS 1/1\n" + kGrid, "0001 1231 2312 3b23");
+  const bool allowed = LevelManager::allowTimer;
+  LevelManager::allowTimer = true;
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}});  // the bomb runs out
+  Advance(m, 4);
+  ASSERT_EQ(m.GameStatus(), GameState::GameOver);
+  const int left = m.settings.Limit;
+  ASSERT_GT(left, 1);
+  m.GoOnFailed();
+  EXPECT_EQ(m.GameStatus(), GameState::Playing);
+  EXPECT_EQ(m.settings.Limit, left - 1);
+  Advance(m, 1.01f);
+  EXPECT_EQ(m.settings.Limit, left - 2);
+  LevelManager::allowTimer = allowed;
+}
+
+// Before a level is played a dialog shows what it wants and its goal in words.
+TEST(Flow, ALevelShownBeforePlayWantsItsCountsAndSaysItsGoal) {
+  const std::vector<std::string> words = {"",      "blocks", "collect",           "items",
+                                          "cages", "bombs",  "score %n for [%s]", "first"};
+  struct Case {
+    const char* header;
+    std::vector<std::string> counts;
+    const char* goal;
+  } cases[] = {
+      {"MODE 2\nCOLLECT COUNT 5/0/3\nCOLLECT ITEMS 0/1/2\n", {"5", "3"}, "items"},
+      {"MODE 5\nBOMBS 3/9\n", {"-"}, "bombs"},
+      {"MODE 0\nGETSTARS 2\n", {"2"}, "score 60 for  2 "},
+      {"MODE 0\nGETSTARS 1\n", {"1"}, "first"},
+      {"MODE 3\n", {}, "blocks"},  // a blocks level without blocks has no box
+  };
+  for (const Case& c : cases) {
+    LevelManager m;
+    Load(m, std::string(c.header) + "SIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 30/60/90\n" + kGrid, kBoard);
+    LevelSettings level;
+    ASSERT_TRUE(m.ReadLevel(1, level));
+    std::vector<std::string> counts;
+    for (const TargetBoxInfo& box : DialogTargets(level)) counts.push_back(box.text);
+    EXPECT_EQ(counts, c.counts) << c.header;
+    EXPECT_EQ(TargetDescription(level, words), c.goal) << c.header;
+  }
+}
+
+// Each target box counts what its entry has collected of what the level start wanted, from the moment a
+// collected thing sets off; an entry that wants nothing has no box.
+TEST(Flow, TargetBoxesCountWhatWasCollected) {
+  LevelManager m;
+  Load(m,
+       "MODE 2\nSIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/60/90\nCOLLECT COUNT 5/0/3\nCOLLECT ITEMS 0/1/2\n" + kGrid,
+       "0001 1231 2312 3123");
+  std::vector<TargetBoxInfo> boxes = m.TargetBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].entry, 0);
+  EXPECT_EQ(boxes[0].text, "0/5");
+  EXPECT_EQ(boxes[0].sprite, "connect3/item_0");
+  EXPECT_EQ(boxes[1].entry, 2);
+  EXPECT_EQ(boxes[1].text, "0/3");
+  EXPECT_EQ(boxes[1].sprite, "connect3/item_2");
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}});
+  boxes = m.TargetBoxes();
+  EXPECT_EQ(boxes[0].text, "3/5");
+  EXPECT_FALSE(boxes[0].done);
+  // A collected thing flies for 0.5 / (0.4 to 0.6) seconds.
+  ASSERT_FALSE(m.flights.empty());
+  for (const Flight& f : m.flights) {
+    EXPECT_GE(f.left, 0.5f / 0.6f - 1e-4f);
+    EXPECT_LE(f.left, 0.5f / 0.4f + 1e-4f);
+  }
+
+  Load(m, "MODE 3\nSIZE 4/4\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/60/90\n21 61 11 11\n" + Plain(4, 3),
+       "0001 1231 2312 3123");
+  ASSERT_EQ(m.TargetBoxes().size(), 1u);
+  EXPECT_EQ(m.TargetBoxes()[0].text, "0/3");
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_EQ(m.TargetBoxes()[0].text, "2/3");
 }
 
 TEST(Flow, HintsCanBeDrawnAndABoardWithoutThemIsRegenerated) {

@@ -107,6 +107,21 @@ TEST(Moves, GravityRefillAndIngredientsAtTheBottom) {
   EXPECT_EQ(m.GameStatus(), GameState::PreWinAnimations);
 }
 
+// An item that has just slid down a diagonal is still falling: it slides once a pass, and the gap it
+// could have reached next goes to another item.
+TEST(Moves, AnItemSlidesOnceAPass) {
+  LevelManager m;
+  Load(m,
+       "MODE 0\nSIZE 5/3\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 0/10/20\n11 14 14 11 11\n11 11 11 11 11\n11 11 11 11 11\n",
+       "1..20 2..30 3..10");
+  const int first = m.GetSquare(0, 0)->item;  // slides to (1, 1), then could go on to (2, 2)
+  const int other = m.GetSquare(3, 1)->item;  // slides to (2, 2) when that is still free
+  Drag(m, {{4, 0}, {4, 1}, {4, 2}});
+  EXPECT_EQ(m.FindItem(first)->square, m.GetSquare(1, 1) - m.squares.data());
+  EXPECT_EQ(m.FindItem(other)->square, m.GetSquare(2, 2) - m.squares.data());
+  ExpectLinked(m);
+}
+
 // A cage takes the chain's length as damage and holds its item until its hit points are 0.
 TEST(Moves, CagesHoldUntilTheirHitPointsRunOut) {
   struct Case {
@@ -153,6 +168,16 @@ TEST(Moves, SixItemsReleaseAFlowerThatStripesAnItem) {
 }
 
 // Two striped items in a chain fire a cross and their own lines at the chain's last item.
+// The chain's striped items fire before the sixth item's flower looks for a plain item to aim at: when
+// the blast leaves none, no flower sets off.
+TEST(Moves, AFlowerNeedsAPlainItemLeftByTheBlasts) {
+  LevelManager m;
+  Load(m, "MODE 0\nSIZE 6/2\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 10000/20000/30000\n" + Plain(6, 2),
+       "v0000h .....1");  // the cross at the last item takes the one plain item left
+  Drag(m, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+  EXPECT_FALSE(m.CheckFlowerStillFly());
+}
+
 TEST(Moves, StripedItemsFireAtTheLastItem) {
   LevelManager m;
   Load(m, "MODE 0\nSIZE 5/5\nLIMIT 0/10\nCOLOR LIMIT 4\nSTARS 10000/20000/30000\n" + Plain(5, 5),

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "minigames/match3/connect3_scene.h"
 #include "tests/minigames/match3/bot.h"
@@ -169,6 +172,47 @@ TEST(Connect3Scene, StrayTapsAndPausesNeverBreakAMove) {
       EXPECT_LE(m.moveID - moves, 4);  // the drawn chain and at most the stray taps' own chains of one
     }
   }
+}
+
+// The dialogs' controls say in the log what was pressed: the pause dialog's on the press, the banner
+// and the end screen's restart on the tap.
+TEST(Connect3Scene, DialogControlsAreNamedInTheLog) {
+  std::vector<std::string> lines;
+  engine::Log::SetQuiet(false);
+  engine::Log::SetSink([&lines](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+    lines.emplace_back(text);
+  });
+  auto logged = [&lines](const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+  };
+  auto game = Open(3);
+  Bot bot(*game);
+  LevelManager& m = bot.Rules();
+  game->Key("escape");
+  game->Wait(0.5);
+  ASSERT_EQ(m.GameStatus(), GameState::Pause);
+  game->Press("ResumeButton");
+  EXPECT_TRUE(logged("KLIK NA ResumeButton"));
+  game->Release();
+  game->Wait(0.5);
+  EXPECT_EQ(m.GameStatus(), GameState::Playing);
+
+  m.SetGameStatus(GameState::PreWinAnimations);
+  for (int i = 0; i < 60 && !m.bannerShown; ++i) game->Wait(0.25);
+  ASSERT_TRUE(m.bannerShown);
+  game->Tap("PreCompleteBanner");
+  EXPECT_TRUE(logged("KlikaNaBaner"));
+
+  game->Wait(1.5);
+  m.endScreen = true;
+  game->Wait(0.5);
+  game->Tap("KrajIgriceConnect/Panel/Content/RestartButton");
+  EXPECT_TRUE(logged("Klik na restart"));
+  engine::Log::SetQuiet(true);
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+  });
 }
 
 // The widest board and its rim fit the screen at 9:16, 9:18 and 9:21.
