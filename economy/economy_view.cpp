@@ -262,9 +262,9 @@ void BuildEconomy(EconomyParts& parts) {
   ShopController& shop = BuildShop(controllers, switcher, canvases, buyPopup);
   links.shop = shop;
   if (parts.kitchen) shop.shopType = parts.kitchen->allShops;
-  shop.potionsType.id = 100;
+  shop.potionsType.ID = 100;
   shop.potionsType.shopName = "Зелья";
-  shop.potionsType.openLevel = 1;
+  shop.potionsType.levelToUnlock = 1;
   WardrobeController& wardrobe = BuildWardrobe(controllers, switcher, canvases, buyPopup);
   links.wardrobe = wardrobe;
   // The five interiors and their panels.

@@ -128,7 +128,7 @@ std::vector<LevelUpRewardSO> BuildLevelUpRewards(const RewardSources& sources) {
     }
   std::vector<std::vector<LevelRevardInfo>> pages(kLevelCount);
   for (const ShopTypeSO& page : sources.shops)
-    pages[LevelSlot(page.openLevel, page.shopName) - 1].push_back(PageReward(page));
+    pages[LevelSlot(page.levelToUnlock, page.shopName) - 1].push_back(PageReward(page));
   for (int i = 0; i < kLevelCount; ++i) {
     LevelUpRewardSO& reward = table[i];
     reward.levelToUnlock = i + 1;

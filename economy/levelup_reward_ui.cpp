@@ -103,7 +103,7 @@ void LevelupRewardUI::OpenRewardItem(const LevelRevardInfo& rewardInfo) {
       return;
     case LevelRewardType::Shop:
       if (switcher) switcher->ActiveShop(true);
-      if (RewardTargets::openShopById) RewardTargets::openShopById(rewardInfo.shopData.id);
+      if (RewardTargets::openShopById) RewardTargets::openShopById(rewardInfo.shopData.ID);
       return;
   }
   engine::Log::Info("Uncnown Type: {}", static_cast<int>(rewardInfo.levelRewardType));

@@ -14,8 +14,9 @@ std::string SelectingBotElementsUI::BoostText(float boostXP) {
   std::string text = buffer;
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
-  // The decimal separator of the current language: Russian writes a comma.
-  if (Localisation::CurrentLanguageName() == "Russian")
+  // The decimal separator of the current language: of the game's languages only English writes a point.
+  const std::string& language = Localisation::CurrentLanguageName();
+  if (language == "Russian" || language == "French" || language == "Serbian" || language == "Croatian")
     for (char& c : text)
       if (c == '.') c = ',';
   return "x" + text;

@@ -128,7 +128,7 @@ void ShopTypeController::LoadItems(const ShopTypeSO& shop, int pageIndex, const 
   const bool unlocked = !record || shop.IsUnlock(record->PetLevel());
   Show(shopClose, !unlocked);
   if (!unlocked && shopCloseLevelTxt)
-    shopCloseLevelTxt->SetText(Localisation::GetString("Достигни уровня") + " " + std::to_string(shop.openLevel));
+    shopCloseLevelTxt->SetText(Localisation::GetString("Достигни уровня") + " " + std::to_string(shop.levelToUnlock));
 }
 
 // ------------------------------------------------------------------ a potion cell
@@ -303,7 +303,7 @@ int ShopController::CoinToCristal(int coins) { return economy::CoinToCristal(coi
 
 int ShopController::GetShopIndexById(int shopId) const {
   for (std::size_t i = 0; i < shopType.size(); ++i)
-    if (shopType[i].id == shopId) return static_cast<int>(i);
+    if (shopType[i].ID == shopId) return static_cast<int>(i);
   engine::Log::Error("No shop id: {}", shopId);
   return 0;
 }

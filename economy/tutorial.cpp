@@ -27,13 +27,6 @@ using engine::Vec3;
 
 namespace {
 
-// Where the bubble stands from the pet's head, in layout pixels: above it, beside the horn, its tail
-// pointing down at the pet; in the toilet room and the bedroom it is mirrored to the other side.
-const Vec2 kDialogNormalPos{170, 400};
-const Vec2 kDialogKitchenRoomPos{170, 400};
-const Vec2 kDialogToiletRoomPos{-170, 400};
-const Vec2 kDialogBadRoomPos{-170, 400};
-
 AudioManager* Audio() { return AudioManager::Instance.Get(); }
 
 void SetShown(engine::Handle<GameObject>& o, bool shown) {
@@ -363,7 +356,7 @@ void Tutorial::EnterStep() {
       ShowButton(kitchenButton.Get(), false);
       ShowRoom(kitchen.Get());
       PlacePet(unicornKitchenPos.Get());
-      PlaceDialog(kDialogKitchenRoomPos, false);
+      PlaceDialog(dialogKitchenRoomPos, false);
       SetShown(helpLine, false);
       Run(DialogAfter(0.5f, "TutD2"));
       Run(HelpAfter(1, "TutD14"));
@@ -391,7 +384,7 @@ void Tutorial::EnterStep() {
       StopSounds();
       SetShown(toiletDoor, false);
       PlacePet(unicornToiletRoomPos.Get());
-      PlaceDialog(kDialogToiletRoomPos, true);
+      PlaceDialog(dialogToiletRoomPos, true);
       if (engine::Collider2D* bath = bathTrigger.Get()) bath->SetEnabled(true);
       if (PetCastomizationItemsFasad* skin = unicornSkin.Get()) skin->ChangeDirt(true);
       SetShown(helpLine, false);
@@ -437,7 +430,7 @@ void Tutorial::EnterStep() {
       PlacePet(unicornToiletRoomPos.Get());
       if (engine::Collider2D* bath = bathTrigger.Get()) bath->SetEnabled(false);
       HideBadge(toiletButtonText.Get());
-      PlaceDialog(kDialogToiletRoomPos, true);
+      PlaceDialog(dialogToiletRoomPos, true);
       SetShown(helpLine, false);
       Run(DialogAfter(0.5f, "TutD4"));
       Run(ScreenHandAfter(1, "shakeLivingroom"));
@@ -449,7 +442,7 @@ void Tutorial::EnterStep() {
       PlacePet(unicornLivingroomPos.Get());
       if (pet) pet->CanTouch(true);
       PetMood(false, false, true, false);
-      PlaceDialog(kDialogNormalPos, false);
+      PlaceDialog(dialogNormalPos, false);
       Run(DialogAfter(0.5f, "TutD5"));
       Run(SceneHandAfter(1, "shakeUnicorn"));
       break;
@@ -468,7 +461,7 @@ void Tutorial::EnterStep() {
       ShowButton(badroomButton.Get(), false);
       ShowRoom(badroom.Get());
       PlacePet(unicornBadroomPos.Get());
-      PlaceDialog(kDialogBadRoomPos, true);
+      PlaceDialog(dialogBadRoomPos, true);
       if (engine::ui::Button* on = lightOnBtn.Get()) {
         on->Object().SetActive(true);
         on->interactable = true;
@@ -521,7 +514,7 @@ void Tutorial::SkipRoom() {
   ShowRoom(badroom.Get());
   SetShown(helpLine, false);
   PlacePet(unicornBadroomPos.Get());
-  PlaceDialog(kDialogBadRoomPos, true);
+  PlaceDialog(dialogBadRoomPos, true);
   HideHints();
   StopAllSequences();
   currentTutorialStep = kLastStep;

@@ -68,6 +68,11 @@ class Tutorial : public engine::Behaviour {
   // Starts in the shower under the water with the ready-made foam on (the heaviest state, for bench).
   bool startInShower = false;
 
+  // Where the bubble stands from the pet's head, in layout pixels: above it, beside the horn, its tail
+  // pointing down at the pet; in the toilet room and the bedroom it is mirrored to the other side.
+  engine::Vec2 dialogNormalPos{170, 400}, dialogKitchenRoomPos{170, 400}, dialogToiletRoomPos{-170, 400},
+      dialogBadRoomPos{-170, 400};
+
   int currentTutorialStep = 0;
   bool showHandInKitchen = true;
 

@@ -87,8 +87,8 @@ std::vector<ShopTypeSO> LoadFoodShops(const std::string& resource) {
       engine::Log::Error("{}: \"shopItems\" must be a list of foods", where);
       continue;
     }
-    if (!Int(page, "id", shop.id, where, 0, 1000) || !Text(page, "shopName", shop.shopName, where, true) ||
-        !Int(page, "openLevel", shop.openLevel, where, 1, 60))
+    if (!Int(page, "id", shop.ID, where, 0, 1000) || !Text(page, "shopName", shop.shopName, where, true) ||
+        !Int(page, "openLevel", shop.levelToUnlock, where, 1, 60))
       continue;
     for (std::size_t k = 0; k < page["shopItems"].size(); ++k) {
       FoodItemSO food;
@@ -113,7 +113,7 @@ const FoodItemSO* FindFood(const std::vector<ShopTypeSO>& shops, const std::stri
 }
 
 namespace {
-std::string ShopNewKey(const ShopTypeSO& shop) { return "ShopTypeSO" + std::to_string(shop.id) + shop.shopName; }
+std::string ShopNewKey(const ShopTypeSO& shop) { return "ShopTypeSO" + std::to_string(shop.ID) + shop.shopName; }
 }  // namespace
 
 bool ShopTypeSO::IsNew() const { return engine::Preferences::GetInt(ShopNewKey(*this), 1) == 1; }

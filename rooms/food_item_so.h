@@ -20,13 +20,13 @@ struct FoodItemSO {
 
 // One page of the food shop.
 struct ShopTypeSO {
-  int id = 0;
-  std::string shopName;  // text key of the page's title
-  int openLevel = 1;     // the pet level that unlocks it
+  int ID = 0;             // the file's "id"
+  std::string shopName;   // text key of the page's title
+  int levelToUnlock = 1;  // the pet level that unlocks it (the file's "openLevel")
   std::vector<FoodItemSO> shopItems;
 
-  bool IsUnlock(int lvl) const { return lvl >= openLevel; }
-  // The new flag lives in the preferences ("ShopTypeSO" + id + shopName); absent reads as new.
+  bool IsUnlock(int lvl) const { return lvl >= levelToUnlock; }
+  // The new flag lives in the preferences ("ShopTypeSO" + ID + shopName); absent reads as new.
   bool IsNew() const;
   void SetIsNew(bool value) const;
   std::string GetLocalisationName() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localisation/localisation.h"
 #include "economy/selecting_bot_elements_ui.h"
 #include "tests/economy/economy_fixture.h"
 
@@ -19,6 +20,16 @@ TEST(PurchaseRule, TheBoostReadsToTwoDecimalsInTheLanguagesNumbers) {
   EXPECT_EQ(SelectingBotElementsUI::BoostText(0.5f), "x0.5");
   EXPECT_EQ(SelectingBotElementsUI::BoostText(1.25f), "x1.25");
   EXPECT_EQ(SelectingBotElementsUI::BoostText(0.004f), "x0");
+  // Every language but English writes a decimal comma.
+  const struct {
+    const char* language;
+    const char* text;
+  } languages[] = {
+      {"Russian", "x1,25"}, {"French", "x1,25"}, {"Serbian", "x1,25"}, {"Croatian", "x1,25"}, {"English", "x1.25"}};
+  for (const auto& l : languages) {
+    Localisation::LoadLanguage(l.language);
+    EXPECT_EQ(SelectingBotElementsUI::BoostText(1.25f), l.text) << l.language;
+  }
 }
 
 TEST_F(EconomyTest, AShortfallPaidLaterIsWorkedOutFromThePurseThen) {

@@ -229,7 +229,7 @@ TEST_F(MapTest, ARowLeavesTheMapAndOpensItsScreenOnItsThing) {
   // A page, then a variant of the sink room.
   LevelRevardInfo page;
   page.levelRewardType = LevelRewardType::Shop;
-  page.shopData.id = 3;
+  page.shopData.ID = 3;
   Map().levelupRewardController->OpenRewardItem(page);
   Switcher().ActiveShop(false);
   LevelRevardInfo sink;

@@ -51,9 +51,9 @@ TEST(LevelRewards, ABirthdayListsItsOwnPresentsFirstAndDefaultsAndHornsAreNeverR
   mirror.components = {Variant(0, 0, false, true), Variant(1, 21), Variant(2, 21, true), Variant(3, 46, true)};
   s.interiors = {mirror};
   ShopTypeSO page;
-  page.id = 4;
+  page.ID = 4;
   page.shopName = "Обед";
-  page.openLevel = 21;
+  page.levelToUnlock = 21;
   s.shops = {page};
   engine::Log::Allow("outside 1..60");
   const std::vector<LevelUpRewardSO> table = economy::BuildLevelUpRewards(s);
@@ -102,8 +102,8 @@ TEST(LevelRewards, TheGameListsEveryItemVariantAndPageButDefaultsAndHornsOnceAtI
           unlock = r.interiorComponent.levelToUnlock;
           break;
         case LevelRewardType::Shop:
-          key = "page " + std::to_string(r.shopData.id);
-          unlock = r.shopData.openLevel;
+          key = "page " + std::to_string(r.shopData.ID);
+          unlock = r.shopData.levelToUnlock;
           break;
       }
       listed.insert(key);
@@ -117,7 +117,7 @@ TEST(LevelRewards, TheGameListsEveryItemVariantAndPageButDefaultsAndHornsOnceAtI
   for (const InteriorItemSO& slot : s.interiors)
     for (const InteriorItemComponentSO& v : slot.components)
       if (!v.useByDefault) expected.insert("variant " + slot.name + " " + std::to_string(v.id));
-  for (const ShopTypeSO& page : s.shops) expected.insert("page " + std::to_string(page.id));
+  for (const ShopTypeSO& page : s.shops) expected.insert("page " + std::to_string(page.ID));
   EXPECT_EQ(listed, expected);
   // Each birthday opens with its birthday things.
   for (int level : {21, 46}) {

@@ -18,7 +18,7 @@ TEST(FoodCatalogue, FivePagesOfSixEachWithADrinkACrystalFoodAndACookedOne) {
   std::set<std::string> names;
   int lastGold = 0, lastSatiety = 0, lastExperience = 0;
   for (std::size_t i = 0; i < shops.size(); ++i) {
-    EXPECT_EQ(shops[i].openLevel, levels[i]);
+    EXPECT_EQ(shops[i].levelToUnlock, levels[i]);
     ASSERT_EQ(shops[i].shopItems.size(), 6u);
     int drinks = 0, crystal = 0, cooked = 0;
     for (const FoodItemSO& f : shops[i].shopItems) {
