@@ -161,6 +161,10 @@ void Build(engine::Scene&) {
   start.miniGamesController = games;
   start.kitchenController = kitchen;
   start.checkNeedsController = hints;
+  // The pet's looks start after the room HUD (the figure is built when the scene wakes).
+  start.castomizationInit = [pet] {
+    if (auto* figure = pet->Get<rooms::PetFigure>(); figure && figure->Pet().looks) figure->Pet().looks->Init();
+  };
 
   // The music room, and talk-back with the pet's reactions (they find the pet when the scene starts).
   auto& music = controllers.Add<MusicRoomController>();

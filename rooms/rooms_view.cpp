@@ -205,11 +205,7 @@ void PetFigure::Awake() {
   pet_.root->SetLocalScale(kPetScale);
   using house::PetAnimationsHook;
   PetAnimationsManager* a = pet_.animations;
-  PetCastomizationManager* looks = pet_.looks;
-  PetAnimationsHook::Init = [a, looks] {
-    a->Init();
-    looks->Init();
-  };
+  PetAnimationsHook::Init = [a] { a->Init(); };
   PetAnimationsHook::PlayAnimation = [a](const std::string& anim, bool cut) {
     if (auto type = engine::EnumFromName<PetAnimType>(anim)) a->PlayAnimation(*type, cut);
   };

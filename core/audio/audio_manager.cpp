@@ -2,6 +2,7 @@
 
 #include "core/data/player_data_manager.h"
 #include "engine/scene/log.h"
+#include "engine/scene/time.h"
 #include "engine/ui/selectable.h"
 
 using engine::AudioSource;
@@ -62,7 +63,8 @@ void AudioManager::PlayOnce(const SoundSO& sound) {
 }
 
 void AudioManager::PlayButtonClick() {
-  if (!isSoundOn || soundDatas.empty()) return;
+  if (!isSoundOn || soundDatas.empty() || clickFrame_ == engine::Time::FrameCount()) return;
+  clickFrame_ = engine::Time::FrameCount();
   PlayOnce(soundDatas.front());
 }
 

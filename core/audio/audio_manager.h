@@ -2,6 +2,7 @@
 // The house's one sound player. Sounds are named by id and one of three kinds: a click (one-shot on the
 // shared source), an area sound (a pooled source) or a pet sound (a second pool, where a new pet sound
 // cuts the last one). It also holds the music and follows the record's sound and music switches.
+#include <cstdint>
 #include <vector>
 
 #include "core/audio/sound_so.h"
@@ -33,6 +34,8 @@ class AudioManager : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  // The button click, at most once a frame: a tap's button clicks by itself, and many of the handlers
+  // it runs click too.
   void PlayButtonClick();
   void PlaySoundById(int id) { PlaySoundById(id, SoundType::Click); }
   void PlaySoundById(int id, SoundType soundType);
@@ -59,6 +62,7 @@ class AudioManager : public engine::Behaviour {
   static void StopPetSounds();
 
  private:
+  std::int64_t clickFrame_ = -1;  // the frame of the last button click
   engine::AudioSource& NewPooledSource(engine::Handle<engine::GameObject>& container, const char* name);
   void PlayOnce(const SoundSO& sound);
 };

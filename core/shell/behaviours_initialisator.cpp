@@ -19,7 +19,7 @@ void BehavioursInitialisator::Initialise() {
   for (auto& init : interiorInits)
     if (init) init();
   if (mainMenuController) mainMenuController->Init();
-  // (the appearance manager was started with the pet above: the pet's figure owns both)
+  if (castomizationInit) castomizationInit();
   if (lightController) lightController->Init();
   if (progressMapInit) progressMapInit();
   if (statsUpdateController) statsUpdateController->Init();

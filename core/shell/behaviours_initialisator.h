@@ -1,7 +1,7 @@
 #pragma once
 // Starts the house's controllers in a fixed order once every object of the scene exists (so the record
-// has been loaded and brought up to date) and before the first frame. Controllers that come with later
-// features are left empty and skipped.
+// has been loaded and brought up to date) and before the first frame. A step whose controller the scene
+// lacks (a test scene) is skipped.
 #include <functional>
 #include <vector>
 
@@ -28,9 +28,11 @@ class BehavioursInitialisator : public engine::Behaviour {
   // The interiors of the living room, toilet room, sink room, bedroom and kitchen, in that order.
   std::vector<std::function<void()>> interiorInits;
   PlayerDataManager* playerParam = nullptr;
+  // The pet's appearance manager, after the room HUD.
+  std::function<void()> castomizationInit;
   // The toilet, after the mini-game launcher and before the kitchen.
   std::function<void()> toiletInit;
-  // The start-up popups step: until they exist it hands the pet over at once.
+  // The start-up popups step; without them the pet is handed over at once.
   std::function<void()> startPopupChecker;
   // The new-item badges' first count.
   std::function<void()> newItemBadges;

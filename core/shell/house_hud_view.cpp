@@ -67,6 +67,11 @@ void MakeLevel(GameObject& canvas, MainMenuUI& view) {
   number.Rect().Stretch(40);
   view.petLevelTxt = number;
   view.petLevelFill = ring;
+  // The level map's badge: today's quest still has keys to earn.
+  ui::Image& dot = kit::Picture(badge, "MapNotification", "ui/badge", {60, 60});
+  Centre(dot.Object(), {60, 60}, 64, 64);
+  view.progressmapNotification = dot.Object();
+  dot.Object().SetActive(false);
   // The experience bonus, shown a moment after experience is earned with a bonus.
   ui::Image& boost = kit::Picture(badge, "Boost", "ui/panel_dark", {150, 70});
   boost.type = ui::ImageType::Sliced;

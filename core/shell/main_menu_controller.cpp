@@ -5,6 +5,7 @@
 
 #include "core/data/date_binary.h"
 #include "core/widgets/kit.h"
+#include "economy/daily/daily_quest_controller.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -67,6 +68,9 @@ void MainMenuUI::ActiveMicrophonePopup(bool active) { Run(MicrophoneWhenFree(act
 void MainMenuController::Awake() { Instance = this; }
 
 void MainMenuController::OnEnable() {
+  Listen(DailyQuestController::DailyQuestUpdateCullback, [this] {
+    if (mainMenuUI) Show(mainMenuUI->progressmapNotification, true);
+  });
   Listen(PlayerDataManager::PetLevelupCullback, [this](int level) {
     if (mainMenuUI) mainMenuUI->UpdatePetLevel(std::to_string(level));
   });

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/modules.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 
 namespace {
 
@@ -97,6 +99,17 @@ TEST_F(AudioManagerTest, SoundOffMutesAreaSourcesButLetsAPlayingPetSoundFinish) 
   EXPECT_FALSE(audio->petSounds[0]->Mute());
   audio->ChangeMusic(false);
   EXPECT_TRUE(audio->backMusic->Mute());
+}
+
+// A tap's button clicks by itself, and the handler it runs may click too: one click is heard a frame.
+TEST_F(AudioManagerTest, AButtonClicksOnceAFrameHoweverManyAskForIt) {
+  const int before = engine::audio::ActiveVoices();
+  engine::ui::Button::anyClicked();
+  audio->PlayButtonClick();
+  EXPECT_EQ(engine::audio::ActiveVoices(), before + 1);
+  engine::FrameLoop::RunFrame(0.01f, false);
+  audio->PlayButtonClick();
+  EXPECT_EQ(engine::audio::ActiveVoices(), before + 2);
 }
 
 }  // namespace

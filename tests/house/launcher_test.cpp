@@ -1,9 +1,12 @@
 // The mini-game list's gate: energy, a potion, a sick pet; the video hooks; and the HUD's figures.
 #include "core/audio/audio_manager.h"
+#include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
+#include "economy/daily/daily_quest_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
 #include "engine/ui/toggle.h"
+#include "rooms/pet_animations_hook.h"
 #include "tests/house/house_fixture.h"
 
 // The house's menus and settings: a suite of their own, so that they run beside the others.
@@ -199,6 +202,41 @@ TEST_F(HouseMenus, TheSettingsKeepTheirSwitchesAndSoundOffPlaysNoClick) {
   EXPECT_FALSE(Record().PushNotification());
   EXPECT_TRUE(Record().ToiletDoor());
   EXPECT_FALSE(game->Shown("AccountRow"));
+}
+
+}  // namespace
+
+namespace {
+
+// The level badge marks a day whose quest still has keys to earn, and a new quest marks it again.
+TEST_F(HouseMenus, TheLevelBadgeMarksADayWhoseQuestStillHasKeysToEarn) {
+  for (int keys : {1, 3}) {
+    Open("\"currentQuestData\": {\"currentKeysCount\": " + std::to_string(keys) +
+         ", \"currentMinigameId\": -1, \"isChestOpen\": false}");
+    EXPECT_EQ(game->Shown("Level/MapNotification"), keys < 3) << keys;
+  }
+  DailyQuestController::DailyQuestUpdateCullback();
+  EXPECT_TRUE(game->Shown("Level/MapNotification"));
+}
+
+// The bootstrap's order: the pet, the room interiors, the room HUD, then the pet's looks.
+TEST_F(HouseMenus, TheBootstrapStartsThePetsLooksAfterTheRoomHud) {
+  Open("");
+  MainMenuController& menu = Controller<MainMenuController>();
+  engine::ui::Text& level = *menu.mainMenuUI->petLevelTxt;
+  level.SetText("");
+  std::vector<std::string> order;
+  auto hud = [&level] { return level.GetText().empty() ? "" : " after the HUD"; };
+  const auto petInit = house::PetAnimationsHook::Init;
+  house::PetAnimationsHook::Init = [&] { order.push_back(std::string("pet") + hud()); };
+  auto& start = engine::GameObject::Create("Bootstrap").Add<BehavioursInitialisator>();
+  start.mainMenuController = menu;
+  start.interiorInits = {[&] { order.push_back(std::string("interiors") + hud()); }};
+  start.castomizationInit = [&] { order.push_back(std::string("looks") + hud()); };
+  start.startPopupChecker = [&] { order.emplace_back("popups"); };
+  start.Initialise();
+  house::PetAnimationsHook::Init = petInit;
+  EXPECT_EQ(order, (std::vector<std::string>{"pet", "interiors", "looks after the HUD", "popups"}));
 }
 
 }  // namespace
