@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "engine/scene/log.h"
 #include "tests/house/house_fixture.h"
 
@@ -65,9 +66,12 @@ TEST_F(Light, TheWindowCountsDownTheRestAndWakingCosts) {
   }
 }
 
+// Too few crystals: the press is heard once, as every button's, and nothing else happens.
 TEST_F(Light, TooFewCrystalsWakeNobody) {
   Open("\"cristalsCount\": 2, \"currentLocation\": 3, \"sleepCurrent\": 40, \"isLightOn\": false");
+  engine::audio::StopAll();
   game->Tap("WakeForCrystals");
+  EXPECT_EQ(engine::audio::ActiveVoices(), 1);
   EXPECT_FALSE(Record().IsLightOn());
   EXPECT_EQ(Record().PlayerCristals(), 2);
 }
