@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/audio/audio_manager.h"
 #include "core/shell/behaviours_initialisator.h"
 #include "core/shell/canvases_controller.h"
 #include "core/shell/house_hud_view.h"
@@ -408,8 +407,7 @@ bool ShowRoomVariant(InteriorItemType slot, int variantId, bool openPanel) {
 void ActiveSinkRoomSettings(bool active) {
   using economy_view::links;
   if (SinkRoomController* sink = links.sink.Get()) {
-    if (sink->SettingsShown() == active) return;
-    AudioManager::Click();
+    if (sink->SettingsShown() == active) return;  // the button that asks has clicked already
     sink->ShowRoomSettings(active);
     RoomSwitcher::OnRoomSettingsActiveCullback(active);
     return;

@@ -39,9 +39,9 @@ void LightController::ShowState(bool on) {
 }
 
 void LightController::ChangeLight(bool value) {
-  engine::Log::Info("ChangeLight {}", value ? "True" : "False");
+  engine::Log::Info("ChangeLight{}", value ? "True" : "False");
   if (value == isLightOn || clickLightTimer > 0) return;
-  engine::Log::Info("ChangeLight {}", value ? "True" : "False");
+  engine::Log::Info("ChangeLight{}", value ? "True" : "False");
   clickLightTimer = clickLightDelay;
   AudioManager::PlayById(7);
   if (!playerParam) playerParam = PlayerDataManager::Instance.Get();

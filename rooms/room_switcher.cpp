@@ -7,12 +7,12 @@
 
 namespace {
 
+// The overlays' own clicks are the clicks of the buttons that open and close them: every button plays
+// the click as it is pressed (AudioManager), so the switcher plays none of its own, which would sound
+// as a second click in the same instant.
 AudioManager* Audio() { return AudioManager::Instance.Get(); }
 void StopAreaSounds() {
   if (AudioManager* a = Audio()) a->StopAllAreaSoundEffects();
-}
-void Click() {
-  if (AudioManager* a = Audio()) a->PlayButtonClick();
 }
 
 }  // namespace
@@ -202,10 +202,7 @@ void RoomSwitcher::SwitchRoom(RoomType switchFrom, RoomType switchTo, bool withN
 }
 
 void RoomSwitcher::ActiveMiniGames(bool active) {
-  if (!cameFromMinigame) {
-    StopAreaSounds();
-    Click();
-  }
+  if (!cameFromMinigame) StopAreaSounds();
   if (CanvasesController* c = canvasesController.Get()) {
     c->ActiveMiniGamesCanvas(active);
     c->ActiveMainMenuCanvas(!active);
@@ -227,7 +224,6 @@ void RoomSwitcher::ActiveMap(bool active) {
 
 void RoomSwitcher::ActiveRoulette(bool active) {
   StopAreaSounds();
-  Click();
   if (CanvasesController* c = canvasesController.Get()) {
     c->ActiveRouletteCanvas(active);
     c->ActiveMainMenuCanvas(!active);
@@ -246,13 +242,11 @@ void RoomSwitcher::ActiveShop(bool active) {
 }
 
 void RoomSwitcher::OpenCheats(bool active) {
-  Click();
   Register(purchaseExitBtn, active);
   OnIAPActiveCullback(active);
 }
 
 void RoomSwitcher::ActiveWardrobe(bool active) {
-  Click();
   if (AudioManager* a = Audio()) a->StopAllPetSoundEffects();
   if (CanvasesController* c = canvasesController.Get()) {
     c->ActiveWardrobeCanvas(active);
@@ -298,7 +292,6 @@ void RoomSwitcher::PetLevelup(int) {
 }
 
 void RoomSwitcher::ActiveRoomSettings(bool active) {
-  Click();
   if (!playerParam) return;
   const RoomType current = playerParam->CurrentLocation();
   if (current == RoomType::Bathroom || current == RoomType::SinkRoom) {

@@ -99,7 +99,6 @@ void SleepTimerWindowController::DisableSleepWindow() {
 
 void SleepTimerWindowController::UseCristals() {
   if (!playerParam) return;
-  AudioManager::Click();
   if (playerParam->PlayerCristals() < wakeupCrisstalCost) {
     if (roomSwitcher) roomSwitcher->ActiveIAP(true);
     return;

@@ -1,5 +1,9 @@
 // The bedroom light and the sleep window: the lockout, waking for crystals or a potion, a house saved
 // dark, and the pet waking by itself.
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
 #include "engine/scene/log.h"
 #include "tests/house/house_fixture.h"
 
@@ -62,9 +66,12 @@ TEST_F(Light, TheWindowCountsDownTheRestAndWakingCosts) {
   }
 }
 
+// Too few crystals: the press is heard once, as every button's, and nothing else happens.
 TEST_F(Light, TooFewCrystalsWakeNobody) {
   Open("\"cristalsCount\": 2, \"currentLocation\": 3, \"sleepCurrent\": 40, \"isLightOn\": false");
+  engine::audio::StopAll();
   game->Tap("WakeForCrystals");
+  EXPECT_EQ(engine::audio::ActiveVoices(), 1);
   EXPECT_FALSE(Record().IsLightOn());
   EXPECT_EQ(Record().PlayerCristals(), 2);
 }
@@ -109,6 +116,25 @@ TEST_F(Light, AHouseSavedDarkOpensDarkWithItsWindowAndThePetWakesOnTime) {
   EXPECT_FLOAT_EQ(Record().SleepCurrent(), 100);
   Reopen();
   EXPECT_TRUE(Record().IsLightOn());
+}
+
+// A switch logs "ChangeLight" and the value on asking, and again once it is taken; a refused one once.
+TEST_F(Light, ASwitchIsLoggedOnAskingAndAgainWhenTaken) {
+  Open("\"currentLocation\": 3, \"sleepCurrent\": 40");
+  std::vector<std::string> lines;
+  engine::Log::SetQuiet(false);
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+    if (text.rfind("ChangeLight", 0) == 0) lines.emplace_back(text);
+  });
+  TapLamp();
+  game->Wait(1);
+  TapLamp();  // within the lockout
+  engine::Log::SetQuiet(true);
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << text;
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"ChangeLightFalse", "ChangeLightFalse", "ChangeLightTrue"}));
 }
 
 TEST_F(Light, TheVideoHookWakesThePetAndThePotionButtonWithoutAPotionLogs) {

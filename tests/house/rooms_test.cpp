@@ -1,9 +1,11 @@
 // The room switcher in the real house: where a saved room opens, where the pet stands at each size, and
 // what the back key does after a walk through the rooms and overlays.
 #include <random>
+#include <vector>
 
 #include "core/shell/canvases_controller.h"
 #include "core/widgets/back_button.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
@@ -154,6 +156,37 @@ TEST_F(HouseRooms, LeavingTheSideRoomsByTheirButtonsLeavesNoBackKeyEntry) {
   // With nothing open the key asks to quit, and the player stays in the bedroom.
   EXPECT_TRUE(game->Shown("ExitPopup"));
   EXPECT_EQ(Record().CurrentLocation(), RoomType::Badroom);
+}
+
+// The buttons that open and close the overlays, and the sink's panel, are heard once: the button's own
+// click, not a second one of the switcher's in the same instant.
+TEST_F(HouseRooms, EachOverlaysButtonClicksOnce) {
+  Open("\"petLevel\": 7");
+  struct Press {
+    std::vector<const char*> before;  // the way to it
+    const char* button;
+  } presses[] = {{{}, "GamesButton"},
+                 {{}, "MiniGamesCanvas/Panel/Close"},
+                 {{}, "RouletteButton"},
+                 {{}, "RouletteExit"},
+                 {{}, "Gold"},
+                 {{}, "IAPMenuCanvas/Panel/Close"},
+                 {{"MenuButton"}, "MenuPopup/Panel/Content/Wardrobe"},
+                 {{}, "ExitWardrobe"},
+                 {{"MenuButton"}, "MenuPopup/Panel/Content/RoomSettings"},
+                 {{}, "LivingroomSettingsCanvas/Done"},
+                 {{"ToiletButton", "toilet_sink"}, "SinkSettings"},
+                 {{}, "SinkRoomSettingsCanvas/Done"}};
+  for (const Press& p : presses) {
+    for (const char* way : p.before) {
+      game->Tap(way);
+      game->Wait(1);
+    }
+    engine::audio::StopAll();
+    game->Tap(p.button);
+    EXPECT_EQ(engine::audio::ActiveVoices(), 1) << p.button;
+    game->Wait(1);
+  }
 }
 
 // Random walks through rooms, the list, the menu and its popups: at rest one room is shown with the pet
