@@ -96,6 +96,7 @@ void Manager::Start() {
 }
 
 void Manager::OnRunStart() {
+  currentLevel = game.currentLevel;  // the host shows no level
   Show(Poruka, false);
   game.StartGame();
   PlayMusic();
