@@ -1,7 +1,7 @@
 #pragma once
 // The match-one board: a grid of typed cells, where a cell's group is every cell of its type reachable
 // through up, down, left and right steps. A group can be selected and removed for points; the game is
-// over when no two neighbours share a type. Nothing in the game plays it yet.
+// over when no two neighbours share a type. Nothing in the game plays it: it is kept from the player.
 #include <vector>
 
 #include "engine/scene/object.h"

@@ -96,8 +96,10 @@ void Manager::Start() {
 }
 
 void Manager::OnRunStart() {
+  currentLevel = game.currentLevel;  // the host shows no level
   Show(Poruka, false);
   game.StartGame();
+  SoundOpening();
   PlayMusic();
   if (board) board->HideLines();
   ShowBoard();
@@ -117,6 +119,12 @@ void Manager::OnRunContinue() {
 }
 
 void Manager::PlayMusic() { tunes_.Play(musicAudioSource.Get(), backMusics); }
+
+bool Manager::BotOpened() const { return game.brojPoteza == 1 && game.Stanje[game.moves.back()] == kBot; }
+
+void Manager::SoundOpening() {
+  if (BotOpened()) sounds.Play(sounds.zvukPotezO);
+}
 
 void Manager::ShowBoard() {
   if (board) board->PromeniPolja(game.Stanje);
@@ -212,11 +220,12 @@ engine::Sequence Manager::HideLossPanel() {
 
 void Manager::ResetGame() {
   if (!Holds(ResultShown) || game.Result() == BoardResult::BotWin) return;
-  sounds.Play(sounds.zvukPotez);
   Show(Poruka, false);
   Show(WonCoins, false);
   if (board) board->HideLines();
   game.ResetGame();
+  // The bot's opening mark is heard; else the button's tap.
+  sounds.Play(BotOpened() ? sounds.zvukPotezO : sounds.zvukPotez);
   Hold(ResultShown, false);
   ShowBoard();
   SetDifficulty(game.Tezina);
@@ -231,12 +240,14 @@ void Manager::SetExpertDifficulty() { ChooseStrength(&TicTacToeGame::SetExpertDi
 void Manager::ChooseStrength(bool (TicTacToeGame::*choose)(), const engine::AudioClipPtr& sound) {
   if (!CanPlay() || !(game.*choose)()) return;
   sounds.Play(sound);
+  SoundOpening();
   SetDifficulty(game.Tezina);
   ShowBoard();
 }
 
 void Manager::SetHardDifficulty() {
   if (!CanPlay() || !game.SetHardDifficulty()) return;
+  SoundOpening();
   ShowBoard();
 }
 
@@ -263,6 +274,7 @@ void Manager::Resetuj(int tez) {
   if (game.Result() != BoardResult::BotWin) {
     game.Resetuj(tez);
     Hold(ResultShown, false);
+    SoundOpening();
   }
   PodesiMarker();
   ShowBoard();

@@ -117,6 +117,10 @@ class Manager : public HostedGame {
   void ShowResult(BoardResult result, int coins);
   void Score(const MoveOutcome& outcome);
   void PlayMusic();
+  // The bot made the only mark of a board just laid out.
+  bool BotOpened() const;
+  // A board the bot opened is heard as its mark.
+  void SoundOpening();
   BackgroundTunes tunes_;  // the tune of the next run, picked ahead
   engine::Sequence BotTurn_();
   engine::Sequence HideLossPanel();

@@ -205,7 +205,6 @@ void DashGameManager::OnRunStart() {
   if (chankManager) chankManager->StartGame();
   ResetPet(spawnPoint);
   playerDiePosX = 0;
-  if (maxScoreLine) maxScoreLine->SetActive(false);
   PlayMusic();
   // The scene's first run waits a second; a restart runs at once.
   if (runs++ == 0) HoldFor(1);
@@ -261,6 +260,14 @@ void DashGameManager::PlayerDie() {
   }
   PlaySound(Sound::Lose);
   Lose(endGameDelay);
+}
+
+void DashGameManager::OnApplicationQuit() {
+  // The death delay still belongs to the run: until the host is told of the loss, quitting pays it.
+  const bool dying = isGameOver && host && !host->isGameOver;
+  if (dying) isGameOver = false;
+  HostedGame::OnApplicationQuit();
+  if (dying) isGameOver = true;
 }
 
 void DashGameManager::OnQuit() {

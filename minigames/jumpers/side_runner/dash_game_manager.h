@@ -103,6 +103,7 @@ class DashGameManager : public HostedGame {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void OnApplicationQuit() override;
 
  protected:
   void OnRunStart() override;

@@ -148,7 +148,7 @@ bool Deadly(PieceKind k) { return k == PieceKind::Thorns || k == PieceKind::Crys
 
 }  // namespace
 
-const char* ModeName(PlayerMode mode) {
+std::string ModeName(PlayerMode mode) {
   switch (mode) {
     case PlayerMode::Normal:
       return "Normal";
@@ -157,7 +157,7 @@ const char* ModeName(PlayerMode mode) {
     case PlayerMode::Umbrella:
       return "Umbrella";
   }
-  return "Unknown";
+  return std::to_string(static_cast<int>(mode));
 }
 
 std::string CheckChunk(const Chunk& c) {

@@ -77,6 +77,7 @@ std::string CheckTrack(const Track& track);
 // Reads the shipped track from the resources; logs and answers empty on a fault.
 std::optional<Track> LoadTrack(const std::string& relative = "data/side_runner/track.json");
 
-const char* ModeName(PlayerMode mode);
+// A mode's name; a value outside the enumeration is named by its number.
+std::string ModeName(PlayerMode mode);
 
 }  // namespace MiniGames_SideRunner

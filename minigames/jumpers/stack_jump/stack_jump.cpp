@@ -306,7 +306,8 @@ void KontrolaBlokova::GameOverStackJump(bool left, bool padaSam) {
   SetCharacterColliders(false);
   if (characterRigidbody) {
     characterRigidbody->SetType(engine::BodyType::Dynamic);
-    characterRigidbody->AddImpulse(Vec2(left && !padaSam ? 1.0f : -1.0f, 0.6f) * (0.4f * playerJumpHeight));
+    // Knocked sideways along the block that hit it (a fall, the other way), and it drops from there.
+    characterRigidbody->AddImpulse(Vec2(left && !padaSam ? 1.0f : -1.0f, 0) * (0.4f * playerJumpHeight));
   }
   if (gameManager) gameManager->GameOver();
 }

@@ -49,6 +49,7 @@ void JumpTutorialManager::ShowTutorialById(int t, engine::GameObject* hand, bool
       handImage->Object().SetPosition(Vec3(screen.x, screen.y, 0));
     }
     animateHand_ = animate;
+    handGyroscope_ = controlByGyroscope;
     handTime_ = 0;
     handRest_ = handImage->Rect().anchoredPosition;
   }
@@ -78,12 +79,19 @@ void JumpTutorialManager::Update() {
   // The hand taps (steps below 2) or swings from side to side, as the step shows.
   handTime_ += engine::Time::UnscaledDelta();
   auto& rect = handImage->Rect();
-  if (openedTutorialId < 2) {
+  engine::GameObject& object = handImage->Object();
+  if (openedTutorialId < 2 && handGyroscope_) {
+    // Under tilt the hand rocks from side to side, as the phone is to be tilted; it taps nothing.
+    object.SetLocalScale(1);
+    object.SetLocalEuler({0, 0, 22 * std::sin(handTime_ * 3.2f)});
+  } else if (openedTutorialId < 2) {
     float k = 1 + 0.12f * std::sin(handTime_ * 7);
-    handImage->Object().SetLocalScale(Vec3(k, k, 1));
+    object.SetLocalScale(Vec3(k, k, 1));
+    object.SetLocalEuler({0, 0, 0});
     if (animateHand_) rect.anchoredPosition.x = handRest_.x + 220 * std::sin(handTime_ * 2.2f);
   } else {
-    handImage->Object().SetLocalScale(1);
+    object.SetLocalScale(1);
+    object.SetLocalEuler({0, 0, 0});
   }
 }
 

@@ -40,6 +40,7 @@ class JumpTutorialManager : public engine::Behaviour {
   engine::Vec2 handRest_{0, 0};
   float handTime_ = 0;
   bool animateHand_ = false;
+  bool handGyroscope_ = false;  // the hand shows tilting, not tapping
 };
 
 // A zone in a tutorial chunk that opens its step when the pet enters it.

@@ -148,6 +148,7 @@ TEST_P(TicTacToeRun, ContinuesTakeBackTwoMarksAndTheSaveHoldsTheRunsFigures) {
     game->Wait(1.1);
     EXPECT_TRUE(One().CanPlay());
   }
+  EXPECT_EQ(One().host->finalLevelCount, -1) << "the game over reports no level";
   EXPECT_EQ(game->TextOf("CoinsRow/Amount"), "+" + std::to_string(5 * factor)) << "the run's total";
   const int best = 50 + 9 * draws;
   EXPECT_EQ(game->TextOf("ScorePanel/Score"), std::to_string(best));

@@ -242,6 +242,23 @@ TEST_F(TicTacToeScene, SoundsObeyTheSoundSwitch) {
   }
 }
 
+// A run's first board that the bot opens is heard as its mark, like every other mark it makes.
+TEST_F(TicTacToeScene, TheBotsOpeningMarkIsHeard) {
+  bool opened = false;
+  for (std::uint64_t seed = 1; seed <= 20 && !opened; ++seed) {
+    playtest::DriverOptions options;
+    options.graphics = false;
+    options.seed = seed;
+    game = std::make_unique<Driver>(options);
+    game->Start(kSceneName);
+    game->Wait(1.05);  // just after the host's start
+    if (Count(Mark::O) != 1) continue;
+    opened = true;
+    EXPECT_TRUE(game->Find("Singleplayer")->Get<engine::AudioSource>()->IsPlaying()) << "seed " << seed;
+  }
+  EXPECT_TRUE(opened) << "the bot opened no first board in twenty seeds";
+}
+
 // The chosen tab wears the white label and the others the ink one; the two-player board has no score,
 // coins or pause, so the host's HUD gives way to its own header, and comes back with "1PL".
 TEST_F(TicTacToeScene, TabsLabelsAndTheHeaderOfEachBoard) {

@@ -10,6 +10,8 @@
 #include <random>
 #include <set>
 
+#include "core/data/decipher.h"
+#include "core/data/player_data.h"
 #include "core/data/player_data_manager.h"
 #include "core/minigame_host/minigame_canvas_controller.h"
 #include "engine/input/input.h"
@@ -20,6 +22,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/storage/files.h"
 #include "minigames/jumpers/side_runner/dash_game_manager.h"
 #include "minigames/jumpers/side_runner/effects.h"
 #include "minigames/jumpers/side_runner/side_runner_scene.h"
@@ -262,6 +265,65 @@ TEST_F(SideRunnerPlay, FlyerReleasedInAPauseSinksAndHudPressesMoveNothing) {
   game->Tap("MinigameCanvas/TopItem/Pause");
   game->Frames(5);
   EXPECT_EQ(RunnerSounds::Instance->played[static_cast<int>(Sound::Flap)], flaps);
+}
+
+// A death at the best leaves its line where it happened: the next run finds it there, and it goes
+// once that run's score passes the best.
+TEST_F(SideRunnerPlay, TheBestLineWaitsForTheNextRunUntilItsScorePassesTheBest) {
+  Open();
+  Chunks().startChanks = {Plain()};
+  Chunks().mainChanks = {Plain()};
+  PlayerDataManager::Instance->SetPlayerGold(0);  // no continue offered: the final panel
+  game->Wait(0.5);
+  UntilRunning();
+  game->Wait(2);
+  Pet().Dead();
+  const float deathX = Manager().playerDiePosX;
+  ASSERT_TRUE(Manager().maxScoreLine->ActiveSelf());
+  game->Until("FinalStats", 7);
+  game->Tap("PlayAgain");
+  game->Frames(5);
+  EXPECT_TRUE(Manager().maxScoreLine->ActiveSelf()) << "the next run hid the best line";
+  EXPECT_NEAR(Manager().maxScoreLine->Position().x, deathX, 1e-3);
+  Manager().scoreByTime = 0.5f;  // the first point soon
+  game->Wait(1);
+  EXPECT_GT(Manager().currentScore, Manager().startMaxScore);
+  EXPECT_FALSE(Manager().maxScoreLine->ActiveSelf());
+}
+
+// Quitting in the five seconds after a death still pays the run, since the host has not been told;
+// once the host's game over has paid it, quitting pays nothing more.
+TEST_F(SideRunnerPlay, QuittingInTheDeathDelayPaysTheRunAndAfterTheGameOverNothingMore) {
+  auto saved = [this] {
+    auto text = engine::Files::Read((game->DataFolder() / PlayerDataManager::kSaveFileName).string());
+    return text ? FromJson(Dravik::Utility::Encryptor::Decipher::Decrypt_text(*text), PlayerData{})
+                : std::optional<PlayerData>{};
+  };
+  for (bool told : {false, true}) {
+    SCOPED_TRACE(told ? "quit after the game over" : "quit in the death delay");
+    Open();
+    Chunks().startChanks = {Plain()};
+    game->Wait(0.5);
+    UntilRunning();
+    PlayerDataManager& record = *PlayerDataManager::Instance;
+    record.SetPlayerGold(10);
+    record.SetMinigameEntertainmentCurrent(0);
+    Manager().AddCoin();
+    Manager().AddCoin();
+    Pet().Dead();
+    game->Wait(told ? 5.5 : 1);
+    ASSERT_EQ(Manager().host->isGameOver, told);
+    if (told) record.SaveData();
+    const float fun = record.MinigameEntertainmentCurrent();
+    game->Quit();
+    const std::optional<PlayerData> file = saved();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->goldCount, 20);
+    if (told)
+      EXPECT_FLOAT_EQ(file->intertainmentCurrent, fun);
+    else
+      EXPECT_GT(file->intertainmentCurrent, fun);
+  }
 }
 
 // Leaving with gravity flipped leaves normal gravity behind; started directly (on a portrait screen),

@@ -73,5 +73,12 @@ TEST(SideRunnerTrack, MalformedChunksAreRefusedWithFileAndField) {
   EXPECT_EQ(error, "broken.json: is not JSON");
 }
 
+// The logs of a mode outside the enumeration name it by its number.
+TEST(SideRunnerTrack, ModesAreNamedAndAnUnknownOneByItsNumber) {
+  EXPECT_EQ(ModeName(PlayerMode::Normal), "Normal");
+  EXPECT_EQ(ModeName(PlayerMode::Umbrella), "Umbrella");
+  EXPECT_EQ(ModeName(static_cast<PlayerMode>(7)), "7");
+}
+
 }  // namespace
 }  // namespace MiniGames_SideRunner

@@ -229,6 +229,17 @@ TEST_F(StackJumpScene, TapsThatDoNotJump) {
   EXPECT_EQ(Manager().currentScore, 1);
 }
 
+// A block that runs into the character's side knocks it sideways along the block's way, not upward.
+TEST_F(StackJumpScene, ASideHitKnocksTheCharacterSidewaysAlongTheBlock) {
+  Open(5);
+  const int way = Control().Blocks()[0]->Get<KretanjeBlokova>()->direction;
+  for (int i = 0; i < 60 * 6 && !KontrolaBlokova::gameOverStackJump; ++i) game->Frames(1);
+  ASSERT_TRUE(KontrolaBlokova::gameOverStackJump);
+  const engine::Vec2 v = Control().characterRigidbody->Velocity();
+  EXPECT_GT(v.x * static_cast<float>(way), 0) << "knocked against the block's way";
+  EXPECT_LE(v.y, 0) << "thrown upward";
+}
+
 TEST_F(StackJumpScene, EscapeTwiceLeavesPlayGoingOn) {
   Open(4);
   game->Key(engine::Key::Escape);

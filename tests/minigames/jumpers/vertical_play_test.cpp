@@ -3,12 +3,17 @@
 // platforms, the bonuses side by side, the magnet's reach, and the credit on quitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/decipher.h"
 #include "core/data/player_data.h"
 #include "core/data/player_data_manager.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "minigames/jumpers/vertical/jump_tutorial.h"
 #include "minigames/jumpers/vertical/level_generator.h"
 #include "minigames/jumpers/vertical/vertical_jumper_scene.h"
 #include "tests/minigames/jumpers/vertical_bot.h"
@@ -192,6 +197,29 @@ TEST_F(VerticalPlay, BonusesRestartRunTogetherAndEndAtADeath) {
   EXPECT_EQ(Pet().JumpMultiplier(), 1);
   EXPECT_FALSE(b.magnet->magnetCollider);
   EXPECT_FALSE(Bonuses().activeBonusAudioSource->IsPlaying());
+}
+
+// The first step's hand shows the scheme in force: it rocks under tilt, and taps under touch.
+TEST_F(VerticalPlay, TheFirstStepsHandRocksUnderTiltAndTapsUnderTouch) {
+  ej::JumpTutorialManager& tutorial = *ej::JumpTutorialManager::_instace;
+  engine::GameObject& hand = tutorial.handImage->Object();
+  for (bool tilt : {true, false}) {
+    SCOPED_TRACE(tilt ? "tilt" : "touch");
+    engine::Preferences::SetInt("EndlessJumpTutorial1", 0);
+    tutorial.SetControlType(tilt);
+    tutorial.ShowTutorialById(1, nullptr, true);
+    ASSERT_TRUE(tutorial.IsOpen());
+    float turn = 0, pulse = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      game->Frames(1);
+      const float z = std::fmod(hand.LocalEuler().z + 360, 360.0f);
+      turn = std::max(turn, std::min(z, 360 - z));
+      pulse = std::max(pulse, std::fabs(hand.LocalScale().x - 1));
+    }
+    tutorial.CompleteTutorialStep();
+    EXPECT_EQ(turn > 10, tilt) << "turned " << turn;
+    EXPECT_EQ(pulse > 0.05f, !tilt) << "pulsed " << pulse;
+  }
 }
 
 TEST_F(VerticalPlay, QuittingInARunPaysItsCoinsOnceAndAfterTheLossNothingMore) {
