@@ -16,7 +16,15 @@ void Canvas::OnEnable() {
   Registry().push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+  std::erase(Registry(), this);
+  laidOutFor = {-1, -1};
+}
+
+bool Canvas::Resting() const {
+  const CanvasGroup* group = RectOf(Object()).Parts().group.Get();
+  return group && group->Enabled() && group->alpha <= 0 && !group->blocksRaycasts;
+}
 
 std::vector<Canvas*> Canvas::Shown() {
   // By sortOrder, then by when they were shown (std::stable_sort is unusable here: it warns).

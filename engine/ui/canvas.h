@@ -19,6 +19,11 @@ class Canvas : public Behaviour {
   void Awake() override { RectOf(Object()); }
   void OnEnable() override;
   void OnDisable() override;
+
+  // At rest: its own group has faded it out and lets touches through, so nothing draws or hits it.
+  bool Resting() const;
+  // The screen size it was last laid out for (negative before the first layout).
+  Vec2 laidOutFor{-1, -1};
 };
 
 // A canvas group fades and locks a subtree: nested groups multiply their alpha, and at alpha 0 the

@@ -99,7 +99,13 @@ GameObject* RaycastNode(GameObject& o, Vec2 point) {
 void LayoutCanvases() {
   const std::vector<Canvas*> shown = Canvas::Shown();
   FitShown(shown);
-  for (Canvas* c : shown) LayoutNode(c->Object(), {0, 0, Screen::Width(), Screen::Height()});
+  for (Canvas* c : shown) {
+    // A canvas at rest (the house fades most of its feature canvases out) keeps its last layout for
+    // this screen: it is laid out again in the frame that starts to show it, before it draws.
+    if (c->Resting() && c->laidOutFor == Screen::Size()) continue;
+    LayoutNode(c->Object(), {0, 0, Screen::Width(), Screen::Height()});
+    c->laidOutFor = Screen::Size();
+  }
 }
 
 void DrawCanvases() {

@@ -310,6 +310,30 @@ TEST_F(UiTest, NestedFittersFitInnermostFirstAndHiddenOnesKeepTheirSize) {
   EXPECT_EQ(RectOf(*asideWord).sizeDelta.y, 9);
 }
 
+// A canvas faded out and deaf to touches keeps its last layout: it is laid out once, and again in the
+// frame that starts to show it, before anything draws it.
+TEST_F(UiTest, ACanvasAtRestKeepsItsLastLayoutUntilItShows) {
+  CanvasGroup* group = nullptr;
+  Image* box = nullptr;
+  Build([&] {
+    Canvas& canvas = MakeCanvas();
+    group = &canvas.Object().Add<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    box = &MakeImage(canvas.Object(), "Box", {}, {100, 50});
+  });
+  EXPECT_NEAR(box->Object().LocalPosition().x, 540, 0.01f) << "laid out once at rest";
+  box->Rect().anchoredPosition = {40, 0};
+  Frame();
+  EXPECT_NEAR(box->Object().LocalPosition().x, 540, 0.01f);
+  EXPECT_TRUE(renderer.draws.empty());
+  group->alpha = 0.5f;
+  Frame();
+  EXPECT_NEAR(box->Object().LocalPosition().x, 580, 0.01f);
+  ASSERT_FALSE(renderer.draws.empty());
+  EXPECT_NEAR(renderer.draws[0].mesh.vertices[0].position.x, 580 - 50, 0.01f) << "drawn where laid out";
+}
+
 TEST_F(UiTest, MeshHookReshapesTheImageBeforeItIsPlaced) {
   Build([&] {
     Image& image = MakeImage(MakeCanvas().Object(), "Wobble", {}, {100, 100});

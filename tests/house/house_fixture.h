@@ -9,6 +9,8 @@
 #include "core/data/player_data_manager.h"
 #include "core/shell/main_menu_controller.h"
 #include "core/shell/minigames_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/ui/introspection.h"
 #include "pet/check_needs_controller.h"
 #include "pet/stats_update_controller.h"
@@ -57,6 +59,15 @@ class HouseTest : public ::testing::Test {
     game->Quit();
     game->Start("MainMenuScene");
     game->Wait(0.2);
+  }
+
+  // Stops every sound, once the house tune (decoded on another thread, so it starts when that is done)
+  // has started: a test that counts voices hears only what comes after.
+  void SilenceAll() {
+    engine::GameObject* music = game->Find("AudioManager/Music");
+    auto* tune = music ? music->Get<engine::AudioSource>() : nullptr;
+    for (int i = 0; i < 600 && tune && !tune->IsPlaying(); ++i) game->Frames(1);
+    engine::audio::StopAll();
   }
 
   PlayerDataManager& Record() const { return *PlayerDataManager::Instance; }

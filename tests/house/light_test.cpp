@@ -69,7 +69,7 @@ TEST_F(Light, TheWindowCountsDownTheRestAndWakingCosts) {
 // Too few crystals: the press is heard once, as every button's, and nothing else happens.
 TEST_F(Light, TooFewCrystalsWakeNobody) {
   Open("\"cristalsCount\": 2, \"currentLocation\": 3, \"sleepCurrent\": 40, \"isLightOn\": false");
-  engine::audio::StopAll();
+  SilenceAll();
   game->Tap("WakeForCrystals");
   EXPECT_EQ(engine::audio::ActiveVoices(), 1);
   EXPECT_FALSE(Record().IsLightOn());

@@ -182,7 +182,7 @@ TEST_F(HouseRooms, EachOverlaysButtonClicksOnce) {
       game->Tap(way);
       game->Wait(1);
     }
-    engine::audio::StopAll();
+    SilenceAll();
     game->Tap(p.button);
     EXPECT_EQ(engine::audio::ActiveVoices(), 1) << p.button;
     game->Wait(1);
