@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/data/player_data_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "engine/ui/selectable.h"
@@ -42,6 +43,12 @@ void AudioManager::Start() {
   ChangeMusic(isMusicOn);
   // The pet pool starts with one source: a new pet sound first looks at the last one.
   if (petSounds.empty()) petSounds.emplace_back(&NewPooledSource(petSoundsContainer, "PetSound"));
+  // The table's sounds are decoded on another thread meanwhile: a first play would otherwise decode
+  // its sound in the frame, a millisecond or two.
+  std::vector<std::string> names;
+  for (const SoundSO& s : soundDatas)
+    for (const std::string& name : s.clipNames) names.push_back("sounds/" + name);
+  engine::AudioClip::PrefetchAll(names);
 }
 
 void AudioManager::OnDestroy() {

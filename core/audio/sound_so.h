@@ -13,8 +13,8 @@ struct SoundSO {
   float volume = 1;
   bool loop = false;
   mutable std::vector<engine::AudioClipPtr> clips;
-  // Names of clips not loaded yet ("sounds/<name>"): decoded on the first play, so that a scene
-  // opens without decoding every sound of its table.
+  // Names of clips not loaded yet ("sounds/<name>"): taken on the first play, so that a scene opens
+  // without decoding every sound of its table (the sound player decodes them ahead on another thread).
   mutable std::vector<std::string> clipNames;
 
   engine::AudioClipPtr GetClip() const;

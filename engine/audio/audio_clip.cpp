@@ -1,9 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,7 +37,8 @@ Decoded Decode(const std::string& name) {
 }
 
 struct CacheEntry {
-  std::future<Decoded> loading;  // begun by Prefetch
+  std::future<Decoded> loading;  // begun by Prefetch or PrefetchAll
+  bool queued = false;           // PrefetchAll's: Load need not wait for its turn
   std::shared_ptr<AudioClip> strong;
   std::weak_ptr<AudioClip> weak;
   bool kept = false;
@@ -46,12 +49,17 @@ struct CacheEntry {
 struct Cache {
   std::map<std::string, CacheEntry, std::less<>> entries;
   int generation = 0;
+  // PrefetchAll's threads: told to stop and joined when the cache goes (at exit).
+  std::vector<std::future<void>> batches;
+  std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+  Cache() = default;
+  Cache(const Cache&) = delete;
+  Cache& operator=(const Cache&) = delete;
+  ~Cache() {
+    *stop = true;
+    for (std::future<void>& b : batches) b.wait();
+  }
 };
-
-Cache& C() {
-  static Cache c;
-  return c;
-}
 
 // Clips whose worker may still be writing, for reporting their errors when it ends; a clip prefetched
 // on another thread joins them from there.
@@ -62,6 +70,14 @@ std::vector<std::weak_ptr<AudioClip>>& FillingClips() {
 std::mutex& FillingMutex() {
   static std::mutex m;
   return m;
+}
+
+Cache& C() {
+  // Made after these, which its threads use, so that it goes first and its threads end before them.
+  FillingClips();
+  FillingMutex();
+  static Cache c;
+  return c;
 }
 
 }  // namespace
@@ -190,7 +206,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, bool keep) {
   e.kept = e.kept || keep;
   e.generation = c.generation;
   Decoded d;
-  if (e.loading.valid()) {
+  if (e.loading.valid() && e.queued && e.loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    e.loading = {};  // its turn has not come: the thread's copy is dropped
+    d = Decode(std::string(name));
+  } else if (e.loading.valid()) {
     d = e.loading.get();
   } else {
     if (e.failed) return nullptr;
@@ -200,6 +219,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name, bool keep) {
     }
     d = Decode(std::string(name));
   }
+  e.queued = false;
   if (!d.clip) {
     if (!e.failed) Log::Error("{}", d.error);
     e.failed = true;
@@ -217,6 +237,26 @@ void AudioClip::Prefetch(std::string_view name) {
   CacheEntry& e = it->second;
   if (e.failed || e.loading.valid() || !e.weak.expired()) return;
   e.loading = std::async(std::launch::async, [n = std::string(name)] { return Decode(n); });
+}
+
+void AudioClip::PrefetchAll(const std::vector<std::string>& names) {
+  Cache& c = C();
+  std::vector<std::pair<std::string, std::promise<Decoded>>> work;
+  for (const std::string& name : names) {
+    CacheEntry& e = c.entries[name];
+    if (e.failed || e.loading.valid() || !e.weak.expired()) continue;
+    std::promise<Decoded> decoded;
+    e.loading = decoded.get_future();
+    e.queued = true;
+    work.emplace_back(name, std::move(decoded));
+  }
+  std::erase_if(c.batches, [](const std::future<void>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (work.empty()) return;
+  c.batches.push_back(std::async(std::launch::async, [work = std::move(work), stop = c.stop]() mutable {
+    for (auto& [name, decoded] : work) decoded.set_value(*stop ? Decoded{} : Decode(name));
+  }));
 }
 
 bool AudioClip::Ready(std::string_view name) {

@@ -35,6 +35,9 @@ class AudioClip {
   // Begins loading a clip on another thread, for a frame that should not wait for it: Load then takes
   // it (waiting if it is not Ready yet).
   static void Prefetch(std::string_view name);
+  // Begins loading these clips one after another on one other thread (a sound table's, ahead of their
+  // first plays). Load of one still waiting for its turn does not wait: it loads it at once.
+  static void PrefetchAll(const std::vector<std::string>& names);
   // True unless a prefetched clip is still loading.
   static bool Ready(std::string_view name);
   // Forgets every cached clip (clips still held elsewhere live on).

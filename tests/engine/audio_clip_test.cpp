@@ -140,6 +140,32 @@ TEST_F(AudioClipTest, APrefetchedClipIsTakenByLoadAndItsErrorSaidThen) {
   tune->WaitFilled();
 }
 
+// A table's clips are decoded one after another on another thread; each is the cached clip that Load
+// then gives, a missing one is said once when taken, and one asked for before its turn loads at once.
+TEST_F(AudioClipTest, ATablesClipsAreDecodedAheadAndLoadTakesThemOrLoadsItsOwn) {
+  if (!HaveSox()) GTEST_SKIP() << "sox is not installed";
+  MakeOgg("one", 1.0f, 22050, 1);
+  MakeOgg("two", 2.0f, 22050, 1);
+  AudioClip::PrefetchAll({"sounds/one", "sounds/absent", "sounds/two"});
+  auto two = AudioClip::Load("sounds/two");  // most likely before its turn: loaded here
+  ASSERT_TRUE(two);
+  EXPECT_NEAR(two->Length(), 2.0f, 0.01f);
+  for (int i = 0; i < 2000 && !(AudioClip::Ready("sounds/one") && AudioClip::Ready("sounds/absent")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(errors_.empty()) << "nothing is said before the clip is taken";
+  auto one = AudioClip::Load("sounds/one");
+  ASSERT_TRUE(one);
+  EXPECT_NEAR(one->Length(), 1.0f, 0.01f);
+  EXPECT_EQ(AudioClip::Load("sounds/one"), one);
+  EXPECT_EQ(AudioClip::Load("sounds/two"), two);
+  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("sounds/absent.ogg"), std::string::npos) << errors_[0];
+  one->WaitFilled();
+  two->WaitFilled();
+}
+
 TEST_F(AudioClipTest, AVoiceWaitsWhereAFillingClipEndsAndPlaysOnOnceItIsWritten) {
   constexpr int kRate = 8000, kReady = kRate / 4;
   std::atomic<bool> go{false};
