@@ -334,14 +334,13 @@ void Warm(const std::string& name, int pixels, int outline, std::vector<std::uin
 }
 
 bool WarmSome(std::chrono::microseconds budget) {
-  const auto start = std::chrono::steady_clock::now();
-  auto end = start + budget;
+  const auto end = std::chrono::steady_clock::now() + budget;
   bool worked = false;
   auto more = [&] { return !worked || std::chrono::steady_clock::now() < end; };
-  while ((!Cache().warming.empty() || !Cache().later.empty()) && more()) {
-    // Other texts' letters are a guess: they take a third of the frame's share, however long they last.
-    if (Cache().warming.empty()) end = std::min(end, start + budget / 3);
-    auto& queue = Cache().warming.empty() ? Cache().later : Cache().warming;
+  // Other texts' letters in each style are a guess, worth only a scene's first frame (WarmTogether): in
+  // a later frame a large outlined glyph alone can take most of a millisecond.
+  while (!Cache().warming.empty() && more()) {
+    auto& queue = Cache().warming;
     WarmJob& job = queue.front();
     FontBucket* f = Font(job.name, job.pixels);
     while (f && job.next < job.codepoints.size() && more()) {
@@ -360,7 +359,7 @@ bool WarmSome(std::chrono::microseconds budget) {
     }
     if (!f || job.next >= job.codepoints.size()) queue.pop_front();
   }
-  return !Cache().warming.empty() || !Cache().later.empty();
+  return !Cache().warming.empty();
 }
 
 bool WarmTogether(std::chrono::microseconds budget) {

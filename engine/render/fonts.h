@@ -77,12 +77,13 @@ enum class WarmKind { Shared, Drawn, Measured };
 // Glyphs to draw or measure before their first layout asks for them: a few a frame go through WarmSome,
 // so that a panel's first showing does not draw all its letters at once.
 void Warm(const std::string& name, int pixels, int outline, std::vector<std::uint32_t> codepoints, WarmKind kind);
-// Works through what Warm was given until `budget` has passed (one glyph at least). False once nothing is
-// left.
+// Works through the texts' own glyphs that Warm was given until `budget` has passed (one glyph at least).
+// False once none is left.
 bool WarmSome(std::chrono::microseconds budget);
 // As WarmSome, but each queued text's glyphs are drawn together on several threads (FontBucket::Prepare),
-// job by job until `budget` has passed: for a scene's first frame, which the load pays for, so that its
-// panels' first showings later draw nothing.
+// job by job until `budget` has passed, and then the guesses (a font's letters in each of its styles):
+// for a scene's first frame, which the load pays for, so that its panels' first showings later draw
+// nothing.
 bool WarmTogether(std::chrono::microseconds budget);
 
 // UTF-8 to code points; bad bytes become U+FFFD.

@@ -99,8 +99,8 @@ TEST_F(TextMeshTest, GlyphsDrawnTogetherMatchThoseDrawnOneByOne) {
 }
 
 // A text built hidden has its glyphs drawn a few a frame before it is first shown: its letters with their
-// outline at its size, every digit beside a number, the advances of the sizes it may shrink to, and the
-// letters of the other texts.
+// outline at its size, every digit beside a number, and the advances of the sizes it may shrink to; the
+// letters of the other texts come in a scene's first frame.
 TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   ClearFontCache();
   TextStyle style;
@@ -114,7 +114,7 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
     ui::Text& text = o.Add<ui::Text>();
     text.SetStyle(style);
     text.SetText("Gold 51");
-    // Another text's letters are drawn in this one's style too, after the texts' own.
+    // Another text's letters are drawn in this one's style too, in a scene's first frame.
     ui::Text& other = o.Add<ui::Text>();
     other.SetText("zyx");
   });
@@ -133,6 +133,9 @@ TEST_F(TextMeshTest, AHiddenTextsGlyphsAreDrawnAheadAFewAFrame) {
   EXPECT_LT(first, 17) << "a frame draws only a few";
   for (int frame = 0; frame < 40; ++frame) ui::Text::WarmAhead();
   EXPECT_EQ(drawn("Gold 510123456789"), 17);
+  // The other text's letters in this style are a guess, drawn only in a scene's first frame.
+  EXPECT_EQ(drawn("xyz"), 0);
+  ui::Text::WarmAhead(true);
   EXPECT_EQ(drawn("xyz"), 3);
   EXPECT_EQ(drawn("q"), 0);
   // Shrinking tries 62 x 0.95 first (drawn too), then 0.95 of that (measured, not drawn).
