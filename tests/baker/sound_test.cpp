@@ -111,6 +111,16 @@ TEST(SoundWave, LoudnessIsCappedForEffectsAndSetForLoops) {
   spiky.samples[3] = 1.0f;  // a peak 40 dB over the rest holds the gain back
   baker::NormaliseRms(spiky, -26, -6);
   EXPECT_NEAR(20 * std::log10(spiky.Peak()), -6, 1e-3);
+
+  // An instrument's notes are evened by their loudest 0.4 s, a soft one turned up and a loud one down.
+  baker::Wave soft{1, 1000, std::vector<float>(2000, 0.0f)}, loud = square(2000, 0.5f);
+  for (size_t i = 1000; i < 1400; ++i) soft.samples[i] = i % 2 ? 0.05f : -0.05f;  // -26 dB for 0.4 s
+  baker::NormaliseRms(soft, -15, -0.5, 0.4);
+  baker::NormaliseRms(loud, -15, -0.5, 0.4);
+  EXPECT_NEAR(baker::LoudestRms(soft, 0.4), -15, 1e-3);
+  EXPECT_NEAR(baker::LoudestRms(loud, 0.4), -15, 1e-3);
+  EXPECT_TRUE(baker::IsNote("resources/sound/note_piano_3.abc"));
+  EXPECT_FALSE(baker::IsNote("resources/sound/music_house.abc"));
 }
 
 TEST(SoundWave, WavRoundTrip) {

@@ -46,6 +46,8 @@ void ScoreToMidi(const fs::path& source, const fs::path& midi) {
 
 bool IsMusic(const fs::path& source) { return source.stem().string().starts_with("music_"); }
 
+bool IsNote(const fs::path& source) { return source.stem().string().starts_with("note_"); }
+
 std::vector<std::string> ParseRecipe(const std::string& text, const fs::path& file, const fs::path& output) {
   std::vector<std::string> args{"sox"};
   std::istringstream lines(text);
@@ -110,6 +112,10 @@ void BakeSound(const fs::path& source, const fs::path& output, const fs::path& w
   if (music) {
     if (loopSeconds > 0) FoldIntoLoop(wave, static_cast<size_t>(std::llround(loopSeconds * wave.rate)));
     NormaliseRms(wave, kMusicRms, -6);
+  } else if (IsNote(source)) {
+    TrimSilence(wave, 0.001f);  // -60 dB
+    NormaliseRms(wave, kNoteLoudest, -1.5, 0.4);
+    Fade(wave, 0.005, 0.03);
   } else {
     TrimSilence(wave, 0.001f);  // -60 dB
     NormalisePeak(wave, -3);

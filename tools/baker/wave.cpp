@@ -175,10 +175,10 @@ void CapLoudness(Wave& wave, double decibels, double seconds) {
   if (over > 0) Scale(wave, -over);
 }
 
-void NormaliseRms(Wave& wave, double decibels, double peakCeiling) {
+void NormaliseRms(Wave& wave, double decibels, double peakCeiling, double seconds) {
   const float peak = wave.Peak();
   if (peak <= 0) return;
-  const double rms = LoudestRms(wave, static_cast<double>(wave.Frames()) / wave.rate);
+  const double rms = LoudestRms(wave, seconds > 0 ? seconds : static_cast<double>(wave.Frames()) / wave.rate);
   const double headroom = peakCeiling - 20 * std::log10(peak);
   Scale(wave, std::min(decibels - rms, headroom));
 }

@@ -32,8 +32,9 @@ void NormalisePeak(Wave& wave, double decibels);
 double LoudestRms(const Wave& wave, double seconds);
 // Turns the wave down, never up, so that its loudest `seconds` are at most `decibels` RMS.
 void CapLoudness(Wave& wave, double decibels, double seconds);
-// Scales the wave to `decibels` RMS over its whole length, but no louder than its peak at `peakCeiling`.
-void NormaliseRms(Wave& wave, double decibels, double peakCeiling);
+// Scales the wave to `decibels` RMS over its loudest `seconds` (its whole length when 0), but no louder
+// than its peak at `peakCeiling`.
+void NormaliseRms(Wave& wave, double decibels, double peakCeiling, double seconds = 0);
 // Linear fades over the first and last seconds given.
 void Fade(Wave& wave, double inSeconds, double outSeconds);
 
