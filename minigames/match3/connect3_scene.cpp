@@ -287,12 +287,13 @@ void MakeEndScreen(GameObject& root, Connect3Game& game) {
   kit::Picture(content, "Token", "connect3/token", {90, 90}).Rect().anchoredPosition = {-60, -170};
   game.endCoins = ui::MakeText(content, "brojKoina", "+ 0", big);
   game.endCoins->Rect().SetAnchor({0.5f, 0.5f}, {200, 80}, {60, -170});
+  // Home on the left and play again on the right, as on every other game's final panel.
   ui::Button& again = DialogButton(content, "RestartButton", "Ещё раз", kit::Tone::Mint,
                                    [&game] { game.EndRestartButton(); }, -330, {360, 150});
-  ui::RectOf(again.Object()).anchoredPosition = {-195, -330};
+  ui::RectOf(again.Object()).anchoredPosition = {195, -330};
   ui::Button& home = DialogButton(content, "CloseDialogButton", "Домой", kit::Tone::Violet,
                                   [&game] { game.ExitButton(); }, -330, {360, 150});
-  ui::RectOf(home.Object()).anchoredPosition = {195, -330};
+  ui::RectOf(home.Object()).anchoredPosition = {-195, -330};
   ui::Button& board = kit::IconButton(content, "LeaderboardsButton", "ui/icon_star", kit::Tone::Sun, {}, 130);
   board.Object().SetActive(false);
   popup.closed.Connect(&game, [&game] { game.ExitButton(); });

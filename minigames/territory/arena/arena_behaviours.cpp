@@ -85,13 +85,24 @@ void ArenaView::Draw(const Batch& b, int order) const {
                                  LayerMask());
 }
 
-// The island: soft cloud puffs under it, the earth of its side, the grass top in rings of two greens
-// with a scatter of flower dots, and a drawn rim.
+// The island: soft cloud puffs under it, each with a lilac underside so that they read as clouds and
+// not as one white sheet, the earth of its side, the grass top in rings of two greens with a scatter of
+// flower dots, and a drawn rim.
 void ArenaView::BuildIsland() {
-  for (int i = 0; i < 14; ++i) {
-    const float a = static_cast<float>(i) * 0.449f;
-    clouds_.Disc(27.5f * std::cos(a), 27.5f * std::sin(a) - 2.5f, 5.5f + static_cast<float>(i % 3),
-                 Color(1, 1, 1, 0.85f), 28);
+  // Two rings of puffs, the inner one larger and close under the rim, with sky between them; the
+  // lilac pass first, so that every puff keeps its underside where it overlaps another.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < 40; ++i) {
+      const bool inner = i % 2 == 0;
+      const float a = static_cast<float>(i) * 0.157f + (inner ? 0 : 0.08f);
+      const float d = inner ? 26.8f : 30.2f;
+      const float r = (inner ? 3.6f : 2.6f) + 0.5f * static_cast<float>(i % 3);
+      const float x = d * std::cos(a), y = d * std::sin(a) - 2.5f;
+      if (pass == 0)
+        clouds_.Disc(x, y - 0.6f, r, Color::Hex("#DCC6FA"), 28);
+      else
+        clouds_.Disc(x, y, r - 0.15f, Color::Hex("#FFF7FB"), 28);
+    }
   }
   earth_.Disc(0, -1.6f, kIslandRadius + 0.2f, Color::Hex("#B98A5E"), 128);
   earth_.Disc(0, -0.8f, kIslandRadius + 0.1f, Color::Hex("#9C6B43"), 128);

@@ -76,7 +76,9 @@ void MakeBars(ArenaGameManager& manager, GameObject& canvas) {
     ui::Image& portrait = kit::Picture(back.Object(), "Portrait", s.sprite, {60, 60});
     portrait.preserveAspect = true;
     portrait.Rect().anchoredPosition = {-232, 0};
+    // One line: a long name (Russian's ladybird) shrinks rather than wrapping out of its bar.
     engine::TextStyle style = kit::OutlinedStyle(32);
+    style.wrap = false;
     style.shrinkToFit = true;
     ui::Text& label = ui::MakeText(back.Object(), "Label", s.text, style);
     label.Rect().SetAnchor({0.5f, 0.5f}, {396, 48}, {0, 0});
