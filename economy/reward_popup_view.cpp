@@ -40,10 +40,13 @@ LevelRevardItemUI& MakeRow(GameObject& list, int index) {
   tile.Rect().SetAnchor({0, 0.5f}, {112, 104}, {80, 6});
   ui::Image& icon = kit::Picture(tile.Object(), "Icon", "map/row_gift", {90, 90});
   view.itemIcon = icon;
+  // A two-line name shrinks to stay on the button's face, above its shadow.
   engine::TextStyle style = Fitting(kit::OutlinedStyle(44));
   style.hAlign = engine::HAlign::Left;
+  style.minSize = 34;
+  style.lineSpacing = 0.9f;
   ui::Text& name = ui::MakeText(button.Object(), "Name", "", style);
-  name.Rect().SetAnchor({0, 0.5f}, {395, 104}, {225, 6});
+  name.Rect().SetAnchor({0, 0.5f}, {385, 86}, {215, 10});
   view.itemName = name;
   ui::Image& arrow = kit::Picture(button.Object(), "Go", "ui/icon_arrow_right", {70, 70});
   arrow.Rect().SetAnchor({1, 0.5f}, {70, 70}, {-60, 6});

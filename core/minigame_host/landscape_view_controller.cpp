@@ -45,6 +45,10 @@ void Build(engine::Scene&) {
   engine::ui::Image& pet = engine::ui::MakeImage(canvas.Object(), "Unicorn", "unicorn/unicorn_run_1", {600, 540});
   pet.preserveAspect = true;
   pet.Rect().anchoredPosition = {0, 80};
+  // The word sits on a soft plate, so that it reads over the rainbow in either orientation.
+  engine::ui::Image& plate = kit::Picture(canvas.Object(), "TextBack", "ui/panel_dark", {560, 150});
+  plate.type = engine::ui::ImageType::Sliced;
+  plate.Rect().SetAnchor({0.5f, 0.5f}, {560, 150}, {0, -280});
   engine::ui::Text& text = kit::Label(canvas.Object(), "Text", "Загрузка", kit::OutlinedStyle(72));
   text.Rect().SetAnchor({0.5f, 0.5f}, {800, 120}, {0, -280});
   auto& controller = canvas.Object().Add<LandscapeViewController>();

@@ -177,54 +177,78 @@ kit::Popup& MakeSettings(GameObject& canvas) {
 }
 
 kit::Popup& MakePetInfo(GameObject& canvas) {
-  kit::Popup& popup = kit::MakePopup(canvas, "PetInfoPopup", "О питомце", {920, 1100});
+  kit::Popup& popup = kit::MakePopup(canvas, "PetInfoPopup", "О питомце", {920, 1300});
   GameObject& c = popup.Content();
   auto& info = popup.Object().Add<PetParamUI>();
-  ui::Image& nameBack = kit::Picture(c, "NameBack", "ui/panel_inner", {700, 140});
+  // The pet's own badge in a glow, its name on a plate under it.
+  ui::Image& rays = kit::Picture(c, "Shine", "ui/glow_rays", {380, 380});
+  Centre(rays.Object(), {380, 380}, 0, 385);
+  Centre(kit::Picture(c, "Portrait", "map/pet_icon", {230, 230}).Object(), {230, 230}, 0, 395);
+  ui::Image& nameBack = kit::Picture(c, "NameBack", "ui/panel_inner", {700, 130});
   nameBack.type = ui::ImageType::Sliced;
-  Centre(nameBack.Object(), {700, 140}, 0, 360);
-  info.petNameTxt = PlainText(nameBack.Object(), "PetName", 60, {660, 120}, 0, 0);
-  const std::array<std::pair<const char*, const char*>, 3> rows = {
-      {{"LevelRow", "Уровень"}, {"BoostRow", "Бонус опыта"}, {"SizeRow", "Возраст"}}};
-  float y = 200;
-  for (const auto& [name, key] : rows) {
-    GameObject& row = c.AddChild(name);
-    Centre(row, {760, 120}, 0, y);
+  Centre(nameBack.Object(), {700, 130}, 0, 205);
+  info.petNameTxt = PlainText(nameBack.Object(), "PetName", 60, {660, 110}, 0, 0);
+  // Each fact on its own light plate, with a picture that says what it is.
+  struct Fact {
+    const char* name;
+    const char* key;
+    const char* icon;
+  };
+  const std::array<Fact, 3> rows = {{{"LevelRow", "Уровень", "ui/icon_star"},
+                                     {"BoostRow", "Бонус опыта", "ui/icon_energy"},
+                                     {"SizeRow", "Возраст", "map/cake_icon"}}};
+  float y = 55;
+  for (const Fact& fact : rows) {
+    GameObject& row = c.AddChild(fact.name);
+    Centre(row, {760, 116}, 0, y);
+    ui::Image& plate = kit::Picture(row, "Back", "ui/panel_inner", {760, 116});
+    plate.type = ui::ImageType::Sliced;
+    plate.Rect().Stretch(0);
+    ui::Image& icon = kit::Picture(row, "Icon", fact.icon, {86, 86});
+    icon.preserveAspect = true;
+    icon.Rect().SetAnchor({0, 0.5f}, {86, 86}, {26, 0});
     engine::TextStyle left = kit::InkStyle(46);
     left.hAlign = engine::HAlign::Left;
-    ui::Text& label = kit::Label(row, "Label", key, left);
-    label.Rect().SetAnchor({0, 0.5f}, {440, 110}, {0, 0});
+    left.shrinkToFit = true;
+    left.minSize = 34;
+    ui::Text& label = kit::Label(row, "Label", fact.key, left);
+    label.Rect().SetAnchor({0, 0.5f}, {360, 100}, {132, 0});
     engine::TextStyle right = kit::InkStyle(50);
     right.hAlign = engine::HAlign::Right;
+    right.shrinkToFit = true;
+    right.minSize = 34;
     ui::Text& value = ui::MakeText(row, "Value", "", right);
-    value.Rect().SetAnchor({1, 0.5f}, {320, 110}, {0, 0});
-    if (std::string(name) == "LevelRow") info.petLevelTxt = value;
-    if (std::string(name) == "BoostRow") info.boostXPTxt = value;
-    if (std::string(name) == "SizeRow") info.petSizeTxt = value;
+    value.Rect().SetAnchor({1, 0.5f}, {240, 100}, {-28, 0});
+    if (std::string(fact.name) == "LevelRow") info.petLevelTxt = value;
+    if (std::string(fact.name) == "BoostRow") info.boostXPTxt = value;
+    if (std::string(fact.name) == "SizeRow") info.petSizeTxt = value;
     y -= 130;
   }
   PetParamUI* p = &info;
-  ui::Button& rename = kit::Button(c, "Переименовать", kit::Tone::Pink, [p] { p->OpenKeyboard(); }, {480, 170});
+  ui::Button& rename = kit::Button(c, "Переименовать", kit::Tone::Pink, [p] { p->OpenKeyboard(); }, {600, 170});
   rename.Object().SetName("Rename");
-  Centre(rename.Object(), {480, 170}, 0, -240);
+  Centre(rename.Object(), {600, 170}, 0, -415);
   // The name entry, over the info.
   GameObject& edit = c.AddChild("NameEdit");
   ui::RectOf(edit).Stretch(-20);
   ui::Image& editBack = ui::MakePanel(edit, "Back", "ui/panel_inner");
   editBack.type = ui::ImageType::Sliced;
+  // The badge again, so that the entry is about this pet and not a blank page.
+  Centre(kit::Picture(edit, "Shine", "ui/glow_rays", {420, 420}).Object(), {420, 420}, 0, 300);
+  Centre(kit::Picture(edit, "Portrait", "map/pet_icon", {250, 250}).Object(), {250, 250}, 0, 310);
   ui::InputField& field = ui::MakeInputField(edit, "NameInput", "ui/input_field", "", {700, 130});
-  Centre(field.Object(), {700, 130}, 0, 200);
+  Centre(field.Object(), {700, 130}, 0, 60);
   if (auto* back = field.Object().Get<ui::Image>()) back->type = ui::ImageType::Sliced;
   if (field.textComponent) field.textComponent->SetStyle(kit::InkStyle(54));
   field.characterLimit = PetParamUI::kMaxNameLength;
   ui::Text& warning = kit::Label(edit, "EmptyWarning", "Имя не может быть пустым", kit::InkStyle(40));
-  Centre(warning.Object(), {760, 100}, 0, 70);
+  Centre(warning.Object(), {760, 100}, 0, -70);
   warning.EditStyle().color = engine::Color::Hex("#F04F62");
   ui::InputField* f = &field;
   ui::Button& done =
       kit::Button(edit, "Готово", kit::Tone::Mint, [p, f] { p->ChangePetName(f->GetText()); }, {400, 170});
   done.Object().SetName("Done");
-  Centre(done.Object(), {400, 170}, 0, -80);
+  Centre(done.Object(), {400, 170}, 0, -230);
   field.onEndEdit.Connect(&field, [p](const std::string& text) { p->ChangePetName(text); });
   info.nameEditPopup = edit;
   info.emptyInputWarning = warning.Object();

@@ -63,9 +63,11 @@ void Prize(GameObject& c, engine::Handle<ui::Image>& icon, engine::Handle<ui::Te
 void MakeReminder(GameObject& canvas, DailyQuestController& quest) {
   kit::Popup& popup = kit::MakePopup(canvas, "DailyQuestReminder", "Задание дня", {880, 860});
   GameObject& c = popup.Content();
-  ui::Image& key = kit::Picture(c, "Key", "ui/icon_key", {170, 170});
-  Centre(key.Object(), {170, 170}, 0, 230);
-  quest.dailyQuestPopupText = Words(c, "Text", "", 46, {720, 300}, 0, 0);
+  // The quest's key in a glow, like every prize of the day.
+  Centre(kit::Picture(c, "Shine", "ui/glow_rays", {340, 340}).Object(), {340, 340}, 0, 195);
+  ui::Image& key = kit::Picture(c, "Key", "ui/icon_key", {210, 210});
+  Centre(key.Object(), {210, 210}, 0, 195);
+  quest.dailyQuestPopupText = Words(c, "Text", "", 46, {720, 260}, 0, -20);
   DailyQuestController* q = &quest;
   ui::Button& ok = kit::Button(c, "Хорошо", kit::Tone::Mint, [q] { q->DailyQuestNotificationClose(); }, {360, 170});
   ok.Object().SetName("ReminderOk");
