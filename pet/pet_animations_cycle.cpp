@@ -51,43 +51,48 @@ bool PetAnimationsManager::InOpenRoom() const {
   }
 }
 
+namespace {
+
+// The animations of the cycle that the pet voices, and those that wait for a room it can be seen
+// moving about in.
+struct CycleAnim {
+  PetAnimType anim;
+  int sound;  // -1: silent
+  bool openRoomOnly;
+};
+constexpr CycleAnim kCycleAnims[] = {
+    {PetAnimType::HUNGRY, 34, true},    {PetAnimType::HUNGRYVERY, 47, true},    {PetAnimType::ITCHES, 48, true},
+    {PetAnimType::WHISTLES, 50, true},  {PetAnimType::DOSTRETCHING, 49, false}, {PetAnimType::YAWNS, 26, false},
+    {PetAnimType::SADHELLO, 28, false}, {PetAnimType::FUNHELLO, 27, false},
+};
+
+}  // namespace
+
+PetAnimType SicknessShow(SicknessType sickness) {
+  switch (sickness) {
+    case SicknessType::Scratch:
+      return PetAnimType::SHOWSCRATCH;
+    case SicknessType::Splinter:
+      return PetAnimType::SHOWSPLINTER;
+    case SicknessType::Nausea:
+      return PetAnimType::NAUSEA;
+    case SicknessType::Cold:
+      return PetAnimType::DIZZY;
+  }
+  return PetAnimType::None;
+}
+
 void PetAnimationsManager::PlayDequeued(PetAnimType anim) {
   PlayerDataManager* record = Record();
-  const bool open = InOpenRoom();
   int sound = -1;
   bool plays = true;
-  switch (anim) {
-    case PetAnimType::SWALLOWINGFOOD:
-    case PetAnimType::SWALLOWINGFOODHARD:
-      plays = record && record->CurrentLocation() == RoomType::Kitchen;
-      break;
-    case PetAnimType::HUNGRY:
-      plays = open, sound = 34;
-      break;
-    case PetAnimType::HUNGRYVERY:
-      plays = open, sound = 47;
-      break;
-    case PetAnimType::ITCHES:
-      plays = open, sound = 48;
-      break;
-    case PetAnimType::WHISTLES:
-      plays = open, sound = 50;
-      break;
-    case PetAnimType::DOSTRETCHING:
-      sound = 49;
-      break;
-    case PetAnimType::YAWNS:
-      sound = 26;
-      break;
-    case PetAnimType::SADHELLO:
-      sound = 28;
-      break;
-    case PetAnimType::FUNHELLO:
-      sound = 27;
-      break;
-    default:
-      break;
-  }
+  if (anim == PetAnimType::SWALLOWINGFOOD || anim == PetAnimType::SWALLOWINGFOODHARD)
+    plays = record && record->CurrentLocation() == RoomType::Kitchen;
+  for (const CycleAnim& c : kCycleAnims)
+    if (c.anim == anim) {
+      sound = c.sound;
+      plays = !c.openRoomOnly || InOpenRoom();
+    }
   if (!plays) return;
   PlayAnimation(anim, false);
   if (sound >= 0) PlayPetSound(sound);
@@ -101,10 +106,8 @@ void PetAnimationsManager::MainCycle() {
   PlayerDataManager* record = Record();
   if (!record) return;
   if (record->IsPetSick()) {
-    if (record->IsPetSick(SicknessType::Splinter))
-      AddAnimationToQueue({PetAnimType::SHOWSPLINTER, PetAnimType::IDLESAD});
-    if (record->IsPetSick(SicknessType::Scratch)) AddAnimationToQueue({PetAnimType::SHOWSCRATCH, PetAnimType::IDLESAD});
-    if (record->IsPetSick(SicknessType::Nausea)) AddAnimationToQueue({PetAnimType::NAUSEA, PetAnimType::IDLESAD});
+    for (SicknessType shown : {SicknessType::Splinter, SicknessType::Scratch, SicknessType::Nausea})
+      if (record->IsPetSick(shown)) AddAnimationToQueue({SicknessShow(shown), PetAnimType::IDLESAD});
     if (record->ToiletCurrent() <= toiletAnimThreshold * record->ToiletMax)
       AddAnimationToQueue({PetAnimType::WCWANT, PetAnimType::IDLESAD});
     SetSick(true);

@@ -99,22 +99,7 @@ void PetAnimationsManager::OnAddSickness(bool value, SicknessType sickness) {
   PlayerDataManager* record = Record();
   if (value) {
     SetSick(true);
-    PetAnimType show = PetAnimType::None;
-    switch (sickness) {
-      case SicknessType::Scratch:
-        show = PetAnimType::SHOWSCRATCH;
-        break;
-      case SicknessType::Splinter:
-        show = PetAnimType::SHOWSPLINTER;
-        break;
-      case SicknessType::Nausea:
-        show = PetAnimType::NAUSEA;
-        break;
-      case SicknessType::Cold:
-        show = PetAnimType::DIZZY;
-        break;
-    }
-    AddAnimationToQueue({show, PetAnimType::IDLESAD});
+    AddAnimationToQueue({SicknessShow(sickness), PetAnimType::IDLESAD});
   } else if (!record || !record->IsPetSick()) {
     SetSick(false);
   }

@@ -21,6 +21,9 @@ class PlayerDataManager;
 class PetCastomizationManager;
 class TalkBackRecorder;
 
+// The animation by which the pet shows a sickness.
+PetAnimType SicknessShow(SicknessType sickness);
+
 class PetAnimationsManager : public engine::Behaviour {
  public:
   // The scene's controller; a second one destroys itself.

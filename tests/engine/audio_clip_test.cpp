@@ -1,10 +1,12 @@
 // Clips: made from samples, loaded from Ogg Vorbis files, cached per scene.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <thread>
 
 #include "engine/platform/resources.h"
@@ -38,6 +40,19 @@ class AudioClipTest : public AudioTest {
     AudioTest::TearDown();
   }
   static bool HaveSox() { return std::system("command -v sox > /dev/null 2>&1") == 0; }
+  // Waits (two seconds at most) for these prefetched clips; nothing is said before one is taken.
+  void AwaitPrefetched(std::initializer_list<const char*> names) {
+    auto ready = [&] { return std::ranges::all_of(names, [](const char* n) { return AudioClip::Ready(n); }); };
+    for (int i = 0; i < 2000 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(errors_.empty()) << "nothing is said before the clip is taken";
+  }
+  // "sounds/absent", prefetched, is null each time it is taken, and its error said once, naming it.
+  void ExpectAbsentSaidOnce() {
+    EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+    EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("sounds/absent.ogg"), std::string::npos) << errors_[0];
+  }
   // res/sounds/<name>.ogg: `seconds` of a 440 Hz sine.
   void MakeOgg(const std::string& name, float seconds, int rate, int channels) {
     const std::string cmd = "sox -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
@@ -124,19 +139,14 @@ TEST_F(AudioClipTest, APrefetchedClipIsTakenByLoadAndItsErrorSaidThen) {
   MakeOgg("tune", 4.0f, 22050, 2);
   AudioClip::Prefetch("sounds/tune");
   AudioClip::Prefetch("sounds/absent");
-  for (int i = 0; i < 2000 && !(AudioClip::Ready("sounds/tune") && AudioClip::Ready("sounds/absent")); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(errors_.empty()) << "nothing is said before the clip is taken";
+  AwaitPrefetched({"sounds/tune", "sounds/absent"});
   auto tune = AudioClip::Load("sounds/tune");
   ASSERT_TRUE(tune);
   EXPECT_NEAR(tune->Length(), 4.0f, 0.01f);
   EXPECT_EQ(AudioClip::Load("sounds/tune"), tune);
   AudioClip::Prefetch("sounds/tune");  // loaded already: nothing to do
   EXPECT_TRUE(AudioClip::Ready("sounds/tune"));
-  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
-  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find("sounds/absent.ogg"), std::string::npos) << errors_[0];
+  ExpectAbsentSaidOnce();
   tune->WaitFilled();
 }
 
@@ -150,18 +160,13 @@ TEST_F(AudioClipTest, ATablesClipsAreDecodedAheadAndLoadTakesThemOrLoadsItsOwn) 
   auto two = AudioClip::Load("sounds/two");  // most likely before its turn: loaded here
   ASSERT_TRUE(two);
   EXPECT_NEAR(two->Length(), 2.0f, 0.01f);
-  for (int i = 0; i < 2000 && !(AudioClip::Ready("sounds/one") && AudioClip::Ready("sounds/absent")); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(errors_.empty()) << "nothing is said before the clip is taken";
+  AwaitPrefetched({"sounds/one", "sounds/absent"});
   auto one = AudioClip::Load("sounds/one");
   ASSERT_TRUE(one);
   EXPECT_NEAR(one->Length(), 1.0f, 0.01f);
   EXPECT_EQ(AudioClip::Load("sounds/one"), one);
   EXPECT_EQ(AudioClip::Load("sounds/two"), two);
-  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
-  EXPECT_EQ(AudioClip::Load("sounds/absent"), nullptr);
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find("sounds/absent.ogg"), std::string::npos) << errors_[0];
+  ExpectAbsentSaidOnce();
   one->WaitFilled();
   two->WaitFilled();
 }
